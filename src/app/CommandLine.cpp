@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && out >= 0.0;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto first = std::from_chars(begin, begin + x, w);
+    auto second = std::from_chars(begin + x + 1, end, h);
+    return first.ec == std::errc{} && first.ptr == begin + x && second.ec == std::errc{} && second.ptr == end &&
+           w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: brasova [options]\n"
+           "  --headless              run without a window or audio device\n"
+           "  --screenshot FILE       with --headless: render one frame to a PNG and quit\n"
+           "  --scene NAME            start in the scene NAME\n"
+           "  --seconds S             simulate S seconds first (headless)\n"
+           "  --size WxH              headless output size (default 1920x1080)\n"
+           "  --save-dir DIR          keep the save store in DIR\n"
+           "  --verbose               echo the developer log to stderr\n"
+           "  --help                  this text\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--screenshot") {
+            if (const auto* v = value()) o.screenshot = *v;
+        } else if (arg == "--scene") {
+            if (const auto* v = value()) o.scene = *v;
+        } else if (arg == "--save-dir") {
+            if (const auto* v = value()) o.saveDir = *v;
+        } else if (arg == "--seconds") {
+            if (const auto* v = value(); v && !parseNumber(*v, o.seconds)) {
+                result.error = "--seconds takes a number of seconds, not \"" + *v + "\"";
+            }
+        } else if (arg == "--size") {
+            if (const auto* v = value(); v && !parseSize(*v, o.width, o.height)) {
+                result.error = "--size takes WIDTHxHEIGHT (64..8192), not \"" + *v + "\"";
+            }
+        } else {
+            result.error = "unknown option \"" + arg + "\"";
+        }
+        if (!result.error.empty()) return result;
+    }
+    if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> scene;
+    double seconds = 0.0;  // simulated before the screenshot or before quitting headless
+    std::optional<std::filesystem::path> saveDir;
+    int width = 1920;  // headless output size
+    int height = 1080;
+    bool verbose = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "brasova: " << parsed.error << "\n\n" << app::usage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    app::GameApp game(std::move(parsed.options));
+    return game.run();
+}

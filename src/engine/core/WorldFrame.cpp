@@ -1,0 +1,143 @@
+// The frame loop of the world and the end-of-frame flush.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void World::step(float realDeltaSeconds) {
+    const int fixedSteps = time_.beginFrame(realDeltaSeconds);
+    input_.dispatch(*this);
+    audio_->update(realDeltaSeconds);
+    if (structureChanged_) rebuildUpdateList();
+    runStarts();
+    time_.inFixedStep_ = true;
+    for (int i = 0; i < fixedSteps; ++i) forEachRunnable([](Component& c) { c.fixedUpdate(); });
+    time_.inFixedStep_ = false;
+    forEachRunnable([](Component& c) { c.update(); });
+    delayedCalls_.runDue(time_.time());
+    coroutines_.resumeDue(time_);
+    tweens_.update(time_.deltaTime(), time_.unscaledDeltaTime());
+    forEachRunnable([](Component& c) { c.lateUpdate(); });
+    flushDestroyed();
+    scenes_.processEndOfFrame();
+    flushDestroyed();
+}
+
+void World::rebuildUpdateList() {
+    updateList_.clear();
+    const std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        for (const auto& c : o.components_) updateList_.push_back(c.get());
+        for (const auto& child : o.children_) collect(*child);
+    };
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& root : scene->roots_) collect(*root);
+    }
+    structureChanged_ = false;
+}
+
+// The list holds every component that existed when the frame began. Components added since
+// are not in it (they start next frame); destroyed ones stay allocated until the flush.
+template <class Hook>
+void World::forEachRunnable(Hook&& hook) {
+    for (Component* c : updateList_) {
+        if (c->started_ && c->awoken_ && c->isActiveAndEnabled()) hook(*c);
+    }
+}
+
+void World::runStarts() {
+    for (Component* c : updateList_) {
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void World::teardown(Component& c) {
+    coroutines_.stopAll(&c);
+    delayedCalls_.cancelAll(&c);
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;  // a component is torn down once, however it was reached
+        c.onDestroy();
+    }
+    c.destroyed_ = true;
+}
+
+void World::teardown(GameObject& object) {
+    object.destroyed_ = true;
+    const auto keepAlive = object.shared_from_this();
+    tweens_.cancel(object);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        const auto c = object.components_[i];
+        teardown(*c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        const auto child = object.children_[i];
+        teardown(*child);
+    }
+    object.activeInHierarchy_ = false;
+}
+
+void World::removeFromTree(GameObject& object) {
+    auto& list = object.ownerList();
+    std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
+    markStructureChanged();
+}
+
+void World::flushDestroyed() {
+    // Hooks run here may destroy more; a few rounds settle any sane chain.
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        if (objectsToDestroy_.empty() && componentsToDestroy_.empty()) return;
+        const auto components = std::move(componentsToDestroy_);
+        componentsToDestroy_.clear();
+        for (const auto& weak : components) {
+            const auto c = weak.lock();
+            if (!c) continue;
+            teardown(*c);
+            std::erase_if(c->owner_->components_, [&](const auto& p) { return p == c; });
+            markStructureChanged();
+        }
+        const auto objects = std::move(objectsToDestroy_);
+        objectsToDestroy_.clear();
+        for (const auto& weak : objects) {
+            const auto o = weak.lock();
+            if (!o) continue;
+            teardown(*o);
+            removeFromTree(*o);
+        }
+    }
+    log().error("World: destroy callbacks kept destroying more objects; the rest waits a frame");
+}
+
+std::unique_ptr<Scene> World::buildScene(const std::string& name, const SceneBuilder& builder) {
+    auto scene = std::make_unique<Scene>(name, false);
+    Scene* previous = buildingScene_;
+    buildingScene_ = scene.get();
+    builder(*this);
+    buildingScene_ = previous;
+    return scene;
+}
+
+void World::activateScene(std::unique_ptr<Scene> scene) {
+    for (std::size_t i = 0; i < activeScene_->roots_.size(); ++i) {
+        const auto root = activeScene_->roots_[i];
+        teardown(*root);
+    }
+    std::unique_ptr<Scene> old = std::exchange(activeScene_, std::move(scene));
+    old.reset();
+    markStructureChanged();
+    activeScene_->live_ = true;
+    for (std::size_t i = 0; i < activeScene_->roots_.size(); ++i) {
+        const auto root = activeScene_->roots_[i];
+        root->refreshActive();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+// What a frame shows, as a flat list of commands in painting order, in design-canvas pixels
+// (1920x1080, origin top-left, y down). The backend maps the canvas into the window.
+// Built by collectDrawList from the live scenes; widgets add their own commands.
+
+// Where an image is placed: a rectangle of `size` centred on `centre`, turned by `rotation`
+// degrees clockwise on screen and mirrored when asked.
+struct Placement {
+    Vec2 centre;
+    Vec2 size;
+    float rotation = 0.0f;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// Horizontal: Left or Right; Vertical: Bottom or Top; Radial360: the edge the sweep starts
+// from (Top = 12 o'clock).
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+struct SpriteDraw {
+    std::shared_ptr<const SpriteAsset> sprite;
+    Placement place;
+    Color color;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1.0f;
+    FillOrigin fillOrigin = FillOrigin::Top;
+    bool fillClockwise = true;
+    // Part of the picture shown, in 0..1 of its width and height (top-left origin).
+    Vec2 uvMin{0, 0};
+    Vec2 uvMax{1, 1};
+};
+
+// A plain rectangle of colour (placeholders, fades, letter-box bars, particles without art).
+struct RectDraw {
+    Placement place;
+    Color color;
+    float cornerRadius = 0.0f;  // canvas pixels
+};
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextDraw {
+    std::string text;  // UTF-8; '\n' breaks lines
+    Placement box;     // text is laid out inside this rectangle
+    float fontSize = 36.0f;  // canvas pixels
+    Color color;
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0.0f;  // canvas pixels; 0 = none
+    HAlign hAlign = HAlign::Centre;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = false;  // break lines at the box width
+};
+
+// Clips everything up to the matching ClipPop to an axis-aligned rectangle (nested clips
+// intersect).
+struct ClipPush {
+    Vec2 min;
+    Vec2 max;
+};
+struct ClipPop {};
+
+using DrawCommand = std::variant<SpriteDraw, RectDraw, TextDraw, ClipPush, ClipPop>;
+
+class DrawList {
+public:
+    // Built in place: no temporary variant to copy (and no false uninitialised warnings).
+    template <class Command>
+    void add(Command&& command) {
+        commands_.emplace_back(std::in_place_type<std::decay_t<Command>>, std::forward<Command>(command));
+    }
+    void clear() { commands_.clear(); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    std::size_t size() const { return commands_.size(); }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace engine

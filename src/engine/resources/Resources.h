@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClipData.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Fills a fresh root object (and its children) for a template copy.
+using TemplateBuilder = std::function<void(GameObject& root)>;
+
+// Shared assets looked up by path, loaded on first use and cached. A path nothing can load
+// gives the catalogue's placeholder and logs one error for that path, however often it is
+// asked for.
+template <class Asset>
+class AssetCatalog {
+public:
+    using Loader = std::function<std::shared_ptr<const Asset>(std::string_view path)>;
+
+    AssetCatalog(std::string kind, std::shared_ptr<const Asset> placeholder)
+        : kind_(std::move(kind)), placeholder_(std::move(placeholder)) {}
+
+    void setLoader(Loader loader) {
+        loader_ = std::move(loader);
+        cache_.clear();
+        reported_.clear();
+    }
+    void add(std::string path, std::shared_ptr<const Asset> asset) { cache_[std::move(path)] = std::move(asset); }
+
+    std::shared_ptr<const Asset> get(std::string_view path) {
+        if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+        std::shared_ptr<const Asset> loaded = loader_ ? loader_(path) : nullptr;
+        if (!loaded) {
+            if (reported_.emplace(path).second) {
+                log().error("Resources: no " + kind_ + " at \"" + std::string(path) + "\"; using a placeholder");
+            }
+            return placeholder_;
+        }
+        cache_.emplace(std::string(path), loaded);
+        return loaded;
+    }
+    bool isPlaceholder(const std::shared_ptr<const Asset>& asset) const { return asset == placeholder_; }
+
+private:
+    std::string kind_;
+    std::shared_ptr<const Asset> placeholder_;
+    Loader loader_;
+    std::map<std::string, std::shared_ptr<const Asset>, std::less<>> cache_;
+    std::set<std::string, std::less<>> reported_;
+};
+
+// A picture by resource path ("Graphics/INGAME Top GUI/clock1"). `size` is its natural
+// size in design-canvas pixels; how it is drawn is the backend's business.
+struct SpriteAsset {
+    std::string path;
+    Vec2 size;
+    bool placeholder = false;
+};
+
+// A sound by resource path ("Sound/meat_burn").
+struct ClipAsset {
+    std::string path;
+    AudioClipData pcm;
+};
+
+class Resources {
+public:
+    Resources();
+
+    void registerTemplate(std::string path, TemplateBuilder builder);
+    bool hasTemplate(std::string_view path) const;
+    // The builder at `path`, or nullptr after logging one error for that path.
+    const TemplateBuilder* findTemplate(std::string_view path);
+
+    AssetCatalog<SpriteAsset>& sprites() { return sprites_; }
+    AssetCatalog<ClipAsset>& clips() { return clips_; }
+
+private:
+    std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    std::set<std::string, std::less<>> missingTemplatesReported_;
+    AssetCatalog<SpriteAsset> sprites_;
+    AssetCatalog<ClipAsset> clips_;
+};
+
+}  // namespace engine

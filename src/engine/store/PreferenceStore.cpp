@@ -1,0 +1,214 @@
+#include "engine/store/PreferenceStore.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/store/PreferenceTable.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files SQLite keeps beside a database; they belong to it and travel with it.
+constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+bool present(const fs::path& file) {
+    return fs::exists(fs::symlink_status(file));
+}
+
+bool nameTaken(const fs::path& file) {
+    return present(file) || std::ranges::any_of(kSideFileSuffixes, [&](std::string_view suffix) {
+               return present(withSuffix(file, suffix));
+           });
+}
+
+// Beside the file, named after the moment it was found (for whoever looks into the folder;
+// no logic reads it), with a counter when that name is taken already.
+fs::path asideName(const fs::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &utc);
+    const fs::path first = withSuffix(file, std::string(".damaged-") + stamp.data());
+    fs::path candidate = first;
+    for (int copy = 2; nameTaken(candidate); ++copy) {
+        candidate = withSuffix(first, "-" + std::to_string(copy));
+    }
+    return candidate;
+}
+
+// Side files go first: a fresh store must never meet the old file's write-ahead log.
+fs::path moveAside(const fs::path& file) {
+    const fs::path aside = asideName(file);
+    for (const std::string_view suffix : kSideFileSuffixes) {
+        const fs::path sideFile = withSuffix(file, suffix);
+        if (present(sideFile)) fs::rename(sideFile, withSuffix(aside, suffix));
+    }
+    fs::rename(file, aside);
+    return aside;
+}
+
+const char* nonEmptyVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
+    try {
+        openTable();
+        log().info("PreferenceStore: opened " + file_.string() + " (" +
+                   std::to_string(values_.size()) + " keys)");
+    } catch (const std::runtime_error& error) {
+        log().error("PreferenceStore: cannot open " + file_.string() + ": " + error.what() +
+                    " (values kept in memory until a save succeeds)");
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+fs::path PreferenceStore::defaultDirectory() {
+    if (const char* saveDir = nonEmptyVariable("BRASOVA_SAVE_DIR")) return saveDir;
+    // The XDG rules say a relative data home is invalid and must be ignored.
+    if (const char* dataHome = nonEmptyVariable("XDG_DATA_HOME");
+        dataHome != nullptr && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "brasova";
+    }
+    const char* home = nonEmptyVariable("HOME");
+    return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "brasova";
+}
+
+int PreferenceStore::getInt(std::string_view key) const {
+    return read<int>(key);
+}
+
+float PreferenceStore::getFloat(std::string_view key) const {
+    return read<float>(key);
+}
+
+std::string PreferenceStore::getString(std::string_view key) const {
+    return read<std::string>(key);
+}
+
+std::vector<int> PreferenceStore::getIntArray(std::string_view key) const {
+    return read<std::vector<int>>(key);
+}
+
+void PreferenceStore::setInt(std::string_view key, int value) {
+    write(key, value);
+}
+
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    write(key, value);
+}
+
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    write(key, std::string(value));
+}
+
+void PreferenceStore::setIntArray(std::string_view key, std::span<const int> values) {
+    write(key, std::vector<int>(values.begin(), values.end()));
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+    // Marked even when absent here, so that a file opened late cannot bring the key back.
+    changedKeys_.emplace(key);
+}
+
+void PreferenceStore::deleteAll() {
+    values_.clear();
+    changedKeys_.clear();
+    deleteAllPending_ = true;
+}
+
+bool PreferenceStore::save() {
+    if (!hasUnsavedChanges()) return true;
+    try {
+        if (!table_) openTable();
+        writeChanges();
+    } catch (const std::runtime_error& error) {
+        log().error("PreferenceStore: cannot save to " + file_.string() + ": " + error.what() +
+                    " (changes kept in memory)");
+        return false;
+    }
+    changedKeys_.clear();
+    deleteAllPending_ = false;
+    return true;
+}
+
+bool PreferenceStore::hasUnsavedChanges() const {
+    return deleteAllPending_ || !changedKeys_.empty();
+}
+
+template <typename T>
+T PreferenceStore::read(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return T{};
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : T{};
+}
+
+void PreferenceStore::write(std::string_view key, PreferenceValue value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changedKeys_.emplace(key);
+}
+
+void PreferenceStore::openTable() {
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path());
+    try {
+        adopt(std::make_unique<PreferenceTable>(file_));
+    } catch (const PreferenceTable::DamagedFile& damage) {
+        const fs::path aside = moveAside(file_);
+        log().error("PreferenceStore: " + file_.string() + " is not a valid preference store (" +
+                    damage.what() + "); moved it to " + aside.string() +
+                    " and started a fresh store");
+        adopt(std::make_unique<PreferenceTable>(file_));
+    }
+}
+
+void PreferenceStore::adopt(std::unique_ptr<PreferenceTable> table) {
+    for (auto& [key, value] : table->readAll()) {
+        // Only a file first reached by a late save can meet keys this run has touched
+        // already; this run's changes are newer and win.
+        if (!deleteAllPending_ && !changedKeys_.contains(key)) {
+            values_.emplace(std::move(key), std::move(value));
+        }
+    }
+    table_ = std::move(table);
+}
+
+void PreferenceStore::writeChanges() {
+    auto transaction = table_->beginWrite();
+    if (deleteAllPending_) table_->eraseAll();
+    for (const std::string& key : changedKeys_) {
+        const auto found = values_.find(key);
+        if (found != values_.end()) {
+            table_->put(key, found->second);
+        } else {
+            table_->erase(key);
+        }
+    }
+    transaction.commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/PreferenceValue.h"
+
+namespace engine {
+
+class PreferenceTable;
+
+// The device's key-value preference store: typed values under string keys, all held in
+// memory and written to one SQLite file by save(). A file that is not a valid store is moved
+// aside (never overwritten) and a fresh store starts; a location that cannot be used leaves
+// the values in memory until a save succeeds. Problems go to the developer log; nothing here
+// throws because of the file.
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "preferences.sqlite3";
+
+    // Opens the file, creating it and its folder when missing.
+    explicit PreferenceStore(std::filesystem::path file);
+    // Does not save: writes since the last save() are lost, as they would be in a crash.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // "$BRASOVA_SAVE_DIR" when set, else "$XDG_DATA_HOME/brasova", else
+    // "$HOME/.local/share/brasova".
+    static std::filesystem::path defaultDirectory();
+
+    // An absent key, or one holding another type, reads as 0, 0.0, "" or an empty array.
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+    std::vector<int> getIntArray(std::string_view key) const;
+
+    // Each replaces whatever the key held, of any type.
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void setIntArray(std::string_view key, std::span<const int> values);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes the changes since the last successful save in one transaction. True once they
+    // are in the file; on failure logs why, writes nothing and keeps them for the next save.
+    bool save();
+    bool hasUnsavedChanges() const;
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    template <typename T>
+    T read(std::string_view key) const;
+    void write(std::string_view key, PreferenceValue value);
+
+    // Throws std::runtime_error when the location cannot be used.
+    void openTable();
+    void adopt(std::unique_ptr<PreferenceTable> table);
+    void writeChanges();
+
+    std::filesystem::path file_;
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+    // Keys set or deleted since the last successful save.
+    std::set<std::string, std::less<>> changedKeys_;
+    bool deleteAllPending_ = false;
+    // Empty while the location cannot be used; save() tries to open it again.
+    std::unique_ptr<PreferenceTable> table_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int Time::beginFrame(float realDelta) {
+    realtime_ += std::max(0.0f, realDelta);
+    unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    ++frameCount_;
+
+    fixedAccumulator_ += deltaTime_;
+    // A small tolerance so that 0.02 s of accumulated float deltas counts as one step.
+    constexpr double kEpsilon = 1e-6;
+    int steps = 0;
+    while (fixedAccumulator_ + kEpsilon >= kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= kFixedDeltaTime;
+        ++steps;
+    }
+    if (fixedAccumulator_ >= kFixedDeltaTime) fixedAccumulator_ = 0.0;  // drop the backlog
+    return steps;
+}
+
+}  // namespace engine

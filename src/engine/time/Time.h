@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Frame time of the world. Scaled time stops when the time scale is 0; unscaled and real
+// time go on. Real time is what the frame loop feeds in, so a headless run stays
+// deterministic.
+class Time {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    // Longest frame delta taken at once; a longer stall (a debugger, a suspended laptop)
+    // does not make the game jump ahead.
+    static constexpr float kMaxFrameDelta = 0.25f;
+    // Fixed steps run per frame at most; the rest of the backlog is dropped.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    // Scaled delta of this frame; inside fixedUpdate, the fixed step.
+    float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+
+    // Scaled seconds since the world started.
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double realtimeSinceStartup() const { return realtime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+private:
+    friend class World;
+
+    // Advances the clocks for a new frame and returns how many fixed steps are due.
+    int beginFrame(float realDelta);
+
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double realtime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    std::uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/HeadlessRunner.h"
+#include "support/Recorder.h"
+
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+struct SceneManagerTest : testing::Test {
+    std::vector<std::string> journal;  // outlives the world, whose teardown writes to it
+    World world;
+    engine::HeadlessRunner run{world};
+
+    void SetUp() override {
+        engine::log().clear();
+        for (const char* name : {"Map", "Restaurant1"}) {
+            world.scenes().registerScene(name, [this, name](World& w) {
+                GameObject& root = w.createObject(std::string(name) + "Root");
+                root.addComponent<testing_support::Recorder>(journal, name);
+            });
+        }
+    }
+};
+
+TEST_F(SceneManagerTest, LoadReplacesTheSceneAtTheEndOfTheFrameKeepingSurvivors) {
+    ASSERT_TRUE(world.scenes().loadScene("Map"));
+    EXPECT_EQ(world.scenes().activeSceneName(), "") << "loading waits for the end of the frame";
+    run.frames(1);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    ASSERT_NE(world.find("MapRoot"), nullptr);
+
+    GameObject& global = world.createObject("GlobalFunctions");
+    global.addComponent<testing_support::Recorder>(journal, "global");
+    world.dontDestroyOnLoad(global);
+    world.scenes().loadScene("Restaurant1");
+    run.frames(1);
+
+    EXPECT_EQ(world.find("MapRoot"), nullptr);
+    EXPECT_NE(world.find("Restaurant1Root"), nullptr);
+    EXPECT_EQ(world.find("GlobalFunctions"), &global);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Map.onDestroy"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "global.onDestroy"), journal.end());
+}
+
+TEST_F(SceneManagerTest, BackgroundLoadIsHeldAtNinetyPercentUntilAllowed) {
+    world.scenes().loadScene("Map");
+    run.frames(1);
+    auto load = world.scenes().loadSceneAsync("Restaurant1");
+    ASSERT_TRUE(load);
+    run.frames(3);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "Restaurant1.awake"), journal.end())
+        << "a held scene is built but not woken";
+
+    load->setAllowSceneActivation(true);
+    run.frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant1");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Restaurant1.awake"), journal.end());
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsRefusedWithOneClearError) {
+    EXPECT_FALSE(world.scenes().loadScene("Nowhere"));
+    EXPECT_EQ(world.scenes().loadSceneAsync("Nowhere"), nullptr);
+    run.frames(1);
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "no scene named \"Nowhere\""), 2u);
+}
+
+TEST(Resources, MissingTemplateOrSpriteGivesPlaceholderAndLogsOnce) {
+    engine::log().clear();
+    World world;
+    GameObject& a = world.instantiate("Game/Nope");
+    GameObject& b = world.instantiate("Game/Nope");
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "no template at \"Game/Nope\""), 1u);
+
+    auto sprite = world.resources().sprites().get("Graphics/none");
+    EXPECT_TRUE(sprite->placeholder);
+    world.resources().sprites().get("Graphics/none");
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Graphics/none"), 1u);
+
+    world.resources().sprites().setLoader([](std::string_view path) {
+        return std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{std::string(path), {10, 20}, false});
+    });
+    EXPECT_EQ(world.resources().sprites().get("Graphics/none")->size, engine::Vec2(10, 20));
+}
+
+}  // namespace
