@@ -1,0 +1,12 @@
+#include "game/scenes/SceneCatalog.h"
+
+#include "engine/core/World.h"
+#include "game/scenes/SandboxScene.h"
+
+namespace game {
+
+void registerScenes(engine::World& world) { world.scenes().registerScene(kSandboxScene, buildSandboxScene); }
+
+const char* firstScene() { return kSandboxScene; }
+
+}  // namespace game

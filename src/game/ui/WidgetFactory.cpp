@@ -1,0 +1,59 @@
+#include "game/ui/WidgetFactory.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Layout.h"
+
+namespace game::widgets {
+
+namespace {
+constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);
+constexpr engine::Vec2 kButtonSize{360, 120};
+// The caption sits on the lit face, above the button's lip.
+constexpr float kButtonCaptionLift = 10.0f;
+}  // namespace
+
+engine::GameObject& makeNode(engine::GameObject& parent, std::string name, engine::Vec2 centre,
+                             engine::Vec2 size) {
+    engine::GameObject& node = parent.world().createObject(std::move(name), &parent);
+    engine::setPixelRect(node.transform(), centre, size);
+    return node;
+}
+
+engine::Image& makeImage(engine::GameObject& parent, std::string name, std::string_view sprite,
+                         engine::Vec2 centre, engine::Vec2 size) {
+    engine::GameObject& node = makeNode(parent, std::move(name), centre, size);
+    auto& image = node.addComponent<engine::Image>();
+    image.setSprite(sprite);
+    if (size == engine::Vec2{}) image.setNativeSize();
+    return image;
+}
+
+engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine::Color color,
+                            engine::Vec2 centre, engine::Vec2 size, float cornerRadius) {
+    auto& rect = makeNode(parent, std::move(name), centre, size).addComponent<engine::ColorRect>();
+    rect.setColor(color);
+    rect.cornerRadius = cornerRadius;
+    return rect;
+}
+
+engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                         engine::Vec2 centre, engine::Vec2 size) {
+    auto& label = makeNode(parent, std::move(name), centre, size).addComponent<engine::Label>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.outlineColor = kCocoa;
+    label.outlineWidth = std::max(2.0f, fontSize / 12.0f);
+    return label;
+}
+
+engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,
+                           std::string caption, engine::Vec2 centre, std::function<void()> onClick) {
+    engine::Image& face = makeImage(parent, std::move(name), sprite, centre, kButtonSize);
+    makeLabel(face.gameObject(), "Label", std::move(caption), 52, {0, -kButtonCaptionLift},
+              {kButtonSize.x - 40, kButtonSize.y - 30});
+    auto& button = face.gameObject().addComponent<engine::Button>();
+    if (onClick) button.addListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace game::widgets

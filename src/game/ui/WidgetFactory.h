@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+// Short-hands for scene builders: each makes a child of `parent` placed in design pixels
+// relative to the parent's origin (x right, y down).
+namespace widgets {
+
+engine::GameObject& makeNode(engine::GameObject& parent, std::string name, engine::Vec2 centre,
+                             engine::Vec2 size = {});
+
+// An image sized to `size`, or to the sprite's own size when `size` is zero.
+engine::Image& makeImage(engine::GameObject& parent, std::string name, std::string_view sprite,
+                         engine::Vec2 centre, engine::Vec2 size = {});
+
+engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine::Color color,
+                            engine::Vec2 centre, engine::Vec2 size, float cornerRadius = 0.0f);
+
+// White text with the cocoa outline, the game's usual label.
+engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                         engine::Vec2 centre, engine::Vec2 size);
+
+// A pill button with its caption placed on the lit face of the sprite.
+engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,
+                           std::string caption, engine::Vec2 centre, std::function<void()> onClick);
+
+}  // namespace widgets
+}  // namespace game
