@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto r = app::parseCommandLine({"--headless", "--screenshot", "out.png", "--scene", "Sandbox", "--seconds",
+                                          "2.5", "--save-dir", "/tmp/s", "--size", "1280x720", "--verbose"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.screenshot->string(), "out.png");
+    EXPECT_EQ(*r.options.scene, "Sandbox");
+    EXPECT_DOUBLE_EQ(r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.saveDir->string(), "/tmp/s");
+    EXPECT_EQ(r.options.width, 1280);
+    EXPECT_EQ(r.options.height, 720);
+    EXPECT_TRUE(r.options.verbose);
+}
+
+TEST(CommandLine, RefusesWhatItCannotUnderstand) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "soon"}, "--seconds takes a number"},
+        {{"--seconds", "-1"}, "--seconds takes a number"},
+        {{"--size", "12x"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+    };
+    for (const auto& c : cases) {
+        const auto r = app::parseCommandLine(c.args);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args.front() << ": " << r.error;
+    }
+}
+
+}  // namespace
