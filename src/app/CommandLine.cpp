@@ -11,6 +11,12 @@ bool parseNumber(const std::string& text, double& out) {
     return ec == std::errc{} && ptr == end && out >= 0.0;
 }
 
+bool parseCount(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && out > 0;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -32,6 +38,7 @@ std::string usage() {
            "  --seconds S             simulate S seconds first (headless)\n"
            "  --size WxH              headless output size (default 1920x1080)\n"
            "  --save-dir DIR          keep the save store in DIR\n"
+           "  --frames N              quit after N frames in the window (start-up timing)\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --help                  this text\n";
 }
@@ -63,6 +70,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             if (const auto* v = value(); v && !parseNumber(*v, o.seconds)) {
                 result.error = "--seconds takes a number of seconds, not \"" + *v + "\"";
+            }
+        } else if (arg == "--frames") {
+            if (const auto* v = value(); v && !parseCount(*v, o.quitAfterFrames)) {
+                result.error = "--frames takes a whole number above 0, not \"" + *v + "\"";
             }
         } else if (arg == "--size") {
             if (const auto* v = value(); v && !parseSize(*v, o.width, o.height)) {

@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::string> scene;
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
+    int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)
     int width = 1920;  // headless output size
     int height = 1080;
     bool verbose = false;

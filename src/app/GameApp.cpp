@@ -1,43 +1,106 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <iostream>
+#include <stdexcept>
+#include <thread>
 
+#include "backend/AssetRoot.h"
+#include "backend/HeadlessTarget.h"
+#include "backend/SdlAudioOutput.h"
+#include "backend/SdlWindow.h"
+#include "backend/SpriteLoader.h"
 #include "engine/Log.h"
+#include "engine/render/DrawCollector.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/GameSetup.h"
+#include "game/scenes/SceneCatalog.h"
 
 namespace app {
+namespace {
+
+// Without vsync (a software renderer) the loop would spin; this caps it.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 144);
+
+}  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {
     engine::log().setEcho(options_.verbose, true);
 }
 
-bool GameApp::openStore() {
+void GameApp::openStore() {
     const std::filesystem::path dir = options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
     world_.setPreferences(std::make_unique<engine::PreferenceStore>(dir / engine::PreferenceStore::kFileName));
     engine::log().info("Save store: " + world_.preferences()->file().string());
-    return true;
-}
-
-void GameApp::saveStore() {
-    if (auto* store = world_.preferences()) store->save();
 }
 
 int GameApp::run() {
-    if (!openStore()) return 1;
-    const int code = options_.headless ? runHeadless() : runWindowed();
-    saveStore();
+    openStore();
+    const backend::AssetRoot assets = backend::AssetRoot::locate();
+    world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
+    game::installGame(world_, {.preloadMusic = !options_.headless});
+    const std::string scene = options_.scene.value_or(game::firstScene());
+    if (!world_.scenes().loadScene(scene)) {
+        std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
+        return 2;
+    }
+    const int code = options_.headless ? runHeadless(assets) : runWindowed(assets);
+    // A clean exit keeps what the player did.
+    world_.preferences()->save();
     return code;
 }
 
-int GameApp::runHeadless() {
+int GameApp::runHeadless(const backend::AssetRoot& assets) {
     engine::HeadlessRunner runner(world_);
+    runner.frames(1);  // the scene is built at the end of the first frame
     runner.seconds(options_.seconds);
+    if (!options_.screenshot) return 0;
+    try {
+        backend::HeadlessTarget target(assets, options_.width, options_.height);
+        engine::DrawList list;
+        engine::collectDrawList(world_, list);
+        target.present(list);
+        if (!target.savePng(*options_.screenshot)) {
+            std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << "\n";
+            return 1;
+        }
+    } catch (const std::runtime_error& e) {
+        std::cerr << "brasova: cannot render headless: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "Saved " << options_.screenshot->string() << "\n";
     return 0;
 }
 
-int GameApp::runWindowed() {
-    std::cerr << "brasova: the window comes with the presentation layer; use --headless for now\n";
-    return 1;
+int GameApp::runWindowed(const backend::AssetRoot& assets) {
+    std::unique_ptr<backend::SdlWindow> window;
+    try {
+        window = std::make_unique<backend::SdlWindow>(assets, "Brasova");
+    } catch (const std::runtime_error& e) {
+        std::cerr << "brasova: cannot open a window: " << e.what() << "\n(use --headless without a display)\n";
+        return 1;
+    }
+    if (auto audio = backend::SdlAudioOutput::open()) world_.setAudioOutput(std::move(audio));
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    engine::DrawList list;
+    int presented = 0;
+    while (window->pumpEvents(world_)) {
+        const auto frameStart = Clock::now();
+        world_.step(std::chrono::duration<float>(frameStart - last).count());
+        last = frameStart;
+        list.clear();
+        engine::collectDrawList(world_, list);
+        window->present(list);
+        if (options_.quitAfterFrames > 0 && ++presented >= options_.quitAfterFrames) break;
+        const auto spent = Clock::now() - frameStart;
+        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+    }
+    // The mixer goes before the window closes SDL down; sources still holding voices talk
+    // to the silent stand-in from here on.
+    world_.setAudioOutput(std::make_unique<engine::SilentAudioOutput>());
+    return 0;
 }
 
 }  // namespace app

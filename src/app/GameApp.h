@@ -3,6 +3,10 @@
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
 
+namespace backend {
+class AssetRoot;
+}
+
 namespace app {
 
 // The running game: the world, its save store, the scenes, and the frame loop in a window
@@ -14,11 +18,9 @@ public:
     int run();
 
 private:
-    bool openStore();
-    int runHeadless();
-    int runWindowed();
-    // Clean exit: the store keeps what the player did.
-    void saveStore();
+    void openStore();
+    int runHeadless(const backend::AssetRoot& assets);
+    int runWindowed(const backend::AssetRoot& assets);
 
     Options options_;
     engine::World world_;

@@ -82,9 +82,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         log().clear();
-        log().setEcho(false, false);  // these tests provoke errors on purpose
     }
-    void TearDown() override { log().setEcho(false, true); }
 
     fs::path storeFile() const { return dir_ / PreferenceStore::kFileName; }
 

@@ -41,10 +41,38 @@ TEST_F(SandboxSceneTest, SliderValueShowsAsPercent) {
     engine::GameObject& track = *world.find("Canvas/Volume/Track");
     // Tap at three quarters of the track.
     engine::Vec2 at = engine::canvasCentreOf(track);
-    at.x += 0.25f * 560.0f;
+    at.x += 0.25f * 420.0f;
     run.tapAt(at);
     EXPECT_NEAR(track.getComponent<engine::Slider>()->value(), 0.75f, 0.01f);
     EXPECT_EQ(world.find("Canvas/Volume/Value")->getComponent<engine::Label>()->text, "75%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
+    engine::GameObject& overlay = *world.find("Canvas/PauseOverlay");
+    auto& fill = *world.find("Canvas/Cooking/Clock2/Full")->getComponent<engine::Image>();
+    EXPECT_FALSE(overlay.activeSelf());
+
+    world.input().pushKey(engine::Key::Escape);
+    run.frames(1);
+    EXPECT_TRUE(overlay.activeSelf());
+    EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
+    const float frozen = fill.fillAmount();
+    run.seconds(1.0);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), frozen) << "the clocks stop while paused";
+
+    EXPECT_TRUE(run.tap(overlay));
+    EXPECT_FALSE(overlay.activeSelf());
+    EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+
+    world.sendApplicationPause(true);
+    EXPECT_TRUE(overlay.activeSelf());
+    world.input().pushKey(engine::Key::Escape);
+    run.frames(1);
+    EXPECT_FALSE(overlay.activeSelf());
 }
 
 }  // namespace

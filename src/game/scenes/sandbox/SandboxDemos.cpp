@@ -13,9 +13,4 @@ void FillClock::update() {
     if (auto* b = bar.get()) b->setFillAmount(t);
 }
 
-void TapCounter::count(const std::string& what) {
-    ++taps_;
-    if (auto* l = label.get()) l->text = what + " tapped · " + std::to_string(taps_) + (taps_ == 1 ? " tap" : " taps");
-}
-
 }  // namespace game::sandbox

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 
 namespace game::sandbox {
 
@@ -22,17 +19,6 @@ protected:
 
 private:
     float elapsed_ = 0.0f;
-};
-
-// Counts taps on the demo buttons and shows the total.
-class TapCounter : public engine::Component {
-public:
-    engine::Handle<engine::Label> label;
-    void count(const std::string& what);
-    int taps() const { return taps_; }
-
-private:
-    int taps_ = 0;
 };
 
 }  // namespace game::sandbox

@@ -1,0 +1,146 @@
+// Cost of painting a busy frame at 1280x720 in software: 400 sprites, 60 outlined labels,
+// 30 radial fills and 200 particles, with warm caches. The sprites alone are also drawn by
+// a bare loop of SDL_RenderCopy calls of ready textures of the same sizes, in the same run,
+// to show what the renderer adds on top of the copies themselves.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backend/HeadlessTarget.h"
+#include "backend/OutputQuad.h"
+#include "backend/SpriteLoader.h"
+#include "backend/SpriteTextures.h"
+#include "backend/SvgRasterizer.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+const char* const kSpritePaths[] = {
+    "UI/button_green",   "Graphics/INGAME Top GUI/coin",      "Graphics/INGAME Top GUI/clock1",
+    "Particles/sparkle", "Graphics/INGAME Top GUI/star_full", "UI/toggle_on"};
+constexpr float kScales[] = {0.5f, 0.75f, 1.0f};
+const char* const kWords[] = {"Play", "Level 12", "x3",    "Yummy!", "1,250",
+                              "Shop", "Next",     "00:45", "Tasty",  "+25"};
+
+// Spread over the canvas by a fixed stride, so the scene is the same every run.
+Vec2 spot(int i, int stride) {
+    return {static_cast<float>((i * stride) % 1800 + 60),
+            static_cast<float>((i * stride * 7) % 960 + 60)};
+}
+
+struct StressScene {
+    engine::Resources resources;
+    engine::DrawList sprites;
+    engine::DrawList frame;  // the sprites plus labels, fills and particles
+
+    explicit StressScene(const backend::AssetRoot& root) {
+        resources.sprites().setLoader(backend::makeSpriteLoader(root));
+        for (int i = 0; i < 400; ++i) {
+            engine::SpriteDraw d;
+            d.sprite = resources.sprites().get(kSpritePaths[i % 6]);
+            d.place = {spot(i, 37), d.sprite->size * kScales[(i / 6) % 3]};
+            sprites.add(d);
+            frame.add(d);
+        }
+        for (int i = 0; i < 30; ++i) {
+            engine::SpriteDraw d;
+            d.sprite = resources.sprites().get("Graphics/INGAME Top GUI/clock1_full");
+            d.place = {spot(i, 53), d.sprite->size};
+            d.fill = engine::FillMethod::Radial360;
+            d.fillAmount = static_cast<float>(i + 1) / 31.0f;
+            frame.add(d);
+        }
+        for (int i = 0; i < 60; ++i) {
+            engine::TextDraw t;
+            t.text = kWords[i % 10];
+            t.box = {spot(i, 71), {260, 70}};
+            t.fontSize = i % 2 ? 36.0f : 48.0f;
+            t.color = Color::white();
+            t.outlineColor = Color::hex(0x4A2A1A);
+            t.outlineWidth = 4;
+            frame.add(t);
+        }
+        for (int i = 0; i < 200; ++i) {
+            frame.add(engine::RectDraw{{spot(i, 29), {8, 8}}, Color::hex(0xFFC83D, 0.8f), 0});
+        }
+    }
+};
+
+// The sprites of the scene as ready textures and where they go, drawn with nothing else.
+class BareCopies {
+public:
+    BareCopies(SDL_Renderer& renderer, const backend::AssetRoot& root,
+               const engine::DrawList& sprites)
+        : renderer_(renderer) {
+        const backend::Letterbox letterbox(kWidth, kHeight);
+        for (const engine::DrawCommand& command : sprites.commands()) {
+            const auto& d = std::get<engine::SpriteDraw>(command);
+            const backend::PixelRect box = backend::OutputQuad(d.place, letterbox).box();
+            std::string error;
+            const auto svg = backend::SvgRasterizer::open(root.spriteFile(d.sprite->path), error);
+            if (!svg) throw std::runtime_error("bench sprite " + d.sprite->path + ": " + error);
+            textures_.push_back(backend::uploadTexture(renderer, svg->rasterize(box.w, box.h)));
+            destinations_.push_back({box.x, box.y, box.w, box.h});
+        }
+    }
+
+    void draw() {
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer_);
+        for (std::size_t i = 0; i < textures_.size(); ++i) {
+            SDL_RenderCopy(&renderer_, textures_[i].get(), nullptr, &destinations_[i]);
+        }
+        SDL_RenderPresent(&renderer_);
+    }
+
+private:
+    SDL_Renderer& renderer_;
+    std::vector<backend::TexturePtr> textures_;
+    std::vector<SDL_Rect> destinations_;
+};
+
+template <class Draw>
+double secondsOf(Draw&& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_StressFrameAgainstBareCopies(benchmark::State& state) {
+    const backend::AssetRoot root = backend::AssetRoot::locate();
+    StressScene scene(root);
+    backend::HeadlessTarget ours(root, kWidth, kHeight);
+    backend::HeadlessTarget bare(root, kWidth, kHeight);
+    BareCopies copies(bare.renderer(), root, scene.sprites);
+    for (int warm = 0; warm < 3; ++warm) {
+        ours.present(scene.frame);
+        ours.present(scene.sprites);
+        copies.draw();
+    }
+    double frameSeconds = 0;
+    double spriteSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        frameSeconds += secondsOf([&] { ours.present(scene.frame); });
+        spriteSeconds += secondsOf([&] { ours.present(scene.sprites); });
+        bareSeconds += secondsOf([&] { copies.draw(); });
+    }
+    const auto perFrameMs = [](double seconds) {
+        return benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["frame_ms"] = perFrameMs(frameSeconds);
+    state.counters["sprites_ms"] = perFrameMs(spriteSeconds);
+    state.counters["bare_copies_ms"] = perFrameMs(bareSeconds);
+    state.counters["sprites_vs_bare"] = bareSeconds > 0 ? spriteSeconds / bareSeconds : 0.0;
+}
+BENCHMARK(BM_StressFrameAgainstBareCopies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "backend/AssetRoot.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace backend {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSystemFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool isDirectory(const fs::path& p) {
+    std::error_code ignored;
+    return fs::is_directory(p, ignored);
+}
+
+std::optional<fs::path> executableDirectory() {
+    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
+    if (!base) return std::nullopt;
+    return fs::path(base.get());
+}
+
+}  // namespace
+
+AssetRoot AssetRoot::locate() {
+    if (const char* fromEnvironment = std::getenv("BRASOVA_ASSETS");
+        fromEnvironment && *fromEnvironment) {
+        return AssetRoot(fromEnvironment);
+    }
+    if (const auto exeDir = executableDirectory()) {
+        for (const fs::path& candidate : {*exeDir / "assets", *exeDir / ".." / "assets"}) {
+            if (isDirectory(candidate)) return AssetRoot(candidate.lexically_normal());
+        }
+    }
+    return AssetRoot(BRASOVA_SOURCE_ASSETS);
+}
+
+fs::path AssetRoot::spriteFile(std::string_view resourcePath) const {
+    return directory_ / (std::string(resourcePath) + ".svg");
+}
+
+std::optional<fs::path> AssetRoot::fontFile() const {
+    std::vector<fs::path> fonts;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(directory_ / "fonts", error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".ttf") fonts.push_back(it->path());
+    }
+    if (!fonts.empty()) return *std::min_element(fonts.begin(), fonts.end());
+    if (fs::exists(kSystemFallbackFont, error)) return fs::path(kSystemFallbackFont);
+    return std::nullopt;
+}
+
+}  // namespace backend

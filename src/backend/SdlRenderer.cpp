@@ -1,0 +1,173 @@
+#include "backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/Overloaded.h"
+#include "backend/RoundedRect.h"
+#include "backend/SdlColor.h"
+
+namespace backend {
+namespace {
+
+// Longest side a picture is rasterised at; anything larger is scaled up from this.
+constexpr int kMaxRasterSide = 4096;
+
+// The placeholder's checker: magenta and a dark grey, so a missing picture stands out.
+constexpr int kCheckerCells = 4;
+constexpr std::uint32_t kCheckerMagenta = 0xFFFF00FF;
+constexpr std::uint32_t kCheckerDark = 0xFF202020;
+
+SDL_Rect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+int rasterSide(int shown, float uvSpan) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(shown) / uvSpan)), 1,
+                      kMaxRasterSide);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets)
+    : renderer_(renderer),
+      sprites_(renderer, assets, budgets.spriteBytes),
+      text_(renderer, assets.fontFile(), budgets.textBytes) {}
+
+void SdlRenderer::draw(const engine::DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    letterbox_ = Letterbox(width, height);
+    sprites_.beginFrame();
+    text_.beginFrame();
+
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(&renderer_);
+    // Nothing spills from the canvas into the bars.
+    clips_.assign(1, letterbox_.canvasRect());
+    applyClip();
+
+    const Overloaded visitor{
+        [&](const engine::SpriteDraw& s) { drawSprite(s); },
+        [&](const engine::RectDraw& r) { drawRect(r); },
+        [&](const engine::TextDraw& t) { text_.draw(t, letterbox_); },
+        [&](const engine::ClipPush& c) { pushClip(c); },
+        [&](const engine::ClipPop&) { popClip(); },
+    };
+    for (const engine::DrawCommand& command : list.commands()) {
+        const bool clipsOnly = std::holds_alternative<engine::ClipPush>(command) ||
+                               std::holds_alternative<engine::ClipPop>(command);
+        if (clipsOnly || !clips_.back().empty()) std::visit(visitor, command);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
+    if (!s.sprite || s.color.a <= 0.0f) return;
+    if (s.fill != engine::FillMethod::None && s.fillAmount <= 0.0f) return;
+    const OutputQuad quad(s.place, letterbox_);
+    if (quad.box().empty()) return;
+    const engine::Vec2 span = s.uvMax - s.uvMin;
+    if (span.x <= 0.0f || span.y <= 0.0f) return;
+
+    SDL_Texture* texture = nullptr;
+    if (!s.sprite->placeholder) {
+        // The whole picture at the scale this part of it is shown at.
+        texture = sprites_.texture(s.sprite->path, rasterSide(quad.box().w, span.x),
+                                   rasterSide(quad.box().h, span.y));
+    }
+    if (!texture) texture = placeholder();
+    if (!texture) return;
+
+    const SDL_Color color = toSdlColor(s.color);
+    if (s.fill != engine::FillMethod::None) {
+        drawTriangles(texture, fillTriangles(s), quad, color);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const auto at = [](float uv, int side) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(side)));
+    };
+    const SDL_Rect source{at(s.uvMin.x, tw), at(s.uvMin.y, th),
+                          at(s.uvMax.x, tw) - at(s.uvMin.x, tw),
+                          at(s.uvMax.y, th) - at(s.uvMin.y, th)};
+    const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
+    const SDL_Rect destination = toSdl(quad.box());
+    if (quad.upright()) {
+        SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
+    } else {
+        const int flip =
+            (quad.flipX() ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY() ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
+                         quad.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::drawRect(const engine::RectDraw& rect) {
+    if (rect.color.a <= 0.0f) return;
+    const OutputQuad quad(rect.place, letterbox_);
+    if (quad.box().empty()) return;
+    const SDL_Color color = toSdlColor(rect.color);
+    const float radius = rect.cornerRadius * letterbox_.scale();
+    if (radius < 0.5f && quad.rotation() == 0.0f) {
+        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+        const SDL_Rect box = toSdl(quad.box());
+        SDL_RenderFillRect(&renderer_, &box);
+        return;
+    }
+    const engine::Vec2 size{static_cast<float>(quad.box().w), static_cast<float>(quad.box().h)};
+    drawTriangles(nullptr, roundedRectTriangles(size, radius), quad, color);
+}
+
+void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& triangles,
+                                const OutputQuad& quad, SDL_Color color) {
+    if (triangles.empty()) return;
+    vertices_.clear();
+    for (const FillVertex& v : triangles) {
+        const engine::Vec2 p = quad.map(v.position);
+        vertices_.push_back({{p.x, p.y}, color, {v.uv.x, v.uv.y}});
+    }
+    // The vertices carry the tint; the texture's own modulation must not add to it.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
+}
+
+void SdlRenderer::pushClip(const engine::ClipPush& clip) {
+    clips_.push_back(intersect(clips_.back(), letterbox_.toOutputRect(clip.min, clip.max)));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    const SDL_Rect clip = toSdl(clips_.back());
+    SDL_RenderSetClipRect(&renderer_, &clip);
+}
+
+SDL_Texture* SdlRenderer::placeholder() {
+    if (placeholder_) return placeholder_.get();
+    RgbaImage checker{kCheckerCells, kCheckerCells, {}};
+    for (int y = 0; y < kCheckerCells; ++y) {
+        for (int x = 0; x < kCheckerCells; ++x)
+            checker.pixels.push_back((x + y) % 2 ? kCheckerDark : kCheckerMagenta);
+    }
+    placeholder_ = uploadTexture(renderer_, checker);
+    if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
+    return placeholder_.get();
+}
+
+}  // namespace backend

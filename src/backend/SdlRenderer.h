@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "backend/AssetRoot.h"
+#include "backend/FillGeometry.h"
+#include "backend/Letterbox.h"
+#include "backend/OutputQuad.h"
+#include "backend/SpriteTextures.h"
+#include "backend/TextRenderer.h"
+#include "engine/render/DrawList.h"
+
+namespace backend {
+
+// Paints an engine draw list onto an SDL renderer, the design canvas letter-boxed into
+// whatever output size the renderer has at the time. Sprites are rasterised at the exact
+// pixel size they are shown at and copied unscaled.
+class SdlRenderer {
+public:
+    struct Budgets {
+        std::size_t spriteBytes = 256u << 20;
+        std::size_t textBytes = 32u << 20;
+    };
+    // Colour of the bars beside a canvas that does not fill the output.
+    static constexpr SDL_Color kBarColor{18, 11, 8, 255};
+
+    SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets);
+    SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets)
+        : SdlRenderer(renderer, assets, Budgets{}) {}
+
+    // Clears the output to the bars' colour and paints the list; presenting is the caller's.
+    void draw(const engine::DrawList& list);
+
+    const SpriteTextures& sprites() const { return sprites_; }
+    const TextRenderer& text() const { return text_; }
+
+private:
+    void drawSprite(const engine::SpriteDraw& sprite);
+    void drawRect(const engine::RectDraw& rect);
+    void pushClip(const engine::ClipPush& clip);
+    void popClip();
+    void applyClip();
+    void drawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& triangles,
+                       const OutputQuad& quad, SDL_Color color);
+    SDL_Texture* placeholder();
+
+    SDL_Renderer& renderer_;
+    SpriteTextures sprites_;
+    TextRenderer text_;
+    TexturePtr placeholder_;
+    Letterbox letterbox_{1920, 1080};
+    std::vector<PixelRect> clips_;      // the canvas first, then each open ClipPush
+    std::vector<SDL_Vertex> vertices_;  // reused between draws
+};
+
+}  // namespace backend

@@ -1,0 +1,25 @@
+#include "backend/SpriteLoader.h"
+
+#include <system_error>
+
+#include "backend/SvgRasterizer.h"
+
+namespace backend {
+
+engine::AssetCatalog<engine::SpriteAsset>::Loader makeSpriteLoader(const AssetRoot& root) {
+    return [root](std::string_view path) -> std::shared_ptr<const engine::SpriteAsset> {
+        const std::filesystem::path file = root.spriteFile(path);
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
+        std::string error;
+        const auto svg = SvgRasterizer::open(file, error);
+        if (!svg) {
+            engine::log().error("Sprites: cannot read " + file.string() + ": " + error);
+            return nullptr;
+        }
+        return std::make_shared<engine::SpriteAsset>(
+            engine::SpriteAsset{std::string(path), svg->intrinsicSize(), false});
+    };
+}
+
+}  // namespace backend

@@ -1,0 +1,61 @@
+#include "backend/SpriteTextures.h"
+
+#include "engine/Log.h"
+
+namespace backend {
+
+TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
+    TexturePtr texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
+    : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
+
+const std::string& SpriteTextures::keyFor(const std::string& path, Size size) {
+    key_.assign(path);
+    key_ += '@';
+    key_ += std::to_string(size.width);
+    key_ += 'x';
+    key_ += std::to_string(size.height);
+    return key_;
+}
+
+const SvgRasterizer* SpriteTextures::document(const std::string& path) {
+    if (const auto it = documents_.find(path); it != documents_.end()) {
+        return it->second ? &*it->second : nullptr;
+    }
+    std::string error;
+    auto opened = SvgRasterizer::open(root_.spriteFile(path), error);
+    if (!opened) engine::log().error("Sprites: cannot draw \"" + path + "\": " + error);
+    const auto& stored = documents_.emplace(path, std::move(opened)).first->second;
+    return stored ? &*stored : nullptr;
+}
+
+SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int height) {
+    if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}))) return exact;
+    const auto last = lastRasterized_.find(path);
+    if (rasterPixelsLeft_ <= 0 && last != lastRasterized_.end()) {
+        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second))) return standIn;
+    }
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    const RgbaImage image = svg->rasterize(width, height);
+    TexturePtr texture = image.pixels.empty() ? nullptr : uploadTexture(renderer_, image);
+    if (!texture) {
+        engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
+                            std::to_string(width) + "x" + std::to_string(height));
+        documents_[path].reset();
+        return nullptr;
+    }
+    rasterPixelsLeft_ -= static_cast<long>(width) * height;
+    lastRasterized_[path] = {width, height};
+    return cache_.insert(keyFor(path, {width, height}), std::move(texture));
+}
+
+}  // namespace backend

@@ -1,0 +1,98 @@
+#include "backend/SvgRasterizer.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+namespace backend {
+namespace {
+
+struct CairoDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+// Takes a GError's message and frees it.
+std::string consume(GError* error) {
+    std::string message = error ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    return message;
+}
+
+std::uint32_t unpremultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto channel = [&](int shift) { return (((argb >> shift) & 0xFF) * 255 + a / 2) / a; };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+}  // namespace
+
+void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
+    g_object_unref(handle);
+}
+
+std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& file,
+                                                 std::string& error) {
+    GError* gerror = nullptr;
+    HandlePtr handle(rsvg_handle_new_from_file(file.c_str(), &gerror));
+    if (!handle) {
+        error = consume(gerror);
+        return std::nullopt;
+    }
+    double width = 0;
+    double height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 ||
+        height <= 0) {
+        gboolean hasWidth = false;
+        gboolean hasHeight = false;
+        gboolean hasViewBox = false;
+        RsvgLength ignoredWidth;
+        RsvgLength ignoredHeight;
+        RsvgRectangle viewBox;
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &ignoredWidth, &hasHeight,
+                                             &ignoredHeight, &hasViewBox, &viewBox);
+        if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) {
+            error = "neither a size nor a viewBox";
+            return std::nullopt;
+        }
+        width = viewBox.width;
+        height = viewBox.height;
+    }
+    return SvgRasterizer(std::move(handle),
+                         {static_cast<float>(width), static_cast<float>(height)});
+}
+
+RgbaImage SvgRasterizer::rasterize(int width, int height) const {
+    if (width <= 0 || height <= 0) return {};
+    const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    {
+        const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
+        // Stretch the design-size viewport over the target so any aspect fills it exactly.
+        cairo_scale(cairo.get(), width / static_cast<double>(intrinsicSize_.x),
+                    height / static_cast<double>(intrinsicSize_.y));
+        const RsvgRectangle viewport{0, 0, intrinsicSize_.x, intrinsicSize_.y};
+        GError* gerror = nullptr;
+        if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &gerror)) {
+            consume(gerror);
+            return {};
+        }
+    }
+    cairo_surface_flush(surface.get());
+    RgbaImage image{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            image.pixels[static_cast<std::size_t>(y * width + x)] = unpremultiply(row[x]);
+        }
+    }
+    return image;
+}
+
+}  // namespace backend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace backend {
+
+// A picture in memory: one 0xAARRGGBB word per pixel, rows top to bottom, straight
+// (not premultiplied) alpha.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// One parsed SVG file, rasterised on demand at any pixel size.
+class SvgRasterizer {
+public:
+    // The parsed file, or nothing with the reason in `error`.
+    static std::optional<SvgRasterizer> open(const std::filesystem::path& file, std::string& error);
+
+    // Design pixels: the width and height attributes, else the viewBox.
+    engine::Vec2 intrinsicSize() const { return intrinsicSize_; }
+    // The whole picture stretched over exactly width x height pixels; empty on failure.
+    RgbaImage rasterize(int width, int height) const;
+
+private:
+    struct HandleDeleter {
+        void operator()(RsvgHandle* handle) const;
+    };
+    using HandlePtr = std::unique_ptr<RsvgHandle, HandleDeleter>;
+    SvgRasterizer(HandlePtr handle, engine::Vec2 size)
+        : handle_(std::move(handle)), intrinsicSize_(size) {}
+
+    HandlePtr handle_;
+    engine::Vec2 intrinsicSize_;
+};
+
+}  // namespace backend

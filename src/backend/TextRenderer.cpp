@@ -1,0 +1,145 @@
+#include "backend/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "backend/OutputQuad.h"
+#include "backend/SdlColor.h"
+#include "backend/TextLayout.h"
+
+namespace backend {
+namespace {
+
+// The colour at full strength, its alpha relative to `strongest` (applied as the
+// texture's alpha, so a fading label keeps its texture).
+SDL_Color relativeColor(const engine::Color& c, float strongest) {
+    return {unitToByte(c.r), unitToByte(c.g), unitToByte(c.b), unitToByte(c.a / strongest)};
+}
+
+// Offset of something `extent` long inside `room`, for start / centre / end alignment.
+int alignedOffset(int room, int extent, int alignment) {
+    return alignment == 0 ? 0 : alignment == 1 ? (room - extent) / 2 : room - extent;
+}
+
+int horizontal(engine::HAlign a) {
+    return a == engine::HAlign::Left ? 0 : a == engine::HAlign::Centre ? 1 : 2;
+}
+int vertical(engine::VAlign a) {
+    return a == engine::VAlign::Top ? 0 : a == engine::VAlign::Middle ? 1 : 2;
+}
+
+bool blitLine(TTF_Font* font, const std::string& line, SDL_Color color, SDL_Surface& target, int x,
+              int y) {
+    const SurfacePtr rendered(TTF_RenderUTF8_Blended(font, line.c_str(), color));
+    if (!rendered) return false;
+    SDL_Rect at{x, y, rendered->w, rendered->h};
+    SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
+    return SDL_BlitSurface(rendered.get(), nullptr, &target, &at) == 0;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer& renderer, std::optional<std::filesystem::path> fontFile,
+                           std::size_t byteBudget)
+    : renderer_(renderer), fonts_(std::move(fontFile)), cache_(byteBudget) {}
+
+void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox) {
+    const int outline =
+        text.outlineWidth > 0.0f
+            ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * letterbox.scale())))
+            : 0;
+    const float strongest = std::max(text.color.a, outline > 0 ? text.outlineColor.a : 0.0f);
+    if (text.text.empty() || strongest <= 0.0f) return;
+    const OutputQuad quad(text.box, letterbox);
+    const Style style{std::max(1, static_cast<int>(std::lround(text.fontSize * letterbox.scale()))),
+                      outline,
+                      text.wrap ? std::max(quad.box().w, 1) : 0,
+                      text.hAlign,
+                      relativeColor(text.color, strongest),
+                      relativeColor(text.outlineColor, strongest)};
+    SDL_Texture* texture = block(text.text, style);
+    if (!texture) return;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const PixelRect& box = quad.box();
+    const int dx = alignedOffset(box.w, w, horizontal(text.hAlign));
+    const int dy = alignedOffset(box.h, h, vertical(text.vAlign));
+    const SDL_Rect destination{box.x + dx, box.y + dy, w, h};
+    SDL_SetTextureAlphaMod(texture, unitToByte(strongest));
+    if (quad.rotation() == 0.0f) {
+        SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+    } else {
+        // Turn about the box's centre, not the text's.
+        const SDL_Point pivot{box.w / 2 - dx, box.h / 2 - dy};
+        SDL_RenderCopyEx(&renderer_, texture, nullptr, &destination, quad.rotation(), &pivot,
+                         SDL_FLIP_NONE);
+    }
+}
+
+const std::string& TextRenderer::keyFor(const std::string& text, const Style& s) {
+    key_.assign(text);
+    for (const int field : {s.pixelSize, s.outline, s.wrapWidth, horizontal(s.align)}) {
+        key_ += '\x1f';
+        key_ += std::to_string(field);
+    }
+    for (const SDL_Color c : {s.fill, s.outlineColor}) {
+        key_ += '\x1f';
+        key_.append({static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b),
+                     static_cast<char>(c.a)});
+    }
+    return key_;
+}
+
+SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
+    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return cached;
+    TexturePtr rendered = renderBlock(text, style);
+    return rendered ? cache_.insert(keyFor(text, style), std::move(rendered)) : nullptr;
+}
+
+TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {
+    TTF_Font* plain = fonts_.font(style.pixelSize, 0);
+    TTF_Font* outlined = style.outline > 0 ? fonts_.font(style.pixelSize, style.outline) : nullptr;
+    if (!plain || (style.outline > 0 && !outlined)) return nullptr;
+
+    const auto measure = [plain](std::string_view run) {
+        int w = 0;
+        TTF_SizeUTF8(plain, std::string(run).c_str(), &w, nullptr);
+        return w;
+    };
+    const std::vector<std::string> lines = breakLines(text, style.wrapWidth, measure);
+    std::vector<int> widths;
+    for (const std::string& line : lines) widths.push_back(measure(line));
+    const int inner = *std::max_element(widths.begin(), widths.end());
+    if (inner <= 0) return nullptr;
+
+    const int o = style.outline;
+    const int lineSkip = TTF_FontLineSkip(plain);
+    const int width = inner + 2 * o;
+    const int height =
+        static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(plain) + 2 * o;
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    // Transparent pixels carry the colour that is blended over them first, so the glyphs'
+    // soft edges do not darken.
+    const SDL_Color base = o > 0 ? style.outlineColor : style.fill;
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, base.r, base.g, base.b, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const int x = o + alignedOffset(inner, widths[i], horizontal(style.align));
+        const int y = o + static_cast<int>(i) * lineSkip;
+        // The outline pass lies under the fill pass, shifted by the outline width.
+        if (o > 0 && !blitLine(outlined, lines[i], style.outlineColor, *surface, x - o, y - o))
+            return nullptr;
+        if (!blitLine(plain, lines[i], style.fill, *surface, x, y)) return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace backend

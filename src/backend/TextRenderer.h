@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "backend/FontCache.h"
+#include "backend/Letterbox.h"
+#include "backend/TextureCache.h"
+#include "engine/render/DrawList.h"
+
+namespace backend {
+
+// Labels drawn with SDL_ttf at the output's pixel size, outlined, aligned and wrapped in
+// their box. Each distinct block of text is rendered to a texture once and reused.
+class TextRenderer {
+public:
+    TextRenderer(SDL_Renderer& renderer, std::optional<std::filesystem::path> fontFile,
+                 std::size_t byteBudget);
+
+    void beginFrame() { fonts_.trim(); }
+    void draw(const engine::TextDraw& text, const Letterbox& letterbox);
+
+    const TextureCache& cache() const { return cache_; }
+
+private:
+    // Everything that changes the pixels of a block, at output scale.
+    struct Style {
+        int pixelSize;
+        int outline;
+        int wrapWidth;  // 0: no wrapping
+        engine::HAlign align;
+        SDL_Color fill;
+        SDL_Color outlineColor;
+    };
+    SDL_Texture* block(const std::string& text, const Style& style);
+    TexturePtr renderBlock(const std::string& text, const Style& style);
+    const std::string& keyFor(const std::string& text, const Style& style);
+
+    SDL_Renderer& renderer_;
+    FontCache fonts_;
+    TextureCache cache_;
+    std::string key_;  // reused, so lookups do not allocate
+};
+
+}  // namespace backend

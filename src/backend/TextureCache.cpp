@@ -1,0 +1,38 @@
+#include "backend/TextureCache.h"
+
+namespace backend {
+
+SDL_Texture* TextureCache::find(std::string_view key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, it->second);
+    return it->second->texture.get();
+}
+
+SDL_Texture* TextureCache::insert(std::string key, TexturePtr texture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (const auto old = index_.find(key); old != index_.end()) {
+        bytes_ -= old->second->bytes;
+        entries_.erase(old->second);
+        index_.erase(old);
+    }
+    entries_.push_front({key, std::move(texture), bytes});
+    index_.emplace(std::move(key), entries_.begin());
+    bytes_ += bytes;
+    evictBeyondBudget();
+    return entries_.front().texture.get();
+}
+
+void TextureCache::evictBeyondBudget() {
+    while (bytes_ > byteBudget_ && entries_.size() > 1) {
+        const Entry& oldest = entries_.back();
+        bytes_ -= oldest.bytes;
+        index_.erase(oldest.key);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,354 @@
+// Draws small lists onto an offscreen target and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ScratchFiles.h"
+#include "backend/HeadlessTarget.h"
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::FillMethod;
+using engine::FillOrigin;
+using engine::SpriteAsset;
+using engine::Vec2;
+
+namespace {
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+};
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBackground{backend::SdlRenderer::kBarColor.r, backend::SdlRenderer::kBarColor.g,
+                          backend::SdlRenderer::kBarColor.b};
+
+class Pixels {
+public:
+    explicit Pixels(const backend::HeadlessTarget& t) : target_(t) {}
+    Rgb at(int x, int y) const {
+        const std::uint32_t p = target_.pixel(x, y);
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                static_cast<int>(p & 0xFF)};
+    }
+    bool is(int x, int y, Rgb expected, int tolerance = 3) const {
+        const Rgb c = at(x, y);
+        return std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
+               std::abs(c.b - expected.b) <= tolerance;
+    }
+
+private:
+    const backend::HeadlessTarget& target_;
+};
+
+::testing::AssertionResult colourAt(const Pixels& pixels, int x, int y, Rgb expected) {
+    if (pixels.is(x, y, expected)) return ::testing::AssertionSuccess();
+    const Rgb c = pixels.at(x, y);
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << "," << y << ") is " << c.r << "," << c.g << "," << c.b
+           << ", expected " << expected.r << "," << expected.g << "," << expected.b;
+}
+
+struct HeadlessRenderTest : testing::Test {
+    fs::path root = backend_test::freshScratch("HeadlessRender");
+    std::shared_ptr<const SpriteAsset> red = asset("Test/red", 100, 100, "#FF0000");
+    std::shared_ptr<const SpriteAsset> white = asset("Test/white", 100, 100, "#FFFFFF");
+    std::shared_ptr<const SpriteAsset> halves;
+    engine::DrawList list;
+
+    HeadlessRenderTest() {
+        backend_test::writeFile(
+            root / "Test/halves.svg",
+            backend_test::svg(200, 100,
+                              "<rect width='100' height='100' fill='#FF0000'/>"
+                              "<rect x='100' width='100' height='100' fill='#0000FF'/>"));
+        halves = std::make_shared<SpriteAsset>(SpriteAsset{"Test/halves", {200, 100}, false});
+        // The shipped font when the source tree has one, else the system fallback.
+        const fs::path shipped = fs::path(BRASOVA_SOURCE_ASSETS) / "fonts" / "Quicksand-Bold.ttf";
+        if (fs::exists(shipped)) {
+            fs::create_directories(root / "fonts");
+            fs::copy_file(shipped, root / "fonts" / shipped.filename());
+        }
+        engine::log().clear();
+    }
+
+    std::shared_ptr<const SpriteAsset> asset(const std::string& path, int w, int h,
+                                             const std::string& colour) {
+        backend_test::writeFile(
+            root / (path + ".svg"),
+            backend_test::svg(w, h,
+                              "<rect width='" + std::to_string(w) + "' height='" +
+                                  std::to_string(h) + "' fill='" + colour + "'/>"));
+        return std::make_shared<SpriteAsset>(
+            SpriteAsset{path, {static_cast<float>(w), static_cast<float>(h)}, false});
+    }
+
+    static engine::SpriteDraw sprite(std::shared_ptr<const SpriteAsset> a, Vec2 centre, Vec2 size) {
+        engine::SpriteDraw d;
+        d.sprite = std::move(a);
+        d.place = {centre, size};
+        return d;
+    }
+};
+
+// Half the design size: one output pixel is two canvas pixels.
+constexpr int kHalfWidth = 960;
+constexpr int kHalfHeight = 540;
+
+TEST_F(HeadlessRenderTest, SpritesAreDrawnAtTheirExactOutputSizeTintedFadedAndInPart) {
+    list.add(sprite(red, {400, 400}, {200, 200}));  // output box (150,150)..(249,249)
+    auto green = sprite(white, {1000, 400}, {200, 200});
+    green.color = Color{0, 1, 0, 1};
+    list.add(green);
+    auto faded = sprite(red, {1400, 400}, {200, 200});
+    faded.color = Color{1, 1, 1, 0.5f};
+    list.add(faded);
+    auto rightHalf = sprite(halves, {400, 800}, {100, 100});  // output box (175,375)..(224,424)
+    rightHalf.uvMin = {0.5f, 0.0f};
+    list.add(rightHalf);
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    const Pixels px(target);
+
+    for (const auto& [x, y] : {std::pair{150, 150}, {249, 249}, {150, 249}, {200, 200}})
+        EXPECT_TRUE(colourAt(px, x, y, kRed));
+    for (const auto& [x, y] : {std::pair{149, 200}, {250, 200}, {200, 149}, {200, 250}}) {
+        EXPECT_TRUE(colourAt(px, x, y, kBackground)) << "nothing bleeds past the box";
+    }
+    EXPECT_TRUE(colourAt(px, 500, 200, kGreen));
+    EXPECT_TRUE(colourAt(px, 176, 400, kBlue)) << "only the right half of the picture, unsqueezed";
+    EXPECT_TRUE(colourAt(px, 223, 400, kBlue));
+    EXPECT_TRUE(
+        colourAt(px, 700, 200, {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}));
+}
+
+TEST_F(HeadlessRenderTest, RadialQuarterFromTwelveShowsOnlyTheTopRightQuarter) {
+    auto quarter = [&](Vec2 centre, const std::shared_ptr<const SpriteAsset>& a) {
+        auto d = sprite(a, centre, {200, 200});
+        d.fill = FillMethod::Radial360;
+        d.fillOrigin = FillOrigin::Top;
+        d.fillAmount = 0.25f;
+        return d;
+    };
+    list.add(quarter({400, 400}, red));  // output centre (200, 200)
+    auto blue = quarter({1000, 400}, white);
+    blue.color = Color{0, 0, 1, 1};
+    list.add(blue);  // output centre (500, 200)
+    auto mirrored = quarter({400, 800}, red);
+    mirrored.place.flipX = true;
+    list.add(mirrored);  // output centre (200, 400)
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    const Pixels px(target);
+
+    EXPECT_TRUE(colourAt(px, 225, 175, kRed));
+    EXPECT_TRUE(colourAt(px, 248, 152, kRed)) << "right up to the top-right corner";
+    EXPECT_TRUE(colourAt(px, 175, 175, kBackground));
+    EXPECT_TRUE(colourAt(px, 175, 225, kBackground));
+    EXPECT_TRUE(colourAt(px, 225, 225, kBackground));
+    EXPECT_TRUE(colourAt(px, 525, 175, kBlue)) << "a tinted fill takes the tint";
+    EXPECT_TRUE(colourAt(px, 475, 175, kBackground));
+    EXPECT_TRUE(colourAt(px, 175, 375, kRed)) << "a mirrored image mirrors its fill";
+    EXPECT_TRUE(colourAt(px, 225, 375, kBackground));
+}
+
+TEST_F(HeadlessRenderTest, RotationTurnsClockwiseAndMirroringSwapsSides) {
+    auto mirrored = sprite(halves, {400, 400}, {200, 100});  // output 100x50 at (200, 200)
+    mirrored.place.flipX = true;
+    list.add(mirrored);
+    auto turned = sprite(halves, {1000, 400}, {200, 100});  // output centre (500, 200)
+    turned.place.rotation = 90;
+    list.add(turned);
+    auto turnedFill = sprite(red, {400, 800}, {200, 200});  // output centre (200, 400)
+    turnedFill.fill = FillMethod::Radial360;
+    turnedFill.fillAmount = 0.25f;
+    turnedFill.place.rotation = 90;
+    list.add(turnedFill);
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    const Pixels px(target);
+
+    EXPECT_TRUE(colourAt(px, 170, 200, kBlue));
+    EXPECT_TRUE(colourAt(px, 230, 200, kRed));
+    // A quarter turn clockwise brings the left (red) half to the top.
+    EXPECT_TRUE(colourAt(px, 500, 170, kRed));
+    EXPECT_TRUE(colourAt(px, 500, 230, kBlue));
+    EXPECT_TRUE(colourAt(px, 540, 200, kBackground)) << "now 50 pixels wide";
+    // Fills turn with their image: the top-right quarter goes to the bottom right.
+    EXPECT_TRUE(colourAt(px, 225, 425, kRed));
+    EXPECT_TRUE(colourAt(px, 225, 375, kBackground));
+}
+
+TEST_F(HeadlessRenderTest, MissingPicturesShowTheCheckerPlaceholderAndAreReportedOnce) {
+    list.add(sprite(std::make_shared<SpriteAsset>(SpriteAsset{"Test/missing", {64, 64}, false}),
+                    {200, 200}, {128, 128}));
+    list.add(sprite(std::make_shared<SpriteAsset>(SpriteAsset{"", {64, 64}, true}), {600, 200},
+                    {128, 128}));
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    target.present(list);
+    const Pixels px(target);
+
+    // Output box (68, 68) 64 px wide: a 4x4 checker of 16-pixel cells, magenta first.
+    constexpr Rgb kMagenta{255, 0, 255};
+    constexpr Rgb kDark{32, 32, 32};
+    EXPECT_TRUE(colourAt(px, 70, 70, kMagenta));
+    EXPECT_TRUE(colourAt(px, 90, 70, kDark));
+    EXPECT_TRUE(colourAt(px, 90, 90, kMagenta));
+    EXPECT_TRUE(colourAt(px, 270, 70, kMagenta)) << "the catalogue's own placeholder";
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
+}
+
+TEST_F(HeadlessRenderTest, BarsStayDarkAndNestedClipsIntersect) {
+    // 4:3 at a third of the design size: the canvas spans y 60..420.
+    list.add(sprite(red, {960, 540}, {3000, 3000}));
+    list.add(engine::ClipPush{{0, 0}, {960, 1080}});
+    list.add(engine::ClipPush{{0, 0}, {1920, 540}});
+    list.add(sprite(white, {960, 540}, {1920, 1080}));
+    list.add(engine::ClipPop{});
+    list.add(engine::ClipPop{});
+    list.add(engine::RectDraw{{{1440, 810}, {600, 300}}, Color{0, 0, 1, 1}, 150});
+    backend::HeadlessTarget target(backend::AssetRoot(root), 640, 480);
+    target.present(list);
+    const Pixels px(target);
+
+    EXPECT_TRUE(colourAt(px, 320, 30, kBackground));
+    EXPECT_TRUE(colourAt(px, 320, 450, kBackground));
+    EXPECT_TRUE(colourAt(px, 160, 150, {255, 255, 255})) << "inside both clips";
+    EXPECT_TRUE(colourAt(px, 480, 150, kRed));
+    EXPECT_TRUE(colourAt(px, 160, 330, kRed));
+    // The rounded rectangle after the clips: output (380..580, 280..380) with 50-pixel corners.
+    EXPECT_TRUE(colourAt(px, 480, 330, kBlue));
+    EXPECT_TRUE(colourAt(px, 382, 282, kRed)) << "its corner is cut";
+}
+
+// The horizontal extent of pixels that differ from the canvas colour in a band of rows.
+std::pair<int, int> inkColumns(const Pixels& px, int top, int bottom, int width) {
+    int first = width;
+    int last = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!px.is(x, y, kBackground, 20)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(HeadlessRenderTest, LabelsHaveTheirOutlineAroundTheGlyphsAndFollowAlignment) {
+    engine::TextDraw label;
+    label.text = "HH";
+    label.box = {{960, 540}, {1200, 400}};  // output x 180..780
+    label.fontSize = 160;                   // 80 output pixels
+    label.color = Color::white();
+    label.outlineColor = Color{0, 0, 1, 1};
+    list.add(label);
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    const Pixels px(target);
+    // Where the first glyph's left edge crosses the middle row, without an outline.
+    int glyphEdge = -1;
+    for (int x = 180; x < 780 && glyphEdge < 0; ++x) {
+        if (px.is(x, 270, {255, 255, 255}, 60)) glyphEdge = x;
+    }
+    ASSERT_GE(glyphEdge, 0) << "no text drawn";
+
+    list.clear();
+    label.outlineWidth = 8;  // 4 output pixels
+    list.add(label);
+    target.present(list);
+    EXPECT_TRUE(colourAt(px, glyphEdge + 2, 270, {255, 255, 255}))
+        << "the fill lies over the outline";
+    const Rgb outside = px.at(glyphEdge - 2, 270);
+    EXPECT_GT(outside.b, 200);
+    EXPECT_LT(outside.r, 40) << "outline colour just outside the glyph";
+    EXPECT_TRUE(colourAt(px, glyphEdge - 8, 270, kBackground)) << "and only as wide as asked";
+
+    const auto centred = inkColumns(px, 200, 340, kHalfWidth);
+    EXPECT_NEAR((centred.first + centred.second) / 2, 480, 3);
+
+    auto inkWhenAligned = [&](engine::HAlign align) {
+        list.clear();
+        label.hAlign = align;
+        list.add(label);
+        target.present(list);
+        return inkColumns(px, 200, 340, kHalfWidth);
+    };
+    EXPECT_NEAR(inkWhenAligned(engine::HAlign::Left).first, 180, 8) << "starts at the box's left";
+    EXPECT_NEAR(inkWhenAligned(engine::HAlign::Right).second, 779, 8) << "ends at the box's right";
+}
+
+TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAgain) {
+    engine::TextDraw label;
+    label.text = "Score";
+    label.box = {{960, 540}, {800, 300}};
+    label.fontSize = 120;
+    label.color = Color::white();
+    label.outlineWidth = 6;
+    list.add(label);
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(), 1u);
+
+    const Pixels px(target);
+    int whiteX = -1;
+    for (int x = 280; x < 680 && whiteX < 0; ++x) {
+        if (px.is(x, 270, {255, 255, 255}, 2)) whiteX = x;
+    }
+    ASSERT_GE(whiteX, 0) << "no glyph across the middle row";
+
+    list.clear();
+    label.color.a = 0.5f;
+    label.outlineColor.a = 0.5f;
+    list.add(label);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(), 1u)
+        << "a fade only changes the texture's alpha";
+    EXPECT_TRUE(colourAt(
+        px, whiteX, 270,
+        {(255 + kBackground.r) / 2, (255 + kBackground.g) / 2, (255 + kBackground.b) / 2}));
+
+    list.clear();
+    label.text = "Score!";
+    list.add(label);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(), 2u);
+}
+
+TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
+    // Full-HD pixels: 1.5 + 0.8 million use up the allowance; the third size waits.
+    list.add(sprite(red, {960, 540}, {1500, 1000}));
+    list.add(sprite(red, {960, 540}, {1000, 800}));
+    list.add(sprite(red, {960, 540}, {900, 700}));
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u);
+    EXPECT_TRUE(colourAt(Pixels(target), 960, 540, kRed)) << "a stand-in is drawn meanwhile";
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
+}
+
+TEST_F(HeadlessRenderTest, SavesWhatItShowsAsPng) {
+    list.add(sprite(red, {960, 540}, {400, 400}));
+    backend::HeadlessTarget target(backend::AssetRoot(root), 320, 180);
+    target.present(list);
+    const fs::path file = root / "frame.png";
+    ASSERT_TRUE(target.savePng(file));
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+}  // namespace

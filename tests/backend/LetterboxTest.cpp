@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "backend/Letterbox.h"
+
+using backend::Letterbox;
+using backend::PixelRect;
+using engine::Vec2;
+
+namespace {
+
+struct Fit {
+    int width;
+    int height;
+    float scale;
+    PixelRect canvas;  // where the canvas lands; the rest is bars
+};
+
+class LetterboxFit : public testing::TestWithParam<Fit> {};
+
+TEST_P(LetterboxFit, CanvasIsCentredWholeWithBarsOnTheLongSide) {
+    const Fit& fit = GetParam();
+    const Letterbox box(fit.width, fit.height);
+    EXPECT_FLOAT_EQ(box.scale(), fit.scale);
+    EXPECT_EQ(box.canvasRect(), fit.canvas);
+
+    // Corners and centre land where the rectangle says, and come back.
+    const Vec2 corner = box.toOutput({1920, 1080});
+    EXPECT_NEAR(corner.x, static_cast<float>(fit.canvas.x + fit.canvas.w), 0.5f);
+    EXPECT_NEAR(corner.y, static_cast<float>(fit.canvas.y + fit.canvas.h), 0.5f);
+    const Vec2 middle = box.toOutput({960, 540});
+    EXPECT_NEAR(middle.x, fit.width * 0.5f, 0.5f);
+    EXPECT_NEAR(middle.y, fit.height * 0.5f, 0.5f);
+    for (const Vec2 p : {Vec2{0, 0}, Vec2{123.5f, 1000}, Vec2{1920, 1080}}) {
+        const Vec2 back = box.toCanvas(box.toOutput(p));
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LetterboxFit,
+    testing::Values(
+        Fit{1920, 1080, 1.0f, {0, 0, 1920, 1080}},              // 16:9, design size
+        Fit{1280, 720, 2.0f / 3.0f, {0, 0, 1280, 720}},         // 16:9, smaller
+        Fit{1024, 768, 1024.0f / 1920.0f, {0, 96, 1024, 576}},  // 4:3: top and bottom bars
+        Fit{2160, 1080, 1.0f, {120, 0, 1920, 1080}},            // 2:1: side bars
+        Fit{2560, 1440, 4.0f / 3.0f, {0, 0, 2560, 1440}}));     // high-DPI drawable
+
+TEST(Letterbox, WindowPointsOnAHighDpiOutputMapThroughItsPixels) {
+    // A 1280x720 window whose drawable is 2x: the same canvas point under the same mouse.
+    const Letterbox retina(2560, 1440);
+    const Vec2 window{1280, 720};
+    const Vec2 centre = retina.windowToCanvas({640, 360}, window);
+    EXPECT_FLOAT_EQ(centre.x, 960);
+    EXPECT_FLOAT_EQ(centre.y, 540);
+    const Vec2 corner = retina.windowToCanvas({1280, 720}, window);
+    EXPECT_FLOAT_EQ(corner.x, 1920);
+    EXPECT_FLOAT_EQ(corner.y, 1080);
+
+    // 4:3 at 2x: the top bar is 96 points (192 pixels) tall.
+    const Letterbox tall(2048, 1536);
+    const Vec2 topEdge = tall.windowToCanvas({512, 96}, {1024, 768});
+    EXPECT_FLOAT_EQ(topEdge.x, 960);
+    EXPECT_NEAR(topEdge.y, 0, 1e-3f);
+    EXPECT_LT(tall.windowToCanvas({512, 10}, {1024, 768}).y, 0) << "a bar lies outside the canvas";
+}
+
+TEST(Letterbox, CanvasRectanglesRoundToSharedEdgesAndIntersect) {
+    const Letterbox box(1024, 768);
+    const PixelRect left = box.toOutputRect({0, 0}, {100, 100});
+    const PixelRect right = box.toOutputRect({100, 0}, {200, 100});
+    EXPECT_EQ(left.x + left.w, right.x) << "neighbours share an edge, with no gap or overlap";
+    EXPECT_EQ(left.y, 96);
+
+    EXPECT_EQ(backend::intersect({0, 0, 100, 100}, {50, 60, 100, 100}),
+              (PixelRect{50, 60, 50, 40}));
+    EXPECT_TRUE(backend::intersect({0, 0, 10, 10}, {20, 0, 10, 10}).empty());
+}
+
+}  // namespace
