@@ -1,5 +1,5 @@
-// Cost of painting a busy frame at 1280x720 in software: 400 sprites, 60 outlined labels,
-// 30 radial fills and 200 particles, with warm caches. The sprites alone are also drawn by
+// Cost of updating and painting a busy frame at 1280x720 in software: 400 sprites, 60
+// outlined labels, 30 radial fills and 200 particles, with warm caches. The sprites alone are also drawn by
 // a bare loop of SDL_RenderCopy calls of ready textures of the same sizes, in the same run,
 // to show what the renderer adds on top of the copies themselves.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,12 @@
 #include "backend/SpriteLoader.h"
 #include "backend/SpriteTextures.h"
 #include "backend/SvgRasterizer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -36,41 +42,56 @@ Vec2 spot(int i, int stride) {
             static_cast<float>((i * stride * 7) % 960 + 60)};
 }
 
-struct StressScene {
-    engine::Resources resources;
-    engine::DrawList sprites;
-    engine::DrawList frame;  // the sprites plus labels, fills and particles
+// The stress scene as a real world: objects with images, labels, fills and a particle
+// effect, updated and collected every frame like the game's.
+struct StressWorld {
+    engine::World world;
+    engine::DrawList list;
 
-    explicit StressScene(const backend::AssetRoot& root) {
-        resources.sprites().setLoader(backend::makeSpriteLoader(root));
+    StressWorld(const backend::AssetRoot& root, bool spritesOnly) {
+        world.resources().sprites().setLoader(backend::makeSpriteLoader(root));
+        engine::GameObject& canvas = world.createObject("Canvas");
         for (int i = 0; i < 400; ++i) {
-            engine::SpriteDraw d;
-            d.sprite = resources.sprites().get(kSpritePaths[i % 6]);
-            d.place = {spot(i, 37), d.sprite->size * kScales[(i / 6) % 3]};
-            sprites.add(d);
-            frame.add(d);
+            auto& image = world.createObject("Sprite", &canvas).addComponent<engine::Image>();
+            image.setSprite(kSpritePaths[i % 6]);
+            engine::setCanvasRect(image.transform(), spot(i, 37), image.sprite()->size * kScales[(i / 6) % 3]);
         }
+        if (!spritesOnly) addTheRest(canvas);
+        for (int warm = 0; warm < 3; ++warm) world.step(1.0f / 60.0f);
+    }
+
+    void addTheRest(engine::GameObject& canvas) {
         for (int i = 0; i < 30; ++i) {
-            engine::SpriteDraw d;
-            d.sprite = resources.sprites().get("Graphics/INGAME Top GUI/clock1_full");
-            d.place = {spot(i, 53), d.sprite->size};
-            d.fill = engine::FillMethod::Radial360;
-            d.fillAmount = static_cast<float>(i + 1) / 31.0f;
-            frame.add(d);
+            auto& fill = world.createObject("Clock", &canvas).addComponent<engine::Image>();
+            fill.setSprite("Graphics/INGAME Top GUI/clock1_full");
+            engine::setCanvasRect(fill.transform(), spot(i, 53), fill.sprite()->size);
+            fill.fillMethod = engine::FillMethod::Radial360;
+            fill.setFillAmount(static_cast<float>(i + 1) / 31.0f);
         }
         for (int i = 0; i < 60; ++i) {
-            engine::TextDraw t;
-            t.text = kWords[i % 10];
-            t.box = {spot(i, 71), {260, 70}};
-            t.fontSize = i % 2 ? 36.0f : 48.0f;
-            t.color = Color::white();
-            t.outlineColor = Color::hex(0x4A2A1A);
-            t.outlineWidth = 4;
-            frame.add(t);
+            auto& label = world.createObject("Label", &canvas).addComponent<engine::Label>();
+            engine::setCanvasRect(label.transform(), spot(i, 71), {260, 70});
+            label.text = kWords[i % 10];
+            label.fontSize = i % 2 ? 36.0f : 48.0f;
+            label.outlineColor = Color::hex(0x4A2A1A);
+            label.outlineWidth = 4;
         }
-        for (int i = 0; i < 200; ++i) {
-            frame.add(engine::RectDraw{{spot(i, 29), {8, 8}}, Color::hex(0xFFC83D, 0.8f), 0});
-        }
+        auto& particles = world.createObject("Sparks", &canvas).addComponent<engine::ParticleSystem>();
+        auto& p = particles.settings;
+        p.maxParticles = 200;
+        p.ratePerSecond = 400;
+        p.startLifetime = {0.5f, 0.5f};
+        p.startSize = {0.08f, 0.08f};
+        p.startSpeed = {2, 6};
+        p.spread = 360;
+        p.startColor = Color::hex(0xFFC83D, 0.8f);
+    }
+
+    void frame(backend::HeadlessTarget& target) {
+        world.step(1.0f / 60.0f);
+        list.clear();
+        engine::collectDrawList(world, list);
+        target.present(list);
     }
 };
 
@@ -116,26 +137,30 @@ double secondsOf(Draw&& draw) {
 
 void BM_StressFrameAgainstBareCopies(benchmark::State& state) {
     const backend::AssetRoot root = backend::AssetRoot::locate();
-    StressScene scene(root);
+    StressWorld scene(root, false);
+    StressWorld sprites(root, true);
     backend::HeadlessTarget ours(root, kWidth, kHeight);
     backend::HeadlessTarget bare(root, kWidth, kHeight);
-    BareCopies copies(bare.renderer(), root, scene.sprites);
+    sprites.frame(ours);
+    BareCopies copies(bare.renderer(), root, sprites.list);
     for (int warm = 0; warm < 3; ++warm) {
-        ours.present(scene.frame);
-        ours.present(scene.sprites);
+        scene.frame(ours);
+        sprites.frame(ours);
         copies.draw();
     }
     double frameSeconds = 0;
     double spriteSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
-        frameSeconds += secondsOf([&] { ours.present(scene.frame); });
-        spriteSeconds += secondsOf([&] { ours.present(scene.sprites); });
+        frameSeconds += secondsOf([&] { scene.frame(ours); });
+        spriteSeconds += secondsOf([&] { sprites.frame(ours); });
         bareSeconds += secondsOf([&] { copies.draw(); });
     }
     const auto perFrameMs = [](double seconds) {
         return benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
     };
+    // frame: update and paint of the whole stress scene; sprites: the same for the 400
+    // sprites alone, against the bare copies of exactly those sprites.
     state.counters["frame_ms"] = perFrameMs(frameSeconds);
     state.counters["sprites_ms"] = perFrameMs(spriteSeconds);
     state.counters["bare_copies_ms"] = perFrameMs(bareSeconds);

@@ -2,7 +2,10 @@
 // presents one cleared frame and quits.
 #include <SDL.h>
 
-int main(int, char**) {
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -11,6 +14,7 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 255, 244, 223, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (argc > 1 && std::strcmp(argv[1], "--report") == 0) std::fputs("presented\n", stderr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

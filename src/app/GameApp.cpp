@@ -38,7 +38,9 @@ int GameApp::run() {
     openStore();
     const backend::AssetRoot assets = backend::AssetRoot::locate();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
-    game::installGame(world_, {.preloadMusic = !options_.headless});
+    game::SetupOptions setup;
+    if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
+    game::installGame(world_, setup);
     const std::string scene = options_.scene.value_or(game::firstScene());
     if (!world_.scenes().loadScene(scene)) {
         std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
@@ -93,7 +95,8 @@ int GameApp::runWindowed(const backend::AssetRoot& assets) {
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);
-        if (options_.quitAfterFrames > 0 && ++presented >= options_.quitAfterFrames) break;
+        if (++presented == 1) engine::log().info("First frame presented");
+        if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
         if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
     }

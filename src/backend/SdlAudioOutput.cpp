@@ -62,16 +62,23 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsse
     Chunk entry;
     entry.clip = clip;
     const int bytes = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
-    entry.pcm.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(entry.pcm.data(), pcm.samples.data(), static_cast<std::size_t>(bytes));
-    cvt.len = bytes;
-    cvt.buf = entry.pcm.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        engine::log().error("Audio: cannot convert \"" + clip->path + "\": " + SDL_GetError());
-        return nullptr;
+    // Already in the device's format: play straight from the clip, which the entry keeps.
+    Uint8* data = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.samples.data()));
+    Uint32 length = static_cast<Uint32>(bytes);
+    if (cvt.needed) {
+        entry.pcm.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(entry.pcm.data(), pcm.samples.data(), static_cast<std::size_t>(bytes));
+        cvt.len = bytes;
+        cvt.buf = entry.pcm.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            engine::log().error("Audio: cannot convert \"" + clip->path + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        entry.pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+        data = entry.pcm.data();
+        length = static_cast<Uint32>(entry.pcm.size());
     }
-    entry.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : bytes));
-    entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+    entry.chunk = Mix_QuickLoad_RAW(data, length);
     if (!entry.chunk) return nullptr;
     Mix_Chunk* chunk = entry.chunk;
     chunks_.emplace(key, std::move(entry));

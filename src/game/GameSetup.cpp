@@ -14,11 +14,9 @@ using ClipPtr = std::shared_ptr<const engine::ClipAsset>;
 using Preloads = std::map<std::string, std::shared_future<std::optional<engine::AudioClipData>>, std::less<>>;
 
 // Synthesis is pure, so each clip may be made on its own thread.
-std::shared_ptr<Preloads> preloadMusic() {
+std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
     auto preloads = std::make_shared<Preloads>();
-    for (const SynthesizedClip& clip : synthesizedClipCatalogue()) {
-        if (clip.kind != ClipKind::Music) continue;
-        std::string path(clip.path);
+    for (const std::string& path : paths) {
         (*preloads)[path] = std::async(std::launch::async, [path] { return synthesizeClip(path); }).share();
     }
     return preloads;
@@ -28,13 +26,18 @@ std::shared_ptr<Preloads> preloadMusic() {
 
 void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
-    std::shared_ptr<Preloads> preloads = options.preloadMusic ? preloadMusic() : std::make_shared<Preloads>();
-    // Clips are synthesised on first use and cached, so start-up pays for none of them.
+    std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
+    // Clips are synthesised on first use, so start-up pays for none of them, and kept for
+    // the whole process: the same path always gives the same bytes, in any world.
     world.resources().clips().setLoader([preloads](std::string_view path) -> ClipPtr {
+        static std::map<std::string, ClipPtr, std::less<>> made;
+        if (auto it = made.find(path); it != made.end()) return it->second;
         auto it = preloads->find(path);
         auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
         if (!pcm) return nullptr;
-        return std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), std::move(*pcm)});
+        auto clip = std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), std::move(*pcm)});
+        made.emplace(std::string(path), clip);
+        return clip;
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class World;
 }
@@ -7,9 +10,9 @@ class World;
 namespace game {
 
 struct SetupOptions {
-    // Synthesises the music loops on worker threads from the start, so the first scene's
-    // music is ready without a hitch. Tests leave it off.
-    bool preloadMusic = false;
+    // Clips synthesised on worker threads from the start, so the first scene's music is
+    // ready without a hitch. Tests leave it empty.
+    std::vector<std::string> preloadClips;
 };
 
 // Everything the game registers with a fresh world: its scenes and where its sounds come

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
@@ -96,6 +97,28 @@ void buildButtons(GameObject& canvas, sandbox::SandboxController& controller) {
     }
 }
 
+// A state animation: the tick breathes ("Glow", looping) and a tap plays "Pop", which
+// returns to "Glow" when it ends.
+void addDoneBadge(GameObject& parent) {
+    GameObject& done = w::makeImage(parent, "Done", "Images/done_order", {250, 40}, {80, 80}).gameObject();
+    using engine::AnimatedProperty;
+    using engine::Ease;
+    auto& animator = done.addComponent<engine::Animator>();
+    engine::AnimationClip glow{{{"", AnimatedProperty::Scale, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}},
+                                {"", AnimatedProperty::Alpha, {{0, 1}, {0.6f, 0.85f}, {1.2f, 1}}}},
+                               true};
+    engine::AnimationClip pop{{{"", AnimatedProperty::Scale, {{0, 1}, {0.12f, 1.5f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}}},
+                               {"", AnimatedProperty::Rotation, {{0, 0}, {0.15f, -15}, {0.3f, 10}, {0.45f, 0}}}},
+                              false};
+    animator.addState("Glow", std::move(glow));
+    animator.addState("Pop", std::move(pop), "Glow");
+    animator.play("Glow");
+    auto handle = animator.handleAs<engine::Animator>();
+    done.addComponent<engine::Button>().addListener([handle] {
+        if (auto* a = handle.get()) a->play("Pop");
+    });
+}
+
 void buildClocks(GameObject& canvas) {
     GameObject& middle = w::makeNode(canvas, "Cooking", {0, 0});
     w::makeImage(middle, "Panel", "UI/panel_popup", {0, -40}, {760, 560});
@@ -123,7 +146,7 @@ void buildClocks(GameObject& canvas) {
         driver.phase = 1.5f * static_cast<float>(i + 1);
         if (i == 0) driver.bar = bar.handleAs<engine::Image>();
     }
-    w::makeImage(middle, "Done", "Images/done_order", {250, 40}, {80, 80});
+    addDoneBadge(middle);
 
     GameObject& stars = w::makeNode(middle, "Stars", {0, 195});
     for (int i = 0; i < 3; ++i) {

@@ -9,4 +9,6 @@ void registerScenes(engine::World& world) { world.scenes().registerScene(kSandbo
 
 const char* firstScene() { return kSandboxScene; }
 
+const char* firstSceneMusic() { return "Sound/menu_music"; }
+
 }  // namespace game

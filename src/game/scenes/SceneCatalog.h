@@ -12,4 +12,7 @@ void registerScenes(engine::World& world);
 // The scene a run starts in when none is asked for.
 const char* firstScene();
 
+// The music the first scene plays, worth synthesising before it is asked for.
+const char* firstSceneMusic();
+
 }  // namespace game

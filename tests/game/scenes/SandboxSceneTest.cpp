@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
-#include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/GameSetup.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/scenes/SandboxScene.h"
+#include "support/SceneTest.h"
 
 namespace {
 
-struct SandboxSceneTest : testing::Test {
-    engine::World world;
-    engine::HeadlessRunner run{world};
-    void SetUp() override {
-        game::installGame(world);
-        ASSERT_TRUE(world.scenes().loadScene(game::kSandboxScene));
-        run.frames(2);  // built at the end of the first, started in the second
-    }
-    engine::Label& status() { return *world.find("Canvas/Buttons/Status")->getComponent<engine::Label>(); }
+struct SandboxSceneTest : testing_support::SceneTest {
+    void SetUp() override { load(game::kSandboxScene); }
+    engine::Label& status() { return component<engine::Label>("Canvas/Buttons/Status"); }
 };
 
 TEST_F(SandboxSceneTest, TappingAButtonChangesTheStatusLine) {
@@ -30,7 +24,7 @@ TEST_F(SandboxSceneTest, TappingAButtonChangesTheStatusLine) {
 }
 
 TEST_F(SandboxSceneTest, CookingClockFillsAsTimeGoes) {
-    auto& fill = *world.find("Canvas/Cooking/Clock1/Full")->getComponent<engine::Image>();
+    auto& fill = component<engine::Image>("Canvas/Cooking/Clock1/Full");
     EXPECT_EQ(fill.fillMethod, engine::FillMethod::Radial360);
     const float before = fill.fillAmount();
     run.seconds(0.5);
@@ -44,7 +38,7 @@ TEST_F(SandboxSceneTest, SliderValueShowsAsPercent) {
     at.x += 0.25f * 420.0f;
     run.tapAt(at);
     EXPECT_NEAR(track.getComponent<engine::Slider>()->value(), 0.75f, 0.01f);
-    EXPECT_EQ(world.find("Canvas/Volume/Value")->getComponent<engine::Label>()->text, "75%");
+    EXPECT_EQ(component<engine::Label>("Canvas/Volume/Value").text, "75%");
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ namespace {
 
 TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     engine::GameObject& overlay = *world.find("Canvas/PauseOverlay");
-    auto& fill = *world.find("Canvas/Cooking/Clock2/Full")->getComponent<engine::Image>();
+    auto& fill = component<engine::Image>("Canvas/Cooking/Clock2/Full");
     EXPECT_FALSE(overlay.activeSelf());
 
     world.input().pushKey(engine::Key::Escape);
@@ -73,6 +67,31 @@ TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     world.input().pushKey(engine::Key::Escape);
     run.frames(1);
     EXPECT_FALSE(overlay.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxSceneTest, TappingTheTickPopsItThenItGlowsAgain) {
+    auto& animator = component<engine::Animator>("Canvas/Cooking/Done");
+    EXPECT_EQ(animator.currentState(), "Glow");
+    EXPECT_TRUE(run.tap("Canvas/Cooking/Done"));
+    EXPECT_EQ(animator.currentState(), "Pop");
+    run.seconds(0.6);
+    EXPECT_EQ(animator.currentState(), "Glow");
+}
+
+TEST_F(SandboxSceneTest, TappingACharacterPlaysItsNextAnimation) {
+    auto& customer = component<engine::SkeletonAnimation>("Canvas/Stage/Customer1");
+    EXPECT_EQ(customer.currentAnimationName(), "walking");
+    EXPECT_TRUE(run.tap("Canvas/Stage/Customer1/TapArea"));
+    EXPECT_EQ(customer.currentAnimationName(), "idle");
+    EXPECT_EQ(status().text, "Customer1 idle tapped · 1 tap");
+    auto& chef = component<engine::SkeletonAnimation>("Canvas/Stage/Chef");
+    EXPECT_EQ(chef.currentAnimationName(1), "BothHands");
+    run.tap("Canvas/Stage/Chef/TapArea");
+    EXPECT_EQ(chef.currentAnimationName(1), "OneHand");
 }
 
 }  // namespace

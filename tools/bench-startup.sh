@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up figures of the game against a bare SDL program that only opens a window and
+# presents: time from process start to the first presented frame, and peak memory.
+# Needs a display (or runs its own Xvfb) and the build in build/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+runs=${RUNS:-10}
+
+if [[ -z ${DISPLAY:-} ]]; then
+  Xvfb :97 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb' EXIT
+  export DISPLAY=:97
+  sleep 1
+fi
+export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+save=$(mktemp -d)
+
+python3 - "$build" "$save" "$runs" <<'PY'
+import subprocess, sys, time, statistics
+build, save, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+programs = {
+    "bare SDL window": ([f"{build}/bare_first_frame", "--report"], "presented"),
+    "brasova": ([f"{build}/brasova", "--frames", "1", "--verbose", "--save-dir", save], "First frame presented"),
+}
+for name, (cmd, marker) in programs.items():
+    times = []
+    for _ in range(runs + 1):
+        start = time.perf_counter()
+        p = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+        for line in p.stderr:
+            if marker in line:
+                times.append((time.perf_counter() - start) * 1000)
+                break
+        p.wait()
+    times = times[1:]  # the first run warms the file cache
+    print(f"{name:16s} first frame: median {statistics.median(times):6.1f} ms, min {min(times):6.1f} ms")
+for name, (cmd, _) in programs.items():
+    out = subprocess.run(["/usr/bin/time", "-f", "%M", *cmd], capture_output=True, text=True).stderr
+    print(f"{name:16s} peak memory: {int(out.strip().splitlines()[-1]) / 1024:6.1f} MB")
+PY
