@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace game {
+
+// Where the authored data (data/*.json) is: $BRASOVA_DATA when set, else data/ beside the
+// executable or in its parent folder, else the source tree's data/.
+std::filesystem::path locateDataDirectory();
+
+}  // namespace game
