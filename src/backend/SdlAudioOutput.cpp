@@ -40,7 +40,7 @@ SdlAudioOutput::SdlAudioOutput(int frequency, Uint16 format, int channels)
 
 SdlAudioOutput::~SdlAudioOutput() {
     Mix_HaltChannel(-1);
-    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.clear();  // before the device closes
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -48,7 +48,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsset>& clip, float pitch) {
     const int step = std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)));
     const auto key = std::make_pair(clip.get(), step);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk;
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk.get();
 
     const engine::AudioClipData& pcm = clip->pcm;
     // Playing the samples as if recorded at a higher rate raises the pitch.
@@ -78,9 +78,9 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsse
         data = entry.pcm.data();
         length = static_cast<Uint32>(entry.pcm.size());
     }
-    entry.chunk = Mix_QuickLoad_RAW(data, length);
+    entry.chunk.reset(Mix_QuickLoad_RAW(data, length));
     if (!entry.chunk) return nullptr;
-    Mix_Chunk* chunk = entry.chunk;
+    Mix_Chunk* chunk = entry.chunk.get();
     chunks_.emplace(key, std::move(entry));
     return chunk;
 }

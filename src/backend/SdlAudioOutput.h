@@ -31,10 +31,14 @@ public:
     bool isPlaying(engine::VoiceId voice) const override;
 
 private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     struct Chunk {
         std::shared_ptr<const engine::ClipAsset> clip;  // keeps the cache key's clip alive
         std::vector<Uint8> pcm;                          // the chunk plays from this buffer
-        Mix_Chunk* chunk = nullptr;                      // owned: freed in the destructor
+        ChunkPtr chunk;
     };
     SdlAudioOutput(int frequency, Uint16 format, int channels);
     Mix_Chunk* chunkFor(const std::shared_ptr<const engine::ClipAsset>& clip, float pitch);

@@ -50,7 +50,7 @@ bool Component::isInvoking(std::string_view name) const {
 bool Component::isInvoking() const { return world().delayedCalls().isScheduled(this); }
 
 CoroutineId Component::startCoroutine(Coroutine routine) {
-    if (!owner_->activeInHierarchy()) return 0;  // an inactive object runs no coroutines
+    if (destroyed_ || !owner_->activeInHierarchy()) return 0;  // runs no coroutines
     World& w = world();
     return w.coroutines().start(shared_from_this(), std::move(routine), w.time());
 }

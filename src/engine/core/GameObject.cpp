@@ -31,7 +31,7 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent_ && newParent) return;
+    if (newParent == parent_) return;
     if (newParent == this || (newParent && newParent->isChildOf(*this))) {
         log().error("GameObject: cannot put \"" + name_ + "\" under its own descendant \"" +
                     newParent->name_ + "\"");
@@ -53,8 +53,9 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
 
-    if (worldPositionStays) {
-        const Affine2 parentWorld = parent_ ? parent_->transform_.worldMatrix() : Affine2{};
+    const Affine2 parentWorld = parent_ ? parent_->transform_.worldMatrix() : Affine2{};
+    // Under a parent scaled to nothing no placement keeps the world one: keep the local.
+    if (worldPositionStays && parentWorld.invertible()) {
         const Affine2 local = parentWorld.inverse() * worldBefore;
         transform_.setLocalPosition({local.tx, local.ty});
         transform_.setLocalRotation(local.rotationDegrees());
@@ -140,16 +141,18 @@ void GameObject::refreshActive() {
     activeInHierarchy_ = now;
     // Keep this object alive while its hooks run, whatever they do to the tree.
     const auto keepAlive = shared_from_this();
-    // Index loops: hooks may add components or children while we walk.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // Snapshots: hooks may add, remove or reorder components and children while we walk.
+    // Components added meanwhile were delivered by addComponent; children moved away were
+    // refreshed by setParent.
+    const auto components = components_;
+    for (const auto& c : components) {
         if (activeInHierarchy_ != now) return;  // a hook flipped us back; it delivered that
-        const auto c = components_[i];
-        now ? deliverActivation(*c) : deliverDeactivation(*c);
+        if (c->owner_ == this) now ? deliverActivation(*c) : deliverDeactivation(*c);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    const auto children = children_;
+    for (const auto& c : children) {
         if (activeInHierarchy_ != now) return;
-        const auto c = children_[i];
-        c->refreshActive();
+        if (c->parent_ == this) c->refreshActive();
     }
 }
 

@@ -76,6 +76,8 @@ struct Affine2 {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    bool invertible() const { return a * d - b * c != 0.0f; }
+    // Identity for a matrix that is not invertible: check invertible() first where it matters.
     Affine2 inverse() const {
         const float det = a * d - b * c;
         if (det == 0.0f) return {};

@@ -14,11 +14,19 @@ Affine2 Transform::worldMatrix() const {
 
 void Transform::setPosition(Vec2 world) {
     const GameObject* parent = owner_->parent();
-    localPosition_ = parent ? parent->transform().worldMatrix().inverse().apply(world) : world;
+    if (!parent) {
+        localPosition_ = world;
+        return;
+    }
+    const Affine2 parentWorld = parent->transform().worldMatrix();
+    // A parent scaled to nothing maps every local point to one: nothing to solve for.
+    if (parentWorld.invertible()) localPosition_ = parentWorld.inverse().apply(world);
 }
 
 bool Transform::containsWorldPoint(Vec2 world) const {
-    const Vec2 local = worldMatrix().inverse().apply(world);
+    const Affine2 m = worldMatrix();
+    if (!m.invertible()) return false;  // scaled to nothing: it covers no area
+    const Vec2 local = m.inverse().apply(world);
     const Vec2 lo = rectMin();
     return local.x >= lo.x && local.y >= lo.y && local.x <= lo.x + size_.x && local.y <= lo.y + size_.y;
 }

@@ -15,9 +15,11 @@ World::World()
       scenes_(*this) {}
 
 World::~World() {
-    // Let components release what they hold; nothing is deferred any more.
+    // Let components release what they hold; nothing is deferred any more. A snapshot:
+    // hooks may still create roots.
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        for (const auto& root : scene->roots_) teardown(*root);
+        const auto roots = scene->roots_;
+        for (const auto& root : roots) teardown(*root);
     }
 }
 
@@ -53,9 +55,13 @@ GameObject& World::instantiate(const TemplateBuilder& builder, std::string name,
     GameObject& root = createObject(std::move(name));
     if (builder) builder(root);
     buildingScene_ = previous;
-    root.moveToScene(parent ? parent->scene() : creationScene());
     auto& staging = stagingScene_->roots_;
     auto it = std::find_if(staging.begin(), staging.end(), [&](const auto& p) { return p.get() == &root; });
+    if (it == staging.end()) {
+        log().error("World: the template builder of \"" + root.name() + "\" moved its own root; it stays where it was put");
+        return root;
+    }
+    root.moveToScene(parent ? parent->scene() : creationScene());
     std::shared_ptr<GameObject> owned = std::move(*it);
     staging.erase(it);
     if (parent) {
@@ -154,7 +160,8 @@ GameObject* World::find(std::string_view path) const {
 
 void World::sendApplicationPause(bool paused) {
     walk([&](GameObject& o) {
-        for (const auto& c : o.components_) {
+        const auto components = o.components_;  // hooks may add components
+        for (const auto& c : components) {
             if (c->isActiveAndEnabled()) c->onApplicationPause(paused);
         }
         return true;

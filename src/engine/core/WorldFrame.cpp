@@ -71,17 +71,20 @@ void World::teardown(Component& c) {
 
 void World::teardown(GameObject& object) {
     object.destroyed_ = true;
-    const auto keepAlive = object.shared_from_this();
-    tweens_.cancel(object);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        const auto c = object.components_[i];
-        teardown(*c);
-    }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        const auto child = object.children_[i];
-        teardown(*child);
-    }
+    // Inactive before the hooks run, as it would be after a deactivation: they may not
+    // start coroutines on it any more.
     object.activeInHierarchy_ = false;
+    tweens_.cancel(object);
+    // Snapshots: hooks may add or move components and children. Those moved away from this
+    // object are not part of its destruction any more.
+    const auto components = object.components_;
+    for (const auto& c : components) {
+        if (c->owner_ == &object) teardown(*c);
+    }
+    const auto children = object.children_;
+    for (const auto& child : children) {
+        if (child->parent_ == &object) teardown(*child);
+    }
 }
 
 void World::removeFromTree(GameObject& object) {
@@ -126,17 +129,16 @@ std::unique_ptr<Scene> World::buildScene(const std::string& name, const SceneBui
 }
 
 void World::activateScene(std::unique_ptr<Scene> scene) {
-    for (std::size_t i = 0; i < activeScene_->roots_.size(); ++i) {
-        const auto root = activeScene_->roots_[i];
-        teardown(*root);
-    }
+    const auto oldRoots = activeScene_->roots_;
+    for (const auto& root : oldRoots) teardown(*root);
     std::unique_ptr<Scene> old = std::exchange(activeScene_, std::move(scene));
     old.reset();
     markStructureChanged();
     activeScene_->live_ = true;
-    for (std::size_t i = 0; i < activeScene_->roots_.size(); ++i) {
-        const auto root = activeScene_->roots_[i];
-        root->refreshActive();
+    // A snapshot: a root's awake may move it to the persistent scene (a singleton does).
+    const auto roots = activeScene_->roots_;
+    for (const auto& root : roots) {
+        if (!root->parent_) root->refreshActive();
     }
 }
 

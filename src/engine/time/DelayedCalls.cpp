@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 namespace engine {
 
 void DelayedCalls::schedule(const std::shared_ptr<Component>& owner, std::string name, double due,
                             double interval, std::function<void()> call) {
-    Call entry{owner, owner.get(), std::move(name), due, interval, nextOrder_++, std::move(call)};
-    (running_ ? added_ : calls_).push_back(std::move(entry));
+    calls_.push_back({owner, owner.get(), std::move(name), due, interval, nextOrder_++, std::move(call)});
 }
 
 template <class Self, class Fn>
 void DelayedCalls::forEachLive(Self& self, const Component* owner, Fn&& fn) {
-    for (auto* list : {&self.calls_, &self.added_}) {
-        for (auto& c : *list) {
-            if (!c.cancelled && c.ownerKey == owner) fn(c);
-        }
+    // A freed component's address may be reused: an entry counts only while its owner lives.
+    for (auto& c : self.calls_) {
+        if (!c.cancelled && c.ownerKey == owner && !c.owner.expired()) fn(c);
     }
 }
 
@@ -41,39 +42,40 @@ bool DelayedCalls::isScheduled(const Component* owner) const {
     return found;
 }
 
+bool DelayedCalls::ownerIsLive(const Call& call) {
+    const auto owner = call.owner.lock();
+    return owner && owner->gameObject().scene().live();
+}
+
 void DelayedCalls::runDue(double now) {
-    running_ = true;
     // A tiny tolerance: float frame deltas summed up must reach a round delay.
     constexpr double kEpsilon = 1e-6;
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (!calls_[i].cancelled && calls_[i].due <= now + kEpsilon) due.push_back(i);
+        if (!calls_[i].cancelled && calls_[i].due <= now + kEpsilon && ownerIsLive(calls_[i])) due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t l, std::size_t r) {
         const Call& a = calls_[l];
         const Call& b = calls_[r];
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
+    // Indexed, not referenced: a call may schedule more, growing the list. Those new ones are
+    // not in `due`, so they wait for the next frame.
     for (std::size_t i : due) {
-        Call& c = calls_[i];
         // Cancelled by an earlier call of this pass, or its component is gone.
-        if (c.cancelled || c.owner.expired()) {
-            c.cancelled = true;
+        if (calls_[i].cancelled || calls_[i].owner.expired()) {
+            calls_[i].cancelled = true;
             continue;
         }
-        if (c.interval > 0.0) {
-            c.due += c.interval;
+        if (calls_[i].interval > 0.0) {
+            calls_[i].due += calls_[i].interval;
         } else {
-            c.cancelled = true;
+            calls_[i].cancelled = true;
         }
-        // Copy: the call may cancel itself (and so mark its slot) while running.
-        auto fn = c.call;
+        auto fn = calls_[i].call;  // a copy: the call may cancel itself while it runs
         fn();
     }
-    running_ = false;
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.owner.expired(); });
-    for (Call& c : added_) calls_.push_back(std::move(c));
-    added_.clear();
 }
 
 }  // namespace engine

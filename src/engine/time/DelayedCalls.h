@@ -23,9 +23,10 @@ public:
     bool isScheduled(const Component* owner) const;
 
     // Runs every call due at `now` in due order (ties in scheduling order). Calls scheduled
-    // while this runs wait for the next frame.
+    // while this runs wait for the next frame; calls of objects in a scene that is not live
+    // yet (held by a background load) wait until it is.
     void runDue(double now);
-    std::size_t size() const { return calls_.size() + added_.size(); }
+    std::size_t size() const { return calls_.size(); }
 
 private:
     struct Call {
@@ -38,13 +39,12 @@ private:
         std::function<void()> call;
         bool cancelled = false;
     };
+    static bool ownerIsLive(const Call& call);
     template <class Self, class Fn>
     static void forEachLive(Self& self, const Component* owner, Fn&& fn);
 
     std::vector<Call> calls_;
-    std::vector<Call> added_;
     std::uint64_t nextOrder_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ public:
 
     // Scaled seconds since the world started.
     double time() const { return time_; }
+    // Unscaled seconds: frame deltas capped at kMaxFrameDelta, like the scaled ones.
     double unscaledTime() const { return unscaledTime_; }
+    // Real seconds as fed in, uncapped: a stall counts in full (real-time waits end on time).
     double realtimeSinceStartup() const { return realtime_; }
     std::uint64_t frameCount() const { return frameCount_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Tintable.h"
 
 namespace engine {
@@ -105,14 +106,23 @@ TweenManager::State* TweenManager::find(TweenId id) {
     return nullptr;
 }
 
+void TweenManager::stopWithoutCallback(State& s) {
+    s.finished = true;
+    s.completing = false;
+}
+
 void TweenManager::cancel(TweenId id) {
-    if (State* s = find(id)) s->finished = true;
+    for (auto* list : {&tweens_, &added_}) {
+        for (auto& s : *list) {
+            if (s->id == id) stopWithoutCallback(*s);
+        }
+    }
 }
 
 void TweenManager::cancel(const GameObject& target) {
     for (auto* list : {&tweens_, &added_}) {
         for (auto& s : *list) {
-            if (s->targetKey == &target) s->finished = true;
+            if (s->targetKey == &target) stopWithoutCallback(*s);
         }
     }
 }
@@ -174,6 +184,8 @@ bool TweenManager::advance(State& s, float dt) {
         s.finished = true;  // died with its object
         return false;
     }
+    // A scene held by a background load (or a template being built) is not on screen yet.
+    if (target && !target->scene().live()) return false;
     s.elapsed += dt;
     if (s.elapsed < s.delay) return false;
     if (!s.started) {
@@ -200,20 +212,23 @@ bool TweenManager::advance(State& s, float dt) {
 }
 
 void TweenManager::update(float deltaTime, float unscaledDeltaTime) {
+    // Tweens started from here on (also from completion callbacks) wait in added_.
     updating_ = true;
-    std::vector<std::function<void()>> completions;
     for (auto& s : tweens_) {
-        if (s->finished) continue;
-        if (advance(*s, s->unscaled ? unscaledDeltaTime : deltaTime) && s->onComplete) {
-            completions.push_back(std::move(s->onComplete));
-        }
+        if (!s->finished) s->completing = advance(*s, s->unscaled ? unscaledDeltaTime : deltaTime);
+    }
+    // After all tweens moved, so a callback may start, cancel or destroy anything; one
+    // cancelled by an earlier callback of this frame does not call back.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        State& s = *tweens_[i];
+        if (!s.completing) continue;
+        s.completing = false;
+        if (auto done = std::move(s.onComplete)) done();
     }
     updating_ = false;
     std::erase_if(tweens_, [](const auto& s) { return s->finished; });
     for (auto& s : added_) tweens_.push_back(std::move(s));
     added_.clear();
-    // After the walk, so a callback may start, cancel or destroy anything.
-    for (auto& done : completions) done();
 }
 
 }  // namespace engine

@@ -60,7 +60,8 @@ public:
     Tween value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> onValue);
 
     void cancel(TweenId id);
-    // Every tween on `target`; completion callbacks do not run.
+    // Every tween on `target`; completion callbacks do not run, not even those of tweens
+    // that reached their end this frame and wait for theirs.
     void cancel(const GameObject& target);
     bool isTweening(const GameObject& target) const;
     std::size_t size() const { return tweens_.size() + added_.size(); }
@@ -88,11 +89,13 @@ private:
         bool unscaled = false;
         bool started = false;
         bool finished = false;
+        bool completing = false;  // reached its end this frame; its callback is due
         std::function<void()> onComplete;
         std::function<void(float)> onValue;
     };
     Tween add(GameObject* target, Property property, std::array<float, 4> to, float seconds);
     State* find(TweenId id);
+    static void stopWithoutCallback(State& s);
     // Advances one tween; true when it finished this frame.
     bool advance(State& s, float dt);
     static std::array<float, 4> read(Property p, GameObject& o);

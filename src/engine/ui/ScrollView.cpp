@@ -52,27 +52,28 @@ void ScrollView::moveContent(Vec2 delta) {
 void ScrollView::onBeginDrag(const PointerEvent& event) {
     dragging_ = true;
     velocity_ = {};
-    lastDragTime_ = world().time().realtimeSinceStartup();
-    moveContent(transform().worldMatrix().inverse().apply(event.world) -
-                transform().worldMatrix().inverse().apply(event.world - event.dragDelta));
+    onDrag(event);
 }
 
 void ScrollView::onDrag(const PointerEvent& event) {
     const Affine2 toLocal = transform().worldMatrix().inverse();
     const Vec2 delta = toLocal.apply(event.world) - toLocal.apply(event.world - event.dragDelta);
     moveContent(delta);
-    const double now = world().time().realtimeSinceStartup();
-    const double dt = std::max(1e-3, now - lastDragTime_);
-    lastDragTime_ = now;
-    // Smoothed, so one jittery event does not fling the list.
-    velocity_ = Vec2::lerpUnclamped(velocity_, delta / static_cast<float>(dt), 0.5f);
+    draggedThisFrame_ += delta;
 }
 
 void ScrollView::onEndDrag(const PointerEvent&) { dragging_ = false; }
 
 void ScrollView::update() {
-    if (dragging_ || !inertia || (velocity_.x == 0 && velocity_.y == 0)) return;
     const float dt = world().time().unscaledDeltaTime();
+    if (dragging_) {
+        // The speed of the last frames, smoothed: several moves in one frame count together,
+        // and a finger that rests before lifting leaves no fling.
+        if (dt > 0.0f) velocity_ = Vec2::lerpUnclamped(velocity_, draggedThisFrame_ / dt, 0.5f);
+        draggedThisFrame_ = {};
+        return;
+    }
+    if (!inertia || (velocity_.x == 0 && velocity_.y == 0)) return;
     const Vec2 before = normalizedPosition();
     moveContent(velocity_ * dt);
     velocity_ = velocity_ * std::pow(decelerationRate, dt);

@@ -30,7 +30,8 @@ public:
     void onEndDrag(const PointerEvent& event) override;
 
 protected:
-    // Gliding runs on unscaled time: lists scroll in paused menus too.
+    // Measures the drag speed while dragging, glides after: on unscaled time, so lists
+    // scroll in paused menus too.
     void update() override;
 
 private:
@@ -40,8 +41,8 @@ private:
     void moveContent(Vec2 delta);
 
     Vec2 velocity_{};
+    Vec2 draggedThisFrame_{};
     bool dragging_ = false;
-    double lastDragTime_ = 0.0;
 };
 
 }  // namespace engine

@@ -152,9 +152,9 @@ void buildClocks(GameObject& canvas) {
     for (int i = 0; i < 3; ++i) {
         engine::Image& star = w::makeImage(stars, "Star" + std::to_string(i + 1), hud(i < 2 ? "star_full" : "star_empty"),
                                            {-90.0f + 90.0f * static_cast<float>(i), 0}, {76, 76});
-        GameObject* node = &star.gameObject();  // the button lives on this very object
+        const auto node = star.gameObject().handle();
         star.gameObject().addComponent<engine::Button>().addListener([node] {
-            node->world().tweens().scale(*node, {1.35f, 1.35f}, 0.5f).setEase(engine::Ease::Punch);
+            if (auto* o = node.get()) o->world().tweens().scale(*o, {1.35f, 1.35f}, 0.5f).setEase(engine::Ease::Punch);
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "engine/ui/CanvasGroup.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -86,6 +87,42 @@ TEST_F(InputTest, RotatedAndScaledRectanglesAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(world.input().hitTest(world, {1.8f, 0}), nullptr);
     o.transform().setLocalScale(0.5f);
     EXPECT_EQ(world.input().hitTest(world, {0, 1.8f}), nullptr);
+}
+
+
+TEST_F(InputTest, GroupsMayLetTapsThroughAndThePersistentSceneIsOnTop) {
+    Block& below = box("Below", {0, 0}, {4, 4}).addComponent<Block>();
+    GameObject& toast = box("Toast", {0, 0}, {4, 4});
+    toast.addComponent<Panel>();
+    toast.addComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    EXPECT_TRUE(run.tap("Below"));
+    EXPECT_EQ(below.clicks, 1) << "a group that does not block lets the tap through";
+
+    GameObject& overlay = box("Overlay", {0, 0}, {4, 4});
+    Block& top = overlay.addComponent<Block>();
+    world.dontDestroyOnLoad(overlay);
+    overlay.setAsFirstSibling();
+    run.tap("Below");
+    EXPECT_EQ(top.clicks, 1) << "the persistent scene is drawn last, so it is tapped first";
+    EXPECT_EQ(below.clicks, 1);
+}
+
+TEST_F(InputTest, ADisabledHandlerIsPassedOverForTheOneAbove) {
+    GameObject& card = box("Card", {0, 0}, {4, 2});
+    Block& outer = card.addComponent<Block>();
+    Block& inner = box("Inner", {0, 0}, {2, 1}, &card).addComponent<Block>();
+    inner.setEnabled(false);
+    run.tap("Card/Inner");
+    EXPECT_EQ(outer.clicks, 1);
+    EXPECT_EQ(inner.clicks, 0);
+}
+
+TEST_F(InputTest, AZeroScaledObjectCatchesNothing) {
+    GameObject& popup = box("Popup", {5, 3}, {2, 2});
+    popup.addComponent<Panel>();
+    popup.transform().setLocalScale(0.0f);
+    EXPECT_EQ(world.input().hitTest(world, {0, 0}), nullptr);
+    EXPECT_EQ(world.input().hitTest(world, {5, 3}), nullptr);
 }
 
 }  // namespace

@@ -92,4 +92,29 @@ TEST(Resources, MissingTemplateOrSpriteGivesPlaceholderAndLogsOnce) {
     EXPECT_EQ(world.resources().sprites().get("Graphics/none")->size, engine::Vec2(10, 20));
 }
 
+
+TEST_F(SceneManagerTest, AHeldSceneRunsNoTweensOrCallsAndASecondLoadReplacesIt) {
+    bool tweenDone = false;
+    bool called = false;
+    world.scenes().registerScene("Animated", [&](World& w) {
+        GameObject& o = w.createObject("AnimatedRoot");
+        w.tweens().moveLocal(o, {1, 0}, 0.1f).setOnComplete([&] { tweenDone = true; });
+        o.addComponent<testing_support::Recorder>(journal, "animated").invoke("later", 0.0f, [&] { called = true; });
+    });
+    auto first = world.scenes().loadSceneAsync("Map");
+    run.frames(2);
+    auto second = world.scenes().loadSceneAsync("Animated");
+    run.frames(10);
+    EXPECT_FALSE(tweenDone) << "nothing of a held scene moves before it is shown";
+    EXPECT_FALSE(called);
+    first->setAllowSceneActivation(true);
+    run.frames(2);
+    EXPECT_FALSE(first->isDone()) << "the second background load replaced the first";
+    second->setAllowSceneActivation(true);
+    run.frames(10);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Animated");
+    EXPECT_TRUE(tweenDone);
+    EXPECT_TRUE(called);
+}
+
 }  // namespace

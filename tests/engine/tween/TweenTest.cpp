@@ -109,4 +109,14 @@ TEST_F(TweenTest, CompletionMayStartTheNextTweenOrDestroyTheObject) {
     EXPECT_FALSE(handle);
 }
 
+
+TEST_F(TweenTest, ATweenCancelledByAnEarlierCompletionOfTheSameFrameDoesNotCallBack) {
+    GameObject& other = world.createObject("Other");
+    bool secondCalled = false;
+    world.tweens().moveLocal(object, {1, 0}, 0.1f).setOnComplete([&] { world.tweens().cancel(other); });
+    world.tweens().moveLocal(other, {1, 0}, 0.1f).setOnComplete([&] { secondCalled = true; });
+    run.frames(2);
+    EXPECT_FALSE(secondCalled);
+}
+
 }  // namespace

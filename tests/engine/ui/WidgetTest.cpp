@@ -129,15 +129,22 @@ TEST_F(ScrollFixture, MaskedItemTakesNoTapsUntilScrolledIntoView) {
 }
 
 TEST_F(ScrollFixture, DragScrollsClampsAndIsNoTap) {
+    scroll->setNormalizedPosition({0, 0});  // the row is in view
+    const Vec2 start = engine::canvasCentreOf(*world.find("List/Content/Row"));
+    press(start);
+    moveTo(start + Vec2{0, -30});
+    moveTo(start + Vec2{0, -108});
+    moveTo(start);
+    release(start);
+    EXPECT_EQ(itemClicks, 0) << "a press that became a drag is no tap, even released where it began";
+
     scroll->setNormalizedPosition({0, 0.5f});
-    const Vec2 start = engine::canvasCentreOf(viewport);
     press(start);
     moveTo(start + Vec2{0, -30});
     moveTo(start + Vec2{0, -108});
     release(start + Vec2{0, -108});
-    // Dragging up by one unit shows more of the bottom: from 0.5 towards 0 by 1/8.
+    // Dragging one unit shows more of the bottom: from 0.5 towards 0 by 1/8.
     EXPECT_LT(scroll->normalizedPosition().y, 0.5f - 0.1f);
-    EXPECT_EQ(itemClicks, 0);
 
     press(start);
     moveTo(start + Vec2{0, 2000});
@@ -145,6 +152,22 @@ TEST_F(ScrollFixture, DragScrollsClampsAndIsNoTap) {
     run.seconds(1.0);
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f) << "clamped at the top";
     EXPECT_EQ(scroll->velocity(), Vec2(0, 0));
+}
+
+
+TEST_F(ScrollFixture, AFingerThatRestsBeforeLiftingLeavesNoFling) {
+    scroll->setNormalizedPosition({0, 0.5f});
+    const Vec2 start = engine::canvasCentreOf(viewport);
+    press(start);
+    // Several moves inside one frame count together, not as a burst of speed.
+    world.input().pushPointer(PointerEvent::Phase::Move, start + Vec2{0, -20});
+    world.input().pushPointer(PointerEvent::Phase::Move, start + Vec2{0, -40});
+    run.frames(1);
+    const float flingSpeed = scroll->velocity().length();
+    EXPECT_LT(flingSpeed, 40.0f / 108.0f * 60.0f);
+    run.frames(30);  // rests for half a second
+    release(start + Vec2{0, -40});
+    EXPECT_LT(scroll->velocity().length(), 0.05f);
 }
 
 }  // namespace

@@ -41,9 +41,6 @@ TEST_F(SandboxSceneTest, SliderValueShowsAsPercent) {
     EXPECT_EQ(component<engine::Label>("Canvas/Volume/Value").text, "75%");
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     engine::GameObject& overlay = *world.find("Canvas/PauseOverlay");
@@ -69,9 +66,6 @@ TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     EXPECT_FALSE(overlay.activeSelf());
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(SandboxSceneTest, TappingTheTickPopsItThenItGlowsAgain) {
     auto& animator = component<engine::Animator>("Canvas/Cooking/Done");
