@@ -39,6 +39,7 @@ std::string usage() {
            "  --size WxH              headless output size (default 1920x1080)\n"
            "  --save-dir DIR          keep the save store in DIR\n"
            "  --frames N              quit after N frames in the window (start-up timing)\n"
+           "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --help                  this text\n";
 }
@@ -61,6 +62,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--validate-data") {
+            // The folder is optional: the next word is it unless it is another option.
+            const bool hasDir = i + 1 < args.size() && !args[i + 1].starts_with("--");
+            o.validateData = hasDir ? std::filesystem::path(args[++i]) : std::filesystem::path{};
         } else if (arg == "--screenshot") {
             if (const auto* v = value()) o.screenshot = *v;
         } else if (arg == "--scene") {

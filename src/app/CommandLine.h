@@ -16,6 +16,8 @@ struct Options {
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)
     int width = 1920;  // headless output size
     int height = 1080;
+    // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
+    std::optional<std::filesystem::path> validateData;
     bool verbose = false;
     bool help = false;
 };

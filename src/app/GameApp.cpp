@@ -13,7 +13,9 @@
 #include "engine/Log.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/GameData.h"
 #include "game/GameSetup.h"
+#include "game/core/DataRoot.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
@@ -34,13 +36,35 @@ void GameApp::openStore() {
     engine::log().info("Save store: " + world_.preferences()->file().string());
 }
 
+int GameApp::validateData() const {
+    const std::filesystem::path dir = options_.validateData->empty() ? game::locateDataDirectory() : *options_.validateData;
+    const game::GameDataResult result = game::loadGameData(dir);
+    for (const std::string& line : result.errors) std::cerr << line << "\n";
+    if (!result.ok()) {
+        std::cerr << "brasova: " << result.errors.size() << " problem" << (result.errors.size() == 1 ? "" : "s")
+                  << " in the game data in " << dir.string() << "\n";
+        return 1;
+    }
+    std::cout << "The game data in " << dir.string() << " is sound.\n";
+    return 0;
+}
+
 int GameApp::run() {
+    if (options_.validateData) return validateData();
+    // The game refuses to run on damaged data rather than misbehave.
+    game::GameDataResult data = game::loadGameData(game::locateDataDirectory());
+    if (!data.ok()) {
+        for (const std::string& line : data.errors) std::cerr << line << "\n";
+        std::cerr << "brasova: the game data is damaged; reinstall the game or restore data/\n";
+        return 1;
+    }
     openStore();
     const backend::AssetRoot assets = backend::AssetRoot::locate();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
     game::installGame(world_, setup);
+    game::startGame(world_, std::move(data.data));
     const std::string scene = options_.scene.value_or(game::firstScene());
     if (!world_.scenes().loadScene(scene)) {
         std::cerr << "brasova: there is no scene \"" << scene << "\"\n";

@@ -18,6 +18,8 @@ public:
     int run();
 
 private:
+    // --validate-data: the process exit code.
+    int validateData() const;
     void openStore();
     int runHeadless(const backend::AssetRoot& assets);
     int runWindowed(const backend::AssetRoot& assets);

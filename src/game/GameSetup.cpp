@@ -5,7 +5,12 @@
 
 #include "engine/core/World.h"
 #include "game/audio/SynthesizedSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "game/GameData.h"
+#include "game/core/GameConstant.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/ProgressTemplates.h"
 
 namespace game {
 namespace {
@@ -26,6 +31,7 @@ std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
 
 void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
+    registerProgressTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.
@@ -39,6 +45,19 @@ void installGame(engine::World& world, SetupOptions options) {
         made.emplace(std::string(path), clip);
         return clip;
     });
+}
+
+void startGame(engine::World& world, GameData data) {
+    GameConstant::setText(std::move(data.text));
+    engine::GameObject& global = world.createObject("GlobalFunctions");
+    global.addComponent<engine::AudioSource>();  // its effects: the level-up's gem sound
+    global.addComponent<GlobalFunctions>();
+
+    engine::GameObject& levels = world.createObject("GameLevelsDB");
+    levels.addComponent<GameLevelsDB>().restaurantDB = std::move(data.levels);
+    world.dontDestroyOnLoad(levels);
+    // The interior table keeps itself for the run.
+    world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade = std::move(data.interior);
 }
 
 }  // namespace game

@@ -15,8 +15,15 @@ struct SetupOptions {
     std::vector<std::string> preloadClips;
 };
 
-// Everything the game registers with a fresh world: its scenes and where its sounds come
-// from. Sprites are the backend's business (they are files).
+// Everything the game registers with a fresh world: its scenes, its templates and where its
+// sounds come from. Sprites are the backend's business (they are files).
 void installGame(engine::World& world, SetupOptions options = {});
+
+struct GameData;
+
+// The objects that live for the whole run, made once at start: the persistent
+// `GlobalFunctions` (which seeds a fresh store at its first frame), the level database and
+// the interior table, with the text settings in place. Needs the world's store.
+void startGame(engine::World& world, GameData data);
 
 }  // namespace game

@@ -18,6 +18,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.verbose);
 }
 
+TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
+    EXPECT_EQ(app::parseCommandLine({"--validate-data"}).options.validateData, std::filesystem::path{});
+    EXPECT_EQ(app::parseCommandLine({"--validate-data", "/tmp/d"}).options.validateData, std::filesystem::path("/tmp/d"));
+    const auto r = app::parseCommandLine({"--validate-data", "--verbose"});
+    EXPECT_EQ(r.options.validateData, std::filesystem::path{});
+    EXPECT_TRUE(r.options.verbose);
+}
+
 TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     const struct {
         std::vector<std::string> args;

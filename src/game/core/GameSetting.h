@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/ExcludedFood.h"
+
+namespace game {
+
+// The level in play, shared by every part of a level scene. The values outlive the scene:
+// they keep what the last level left until the next level load overwrites or clears them.
+class GameSetting {
+public:
+    enum class GameState { isPlaying = 0, isPause = 1, isGameover = 2, isGameWin = 3 };
+
+    GameSetting() = delete;
+
+    static inline GameState _gameState = GameState::isPlaying;
+
+    // Parameters copied from the level record at level load.
+    static inline int currentRestaurant = 0;  // 1 to 4
+    static inline int currentLevel = 0;       // within the restaurant
+    static inline int levelType = 0;          // goal type 1 to 4
+    static inline int CUS_NUM = 0;            // customers of the level; extra time raises it
+    static inline int initialCustomerNumber = 0;
+    static inline int TIME_LEVEL = 0;        // seconds; 0 = the level ends with its customers
+    static inline int currentTimeLevel = 0;  // seconds left on the level clock
+    static inline int TIME_CUS = 0;          // patience in seconds, interior bonus included
+    static inline int STAR1 = 0;             // coin goal of the level and of one star
+    static inline int STAR2 = 0;
+    static inline int STAR3 = 0;
+    static inline int maxFoodId = 0;  // highest recipe step an order may ask for
+    static inline int NUM_FOOD = 0;
+    static inline int maxDishesPerCustomer = 0;
+    static inline std::vector<ExcludedFood> excludedFood;
+
+    // What the level has earned so far.
+    static inline int Current_Coins = 0;
+    static inline int Current_XP = 0;
+    static inline int Current_Gems = 0;
+    static inline int Current_Bonus = 0;  // tip coins collected
+    static inline int Current_Stars = 0;
+    static inline int customersServed = 0;
+    static inline int dishesServed = 0;
+    static inline int customersLeftUnserved = 0;
+    static inline int foodBurned = 0;
+
+    // 1 customers exhausted, 2 time out, 3 food burned, 4 a customer left unserved.
+    static inline int gameLoseType = 0;
+    // The extra-time offer of this level has been taken or declined.
+    static inline bool customerBuyTimeActivated = false;
+
+    static inline bool burnBoostActive = false;
+    static inline bool profitBoostActive = false;
+    static inline bool fastCookBoostActive = false;
+
+    static inline int countComboDishesServed = 0;
+    static inline float countComboTimer = 0.0f;  // seconds left in the running combo
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/core/LevelDatabase.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+GameLevelsDB* GameLevelsDB::instance(engine::World& world) {
+    if (!_instance) {
+        if (GameLevelsDB* found = world.findObjectOfType<GameLevelsDB>()) {
+            _instance = found->handleAs<GameLevelsDB>();
+        }
+    }
+    return _instance.get();
+}
+
+const LevelDB* GameLevelsDB::level(int restaurant, int level) const {
+    const bool known =
+        restaurant >= 1 && static_cast<std::size_t>(restaurant) <= restaurantDB.size() &&
+        level >= 1 &&
+        static_cast<std::size_t>(level) <= restaurantDB[restaurant - 1].levelDB.size();
+    if (!known) {
+        engine::log().error("GameLevelsDB: no level " + std::to_string(level) + " in restaurant " +
+                            std::to_string(restaurant));
+        return nullptr;
+    }
+    return &restaurantDB[restaurant - 1].levelDB[level - 1];
+}
+
+void GameLevelsDB::awake() {
+    if (!_instance) {
+        _instance = handleAs<GameLevelsDB>();
+    } else if (!_instance.refersTo(this)) {
+        world().destroy(gameObject());
+    }
+}
+
+void GameLevelsDB::onEnable() {
+    _instance = handleAs<GameLevelsDB>();
+}
+
+}  // namespace game

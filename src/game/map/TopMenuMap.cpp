@@ -1,0 +1,69 @@
+#include "game/map/TopMenuMap.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+namespace w = widgets;
+
+constexpr const char* kArrivalSound = "Sound/sound_iap";
+constexpr engine::Vec2 kPlateSize{480, 104};
+// Where the plate's icon and text sit, from the plate's centre (design pixels, y down).
+constexpr engine::Vec2 kIconCentre{-222, 0};
+constexpr engine::Vec2 kTextCentre{20, -6};
+
+void show(const engine::Handle<engine::Label>& label, std::string text) {
+    if (engine::Label* l = label.get()) l->text = std::move(text);
+}
+
+// One counter plate: the plate, its icon overlapping the left end and its text.
+engine::Label& makeCounter(engine::GameObject& bar, const std::string& name, const char* icon,
+                           float x) {
+    engine::GameObject& container = w::makeNode(bar, name + "Container", {x, 0}, kPlateSize);
+    w::makeImage(container, "Plate", "Graphics/INGAME Top GUI/topbar_panel", {0, 0}, kPlateSize);
+    w::makeImage(container, name + "Img", std::string("Graphics/INGAME Top GUI/") + icon,
+                 kIconCentre, {104, 104});
+    return w::makeLabel(container, name + "Text", "0", 46, kTextCentre, {340, 70});
+}
+
+}  // namespace
+
+void TopMenuMap::start() {
+    instance = handleAs<TopMenuMap>();
+    updateCoinsGemsXp();
+}
+
+void TopMenuMap::updateCoinsGemsXp() {
+    if (countInit == 0) {
+        GlobalFunctions::playEffect(world(), kArrivalSound);
+        ++countInit;
+    }
+    engine::World& w = world();
+    show(txtCoins, std::to_string(GlobalFunctions::GetCoins(w)));
+    show(txtGems, std::to_string(GlobalFunctions::GetGems(w)));
+    // The level first: its check may raise the level, and the text's threshold must be
+    // the one of the level shown beside it.
+    const int level = GlobalFunctions::GetGameXpLvl(w);
+    show(txtXp, GlobalFunctions::GetGameXpText(w));
+    show(txtLvl, std::to_string(level));
+}
+
+TopMenuMap& TopMenuMap::build(engine::GameObject& canvas) {
+    engine::GameObject& bar = w::makeNode(canvas, "TopMenuMap", {0, -470}, {1920, 140});
+    auto& topBar = bar.addComponent<TopMenuMap>();
+    topBar.txtXp = makeCounter(bar, "Xp", "xp_star", -600).handleAs<engine::Label>();
+    engine::GameObject& xpStar = *bar.find("XpContainer/XpImg");
+    topBar.txtLvl =
+        w::makeLabel(xpStar, "LevelText", "1", 40, {0, 4}, {80, 56}).handleAs<engine::Label>();
+    topBar.txtCoins = makeCounter(bar, "Coins", "coin", -40).handleAs<engine::Label>();
+    topBar.txtGems = makeCounter(bar, "Gems", "gem", 520).handleAs<engine::Label>();
+    return topBar;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The map's top bar: coins, gems, experience and player level. Its children
+// "CoinsContainer/CoinsImg" and "GemsContainer/GemsImg" are where reward coins and gems fly.
+class TopMenuMap : public engine::Component {
+public:
+    // The top bar of the current scene; a destroyed one reads as none.
+    static inline engine::Handle<TopMenuMap> instance;
+
+    engine::Handle<engine::Label> txtCoins;
+    engine::Handle<engine::Label> txtGems;
+    engine::Handle<engine::Label> txtXp;
+    engine::Handle<engine::Label> txtLvl;
+    // Refreshes so far that played the arrival sound (only the first one does).
+    int countInit = 0;
+
+    // Shows the balances, the experience text and the player level as they are stored.
+    void updateCoinsGemsXp();
+
+    // The bar along the top edge of `canvas`, its labels wired.
+    static TopMenuMap& build(engine::GameObject& canvas);
+
+protected:
+    void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/meta/InteriorUpgradeDB.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+InteriorUpgradeInfo InteriorUpgradeDB::getInteriorUpgrade(std::string_view interiorName,
+                                                          int level) const {
+    const int restaurant = currentRestaurant();
+    if (restaurant >= 1 && static_cast<std::size_t>(restaurant) <= InteriorUpgrade.size()) {
+        const auto& items = InteriorUpgrade[restaurant - 1].levelDB;
+        const auto item = std::find_if(items.begin(), items.end(), [&](const auto& entry) {
+            return entry.InteriorName == interiorName;
+        });
+        if (item != items.end() && level >= 0 &&
+            static_cast<std::size_t>(level) < item->levelNumber.size()) {
+            return item->levelNumber[level];
+        }
+    }
+    engine::log().error("InteriorUpgradeDB: no level " + std::to_string(level) + " of \"" +
+                        std::string(interiorName) + "\" in restaurant " +
+                        std::to_string(restaurant));
+    return {};
+}
+
+int InteriorUpgradeDB::currentRestaurant() const {
+    const engine::PreferenceStore* store = world().preferences();
+    const int stored = store ? store->getInt("currentRestaurant") : 0;
+    return stored == 0 ? 1 : stored;
+}
+
+void InteriorUpgradeDB::awake() {
+    if (!_instance) {
+        _instance = handleAs<InteriorUpgradeDB>();
+        world().dontDestroyOnLoad(gameObject());
+    } else if (!_instance.refersTo(this)) {
+        world().destroy(gameObject());
+    }
+}
+
+void InteriorUpgradeDB::onEnable() {
+    // A copy that removed itself in awake must not take over from the holder that stays.
+    if (!gameObject().isDestroyed()) _instance = handleAs<InteriorUpgradeDB>();
+}
+
+}  // namespace game

@@ -1,0 +1,293 @@
+#include "game/progress/GlobalFunctions.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/map/TopMenuMap.h"
+#include "game/progress/LevelsSet.h"
+#include "game/progress/PlayerStateSeeding.h"
+#include "game/ui/StarEffect.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCoinsKey = "GlobalCoins";
+constexpr const char* kGemsKey = "GlobalGems";
+constexpr const char* kXpKey = "Current_Player_XP";
+constexpr const char* kXpLevelKey = "Current_Player_XP_LEVEL";
+constexpr const char* kShowLevelUpKey = "ShowLevelUp";
+constexpr const char* kUnlockedRestaurantKey = "UnlockedRestaurant";
+constexpr const char* kInGameCoinsKey = "GameCoins";
+constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
+
+engine::PreferenceStore& prefs(engine::World& world) {
+    return *world.preferences();
+}
+
+int clampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+std::string inGameCoinsKey(int level, int restaurant) {
+    return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
+}
+
+std::string totalKey(engine::World& world, std::string_view suffix) {
+    return LevelsSet::restaurantKey(LevelsSet::getCurrentRestaurant(world), suffix);
+}
+
+void refreshTopBar() {
+    if (TopMenuMap* bar = TopMenuMap::instance.get()) bar->updateCoinsGemsXp();
+}
+
+void changeBalance(engine::World& world, const char* key, long long delta) {
+    LevelsSet::addToStoredInt(world, key, delta, 0);
+    refreshTopBar();
+}
+
+// A copy of the popup template at the origin, under the canvas, shown.
+engine::GameObject& openPopup(engine::World& world, std::string_view path) {
+    engine::GameObject* canvas = world.findWithTag("Canvas");
+    if (!canvas) engine::log().error("GlobalFunctions: no \"Canvas\" for " + std::string(path));
+    engine::GameObject& popup = world.instantiate(path, canvas);
+    popup.setActive(true);
+    return popup;
+}
+
+bool checkEnough(engine::World& world, int balance, int price, std::string_view shop) {
+    if (balance >= price) {
+        GlobalFunctions::playEffect(world, kCollectGemSound);
+        return true;
+    }
+    openPopup(world, shop);
+    return false;
+}
+
+void setLabel(engine::GameObject& popup, std::string_view path, int value) {
+    engine::GameObject* node = popup.find(path);
+    engine::Label* label = node ? node->getComponent<engine::Label>() : nullptr;
+    if (!label) {
+        engine::log().error("GlobalFunctions: " + popup.name() + " has no label " +
+                            std::string(path));
+        return;
+    }
+    label->text = std::to_string(value);
+}
+
+// A reward flying from `from` (a popup label) to `to` (a top-bar icon).
+void flyReward(engine::World& world, std::string_view effect, const engine::GameObject* from,
+               engine::GameObject* to) {
+    if (!from || !to) return;
+    engine::GameObject& copy = world.instantiate(effect, world.findWithTag("Canvas"));
+    copy.transform().setPosition(from->transform().position());
+    copy.transform().setLocalScale(1.0f);
+    StarEffect* star = copy.childCount() > 0 ? copy.child(0).getComponent<StarEffect>() : nullptr;
+    if (star) star->_target = to->handle();
+}
+
+}  // namespace
+
+void GlobalFunctions::awake() {
+    if (instance && !isTheInstance()) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = handleAs<GlobalFunctions>();
+    world().dontDestroyOnLoad(gameObject());
+}
+
+void GlobalFunctions::onEnable() {
+    if (isTheInstance()) PlayerStateSeeding::seedVolumes(world());
+}
+
+void GlobalFunctions::start() {
+    if (gameObject().isDestroyed() || (instance && !isTheInstance())) return;
+    instance = handleAs<GlobalFunctions>();
+    PlayerStateSeeding::seedFirstRun(world(), notifications_);
+}
+
+int GlobalFunctions::GetCoins(engine::World& world) {
+    return prefs(world).getInt(kCoinsKey);
+}
+
+void GlobalFunctions::AddCoins(engine::World& world, int number) {
+    changeBalance(world, kCoinsKey, number);
+}
+
+void GlobalFunctions::SubtractCoins(engine::World& world, int number) {
+    changeBalance(world, kCoinsKey, -static_cast<long long>(number));
+}
+
+int GlobalFunctions::GetGems(engine::World& world) {
+    return prefs(world).getInt(kGemsKey);
+}
+
+void GlobalFunctions::AddGems(engine::World& world, int number) {
+    changeBalance(world, kGemsKey, number);
+}
+
+void GlobalFunctions::SubtractGems(engine::World& world, int number) {
+    changeBalance(world, kGemsKey, -static_cast<long long>(number));
+}
+
+bool GlobalFunctions::checkEnoughCoins(engine::World& world, int coinsValue) {
+    return checkEnough(world, GetCoins(world), coinsValue, "Game/CoinsIAP");
+}
+
+bool GlobalFunctions::checkEnoughGems(engine::World& world, int gemsValue) {
+    return checkEnough(world, GetGems(world), gemsValue, "Game/GemsIAP");
+}
+
+int GlobalFunctions::GetGameXP(engine::World& world) {
+    return prefs(world).getInt(kXpKey);
+}
+
+void GlobalFunctions::AddGameXP(engine::World& world, int number) {
+    LevelsSet::addToStoredInt(world, kXpKey, number, 0);
+    GetGameXpLvl(world);
+    // Away from the map the announcement waits for the next experience earned there.
+    if (!TopMenuMap::instance) return;
+    showLevelUp(world);
+    refreshTopBar();
+}
+
+int GlobalFunctions::GetGameXpLvl(engine::World& world) {
+    const int total = GetGameXP(world);
+    const int threshold = ComputeExperiencePoints(world);
+    engine::PreferenceStore& store = prefs(world);
+    if (total > threshold) {
+        LevelsSet::addToStoredInt(world, kXpLevelKey, 1);
+        store.setInt(kShowLevelUpKey, 1);
+    }
+    return store.getInt(kXpLevelKey);
+}
+
+int GlobalFunctions::ComputeExperiencePoints(engine::World& world) {
+    engine::PreferenceStore& store = prefs(world);
+    if (store.getInt(kXpLevelKey) <= 0) store.setInt(kXpLevelKey, 1);
+    const int level = store.getInt(kXpLevelKey);
+    // (L x 1.3) x (L x 50) in double, the integer product first: 65 x L x L for every L.
+    const double threshold =
+        (level * GameConstant::XPGrowthModifier) *
+        static_cast<double>(static_cast<long long>(level) * GameConstant::maxXPLevel);
+    if (threshold >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(threshold);
+}
+
+std::string GlobalFunctions::GetGameXpText(engine::World& world) {
+    const int total = GetGameXP(world);
+    return std::to_string(total) + "/" + std::to_string(ComputeExperiencePoints(world));
+}
+
+void GlobalFunctions::showLevelUp(engine::World& world) {
+    TopMenuMap* bar = TopMenuMap::instance.get();
+    engine::PreferenceStore& store = prefs(world);
+    if (!bar || store.getInt(kShowLevelUpKey) != 1) return;
+
+    const int level = store.getInt(kXpLevelKey);
+    const int coins = clampToInt(static_cast<long long>(level) * GameConstant::XPCoinsLevelBonus);
+    const int gems = clampToInt(static_cast<long long>(level) * GameConstant::XPGemsLevelBonus);
+    engine::GameObject& popup = openPopup(world, "Game/LevelUp");
+    setLabel(popup, "Level/LevelNbr", level);
+    setLabel(popup, "Coins/CoinsValue", coins);
+    setLabel(popup, "Gems/GemsValue", gems);
+    AddCoins(world, coins);
+    AddGems(world, gems);
+    playEffect(world, kCollectGemSound);
+    engine::GameObject& barObject = bar->gameObject();
+    flyReward(world, "Game/CoinEffect", popup.find("Coins/CoinsValue"),
+              barObject.find("CoinsContainer/CoinsImg"));
+    flyReward(world, "Game/GemsEffect", popup.find("Gems/GemsValue"),
+              barObject.find("GemsContainer/GemsImg"));
+    // A level reached by the refreshes above is taken as announced with this one.
+    store.setInt(kShowLevelUpKey, 0);
+}
+
+void GlobalFunctions::setTotalCoinsPerRestaurant(engine::World& world, int totalCoins) {
+    LevelsSet::addToStoredInt(world, totalKey(world, "_totalCoins"), totalCoins);
+}
+
+int GlobalFunctions::getTotalCoinsPerRestaurant(engine::World& world) {
+    return prefs(world).getInt(totalKey(world, "_totalCoins"));
+}
+
+void GlobalFunctions::setTotalGemsPerRestaurant(engine::World& world, int totalGems) {
+    LevelsSet::addToStoredInt(world, totalKey(world, "_totalGems"), totalGems);
+}
+
+int GlobalFunctions::getTotalGemsPerRestaurant(engine::World& world) {
+    return prefs(world).getInt(totalKey(world, "_totalGems"));
+}
+
+int GlobalFunctions::getUnlockedRestaurant(engine::World& world) {
+    return prefs(world).getInt(kUnlockedRestaurantKey);
+}
+
+void GlobalFunctions::UnlockRestaurant(engine::World& world, int number) {
+    if (getUnlockedRestaurant(world) >= number) return;
+    prefs(world).setInt(kUnlockedRestaurantKey, number);
+    prefs(world).save();
+}
+
+std::string GlobalFunctions::FormatAmount(int itemAmount) {
+    const std::string digits = std::to_string(itemAmount);
+    if (itemAmount >= 10000 && itemAmount <= 99998) return digits.substr(0, 2) + "K";
+    if (itemAmount >= 100000 && itemAmount <= 999998) return digits.substr(0, 3) + "K";
+    if (itemAmount >= 1000000) return digits.substr(0, 1) + "M";
+    return digits;
+}
+
+void GlobalFunctions::AddInGameCoins(engine::World& world, int number) {
+    prefs(world).setInt(kInGameCoinsKey, number);
+}
+
+void GlobalFunctions::ResetInGameCoins(engine::World& world, int number) {
+    AddInGameCoins(world, number);
+}
+
+void GlobalFunctions::SetInGameCoins(engine::World& world, int number, int level, int restaurant) {
+    prefs(world).setInt(inGameCoinsKey(level, restaurant), number);
+}
+
+int GlobalFunctions::GetInGameCoins(engine::World& world, int level, int restaurant) {
+    return prefs(world).getInt(inGameCoinsKey(level, restaurant));
+}
+
+void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {
+    const char* icon = nullptr;
+    switch (GameSetting::levelType) {
+        case 1:
+            icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr;
+            break;
+        case 2:
+            icon = "timerIcon";
+            break;
+        case 3:
+            icon = "noBurn";
+            break;
+        case 4:
+            icon = "noRun";
+            break;
+        default:
+            break;
+    }
+    if (!icon) return;
+    if (engine::GameObject* child = LevelTypeContainer.find(icon)) child->setActive(true);
+}
+
+void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath) {
+    GlobalFunctions* self = instance.get();
+    engine::AudioSource* source =
+        self ? self->gameObject().getComponent<engine::AudioSource>() : nullptr;
+    if (source) source->playOneShot(world.resources().clips().get(clipPath));
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "platform/LocalNotifications.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// The wallet, experience and player level, the per-restaurant earnings, the unlocked
+// restaurants and the short amount format, as static operations on the preference store:
+// nothing is kept in memory, so every screen sees the same balances. One object carrying
+// this component lives for the whole run; it seeds a fresh store at its first frame.
+class GlobalFunctions : public engine::Component {
+public:
+    static inline engine::Handle<GlobalFunctions> instance;
+
+    // Balances never go below 0; a negative amount lowers them. Each change refreshes the
+    // map's top bar when there is one.
+    static int GetCoins(engine::World& world);
+    static void AddCoins(engine::World& world, int number);
+    static void SubtractCoins(engine::World& world, int number);
+    static int GetGems(engine::World& world);
+    static void AddGems(engine::World& world, int number);
+    static void SubtractGems(engine::World& world, int number);
+    // True when the balance covers the price (nothing is taken); otherwise opens the shop.
+    static bool checkEnoughCoins(engine::World& world, int coinsValue);
+    static bool checkEnoughGems(engine::World& world, int gemsValue);
+
+    // The experience total is never reset; level L is left once it is above 65 x L x L.
+    static int GetGameXP(engine::World& world);
+    // Adds experience, checks the level and, on the map, announces a waiting level-up.
+    static void AddGameXP(engine::World& world, int number);
+    // Raises the level by one at most when the total is above the threshold; returns it.
+    static int GetGameXpLvl(engine::World& world);
+    // The threshold of the current level (the level is made at least 1 first).
+    static int ComputeExperiencePoints(engine::World& world);
+    // "120/260": the total and the threshold.
+    static std::string GetGameXpText(engine::World& world);
+    // On the map, with a level-up waiting: the level-up popup, its bonus for the level
+    // reached, and the reward coins and gems flying to the top bar.
+    static void showLevelUp(engine::World& world);
+
+    // Earnings of the current restaurant's best runs; the setters add, without a floor.
+    static void setTotalCoinsPerRestaurant(engine::World& world, int totalCoins);
+    static int getTotalCoinsPerRestaurant(engine::World& world);
+    static void setTotalGemsPerRestaurant(engine::World& world, int totalGems);
+    static int getTotalGemsPerRestaurant(engine::World& world);
+
+    static int getUnlockedRestaurant(engine::World& world);
+    // Raises the highest unlocked restaurant to `number` and saves at once; never lowers it.
+    static void UnlockRestaurant(engine::World& world, int number);
+
+    // 45678 -> "45K", 123456 -> "123K", 2500000 -> "2M" (digits cut, not rounded); below
+    // 10000, 99999, 999999 and negative amounts in full.
+    static std::string FormatAmount(int itemAmount);
+
+    // Coins of a level in play under their own keys. Both of the first two store the amount
+    // given; nothing keeps a running sum there.
+    static void AddInGameCoins(engine::World& world, int number);
+    static void ResetInGameCoins(engine::World& world, int number);
+    static void SetInGameCoins(engine::World& world, int number, int level, int restaurant);
+    static int GetInGameCoins(engine::World& world, int level, int restaurant);
+
+    // Shows the goal icon of the level in play among the container's "coinsIcon",
+    // "timerIcon", "noBurn" and "noRun"; hides none.
+    static void ShowLevelTypes(engine::GameObject& LevelTypeContainer);
+
+    // A one-shot sound through the audio source on the persistent object, when both exist.
+    static void playEffect(engine::World& world, std::string_view clipPath);
+
+    platform::LocalNotifications& notifications() { return notifications_; }
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+private:
+    bool isTheInstance() const { return instance.refersTo(this); }
+
+    platform::LocalNotifications notifications_;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+// A reward flying to the top bar. It sits on the child of a container: the container travels
+// straight to `_target` while the reward swings out sideways and back; on arrival the
+// container goes and the target pulses.
+class StarEffect : public engine::Component {
+public:
+    static constexpr float kSwing = 0.3f;  // world units
+    static constexpr float kPulseScale = 1.3f;
+
+    engine::Handle<engine::GameObject> _target;
+    float time = 1.0f;  // seconds of the flight
+
+    // End of the flight: removes the container and pulses the target.
+    void scaleTopbar();
+
+protected:
+    void start() override;
+};
+
+}  // namespace game

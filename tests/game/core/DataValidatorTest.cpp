@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/core/DataRoot.h"
+#include "game/core/DataValidator.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+json shipped(const char* file) {
+    std::ifstream in(locateDataDirectory() / file);
+    return json::parse(in);
+}
+
+using Change = std::function<void(json&)>;
+
+Change set(std::string pointer, json value) {
+    return [pointer = json::json_pointer(pointer), value](json& doc) { doc[pointer] = value; };
+}
+
+// Removes an array element or an object field.
+Change erase(std::string pointer) {
+    return [pointer = json::json_pointer(pointer)](json& doc) {
+        json& parent = doc[pointer.parent_pointer()];
+        if (parent.is_array()) {
+            parent.erase(static_cast<std::size_t>(std::stoul(pointer.back())));
+        } else {
+            parent.erase(pointer.back());
+        }
+    };
+}
+
+Change append(std::string pointer, json value) {
+    return [pointer = json::json_pointer(pointer), value](json& doc) {
+        doc[pointer].push_back(value);
+    };
+}
+
+Change both(Change first, Change second) {
+    return [=](json& doc) {
+        first(doc);
+        second(doc);
+    };
+}
+
+struct BrokenCopy {
+    std::string_view what;
+    Change change;
+    std::string message;  // the one line the validator must give
+};
+
+void PrintTo(const BrokenCopy& copy, std::ostream* out) {
+    *out << copy.what;
+}
+
+// "stars out of order" runs as .../stars_out_of_order.
+std::string caseName(const testing::TestParamInfo<BrokenCopy>& info) {
+    std::string name(info.param.what);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+class BrokenLevels : public testing::TestWithParam<BrokenCopy> {};
+class BrokenInterior : public testing::TestWithParam<BrokenCopy> {};
+
+TEST(DataValidatorTest, ShippedDataPasses) {
+    EXPECT_THAT(validateDataDirectory(locateDataDirectory()), IsEmpty());
+}
+
+TEST_P(BrokenLevels, GiveTheirNamedMessage) {
+    json doc = shipped("levels.json");
+    GetParam().change(doc);
+    EXPECT_THAT(validateLevelsJson(doc.dump()), ElementsAre(GetParam().message));
+}
+
+TEST_P(BrokenInterior, GiveTheirNamedMessage) {
+    json doc = shipped("interior.json");
+    GetParam().change(doc);
+    EXPECT_THAT(validateInteriorJson(doc.dump()), ElementsAre(GetParam().message));
+}
+
+const std::string R2L14 = "/restaurantDB/1/levelDB/13/";
+const std::string R1L1 = "/restaurantDB/0/levelDB/0/";
+const std::string R1L30 = "/restaurantDB/0/levelDB/29/";
+
+INSTANTIATE_TEST_SUITE_P(
+    DataValidatorTest, BrokenLevels,
+    testing::Values(
+        BrokenCopy{"stars out of order", both(set(R2L14 + "star1", 150), set(R2L14 + "star2", 120)),
+                   "levels.json: restaurant 2, level 14: star2 (120) is below star1 (150)"},
+        BrokenCopy{"star3 below star2", set(R2L14 + "star3", 1),
+                   "levels.json: restaurant 2, level 14: star3 (1) is below star2 (250)"},
+        BrokenCopy{"no coin goal", both(set(R1L1 + "star1", 0), set(R1L1 + "star2", 0)),
+                   "levels.json: restaurant 1, level 1: star1 (0) must be positive"},
+        BrokenCopy{"too few gems", set(R1L1 + "gems", 1),
+                   "levels.json: restaurant 1, level 1: gems (1) must be at least 2: one star "
+                   "pays 2 fewer"},
+        BrokenCopy{"four-dish orders", set(R1L30 + "maxDishesPerCustomer", 4),
+                   "levels.json: restaurant 1, level 30: maxDishesPerCustomer (4) must be 1, 2 "
+                   "or 3"},
+        BrokenCopy{"no dishes", set(R1L1 + "maxDishesPerCustomer", 0),
+                   "levels.json: restaurant 1, level 1: maxDishesPerCustomer (0) must be 1, 2 "
+                   "or 3"},
+        BrokenCopy{"unknown goal", set(R1L1 + "levelType", 5),
+                   "levels.json: restaurant 1, level 1: levelType (5) must be 1 to 4"},
+        BrokenCopy{"timed goal without a clock", set(R1L1 + "levelType", 2),
+                   "levels.json: restaurant 1, level 1: levelType 2 is a timed goal but "
+                   "levelTime is 0"},
+        BrokenCopy{"nobody comes", set(R1L1 + "customerNbr", 0),
+                   "levels.json: restaurant 1, level 1: customerNbr (0) must be at least 1 when "
+                   "levelTime is 0"},
+        BrokenCopy{"timed level that runs out of customers", set(R1L30 + "customerNbr", 23),
+                   "levels.json: restaurant 1, level 30: customerNbr (23) must exceed the 23 "
+                   "customers who can come within levelTime (150) and the extra time, or the "
+                   "level ends before its clock"},
+        BrokenCopy{"negative clock", set(R1L1 + "levelTime", -10),
+                   "levels.json: restaurant 1, level 1: levelTime (-10) must not be negative"},
+        BrokenCopy{"no patience", set(R1L1 + "customerWaitingTime", 0),
+                   "levels.json: restaurant 1, level 1: customerWaitingTime (0) must be positive"},
+        BrokenCopy{"levels out of order", set("/restaurantDB/0/levelDB/4/LevelNumber", 6),
+                   "levels.json: restaurant 1, level 5: LevelNumber is 6, expected 5"},
+        BrokenCopy{"a restaurant missing", erase("/restaurantDB/3"),
+                   "levels.json: restaurantDB has 3 restaurants, expected 4"},
+        BrokenCopy{"restaurants out of order",
+                   set("/restaurantDB/0/RestaurantName", "BAKERY RESTAURANT"),
+                   "levels.json: restaurant 1: RestaurantName is \"BAKERY RESTAURANT\", expected "
+                   "\"CRISPY RESTAURANT\""},
+        BrokenCopy{"a level missing", erase("/restaurantDB/2/levelDB/29"),
+                   "levels.json: restaurant 3: levelDB has 29 levels, expected 30"},
+        BrokenCopy{"dish of another restaurant",
+                   append(R1L1 + "ExcludedFood", {{"DishName", "pastaDish"},
+                                                  {"maxLevelNumber", 0},
+                                                  {"maxFoodStageNumber", 0},
+                                                  {"removeAllLevels", true}}),
+                   "levels.json: restaurant 1, level 1, ExcludedFood 3: DishName \"pastaDish\" "
+                   "is not a dish of CRISPY RESTAURANT"},
+        BrokenCopy{"negative stage limit",
+                   set("/restaurantDB/0/levelDB/2/ExcludedFood/0/maxFoodStageNumber", -1),
+                   "levels.json: restaurant 1, level 3, ExcludedFood 1: maxFoodStageNumber (-1) "
+                   "must not be negative"},
+        BrokenCopy{"hot dogs before their kitchen", erase(R1L1 + "ExcludedFood/0"),
+                   "levels.json: restaurant 1, level 1: orders may ask for hotdogDish at step 1, "
+                   "stage 1, which this kitchen offers from level 2"},
+        BrokenCopy{"tomato and lettuce before level 4",
+                   set("/restaurantDB/0/levelDB/2/ExcludedFood", json::array()),
+                   "levels.json: restaurant 1, level 3: orders may ask for burgerDish at step 2, "
+                   "stage 1, which this kitchen offers from level 4"},
+        BrokenCopy{"a stage beyond the kitchen",
+                   set("/restaurantDB/1/levelDB/0/ExcludedFood/0/maxFoodStageNumber", 2),
+                   "levels.json: restaurant 2, level 1: orders may ask for pastaDish at step 2, "
+                   "stage 2, which this kitchen offers from level 3"},
+        BrokenCopy{"steps no dish has", set(R1L30 + "maxFoodId", 4),
+                   "levels.json: restaurant 1, level 30: maxFoodId (4) lets orders ask for step "
+                   "4, but no dish left to order has 4 steps"},
+        BrokenCopy{"every long dish removed",
+                   set("/restaurantDB/0/levelDB/11/ExcludedFood",
+                       json::parse(R"([{"DishName": "burgerDish", "maxLevelNumber": 0,
+                                        "maxFoodStageNumber": 0, "removeAllLevels": true},
+                                       {"DishName": "hotdogDish", "maxLevelNumber": 0,
+                                        "maxFoodStageNumber": 0, "removeAllLevels": true}])")),
+                   "levels.json: restaurant 1, level 12: maxFoodId (3) lets orders ask for step "
+                   "2, but no dish left to order has 2 steps"},
+        BrokenCopy{"no recipe step", set(R1L1 + "maxFoodId", 0),
+                   "levels.json: restaurant 1, level 1: maxFoodId (0) must be at least 1"},
+        BrokenCopy{"number as text", set(R2L14 + "star1", "150"),
+                   "levels.json: restaurant 2, level 14: star1 must be a 32-bit integer"},
+        BrokenCopy{"fraction", set(R2L14 + "gems", 2.5),
+                   "levels.json: restaurant 2, level 14: gems must be a 32-bit integer"},
+        BrokenCopy{"beyond 32 bits", set(R2L14 + "levelTime", 3000000000LL),
+                   "levels.json: restaurant 2, level 14: levelTime must be a 32-bit integer"},
+        BrokenCopy{"flag as number", set(R1L1 + "ExcludedFood/0/removeAllLevels", 1),
+                   "levels.json: restaurant 1, level 1, ExcludedFood 1: removeAllLevels must be "
+                   "true or false"},
+        BrokenCopy{"field missing", erase(R2L14 + "gems"),
+                   "levels.json: restaurant 2, level 14: gems is missing"},
+        BrokenCopy{"misspelt field", set(R2L14 + "gem", 3),
+                   "levels.json: restaurant 2, level 14: unknown field \"gem\""},
+        BrokenCopy{"levels not a list", set("/restaurantDB/3/levelDB", json::object()),
+                   "levels.json: restaurant 4: levelDB must be an array"},
+        BrokenCopy{"a level not an object", set("/restaurantDB/3/levelDB/0", 7),
+                   "levels.json: restaurant 4, level 1: must be a JSON object"}),
+    caseName);
+
+const std::string R1Plants = "/InteriorUpgrade/0/levelDB/3/";
+const std::string R3Tables = "/InteriorUpgrade/2/levelDB/2/";
+
+INSTANTIATE_TEST_SUITE_P(
+    DataValidatorTest, BrokenInterior,
+    testing::Values(
+        BrokenCopy{"a restaurant missing", erase("/InteriorUpgrade/3"),
+                   "interior.json: InteriorUpgrade has 3 restaurants, expected 4"},
+        BrokenCopy{"restaurants out of order", set("/InteriorUpgrade/1/RestaurantNumber", "3"),
+                   "interior.json: restaurant 2: RestaurantNumber is \"3\", expected \"2\""},
+        BrokenCopy{"an item missing", erase("/InteriorUpgrade/1/levelDB/1"),
+                   "interior.json: restaurant 2: levelDB lacks \"TV\""},
+        BrokenCopy{"an unknown item",
+                   append("/InteriorUpgrade/1/levelDB",
+                          {{"InteriorName", "Sofa"}, {"levelNumber", json::array()}}),
+                   "interior.json: restaurant 2, item 5: InteriorName \"Sofa\" is not one of "
+                   "Aquarium, TV, Tables, Plants"},
+        BrokenCopy{"an item twice",
+                   [](json& doc) {
+                       json& items = doc["InteriorUpgrade"][1]["levelDB"];
+                       items.push_back(json(items[2]));
+                   },
+                   "interior.json: restaurant 2, item 5: \"Tables\" is listed twice"},
+        BrokenCopy{"a level missing", erase(R3Tables + "levelNumber/3"),
+                   "interior.json: restaurant 3, Tables: levelNumber has 3 levels, expected 4 "
+                   "(0 to 3)"},
+        BrokenCopy{"levels out of order", set(R3Tables + "levelNumber/2/LevelNumber", 3),
+                   "interior.json: restaurant 3, Tables, level 2: LevelNumber is 3, expected 2"},
+        BrokenCopy{"a bonus that falls", set(R1Plants + "levelNumber/2/waitingtime", 1),
+                   "interior.json: restaurant 1, Plants, level 2: waitingtime (1) is below level "
+                   "1's (3)"},
+        BrokenCopy{"slower cooking", set(R3Tables + "levelNumber/1/extratime", -0.5),
+                   "interior.json: restaurant 3, Tables, level 1: extratime (-0.5) must not be "
+                   "negative"},
+        BrokenCopy{"a negative price", set(R3Tables + "levelNumber/1/coins", -100),
+                   "interior.json: restaurant 3, Tables, level 1: coins (-100) must not be "
+                   "negative"},
+        BrokenCopy{"time as text", set(R3Tables + "levelNumber/1/extratime", "fast"),
+                   "interior.json: restaurant 3, Tables, level 1: extratime must be a number"},
+        BrokenCopy{"a nameless item", erase("/InteriorUpgrade/0/levelDB/0/InteriorName"),
+                   "interior.json: restaurant 1, item 1: InteriorName is missing"},
+        BrokenCopy{"an unknown field", set(R3Tables + "levelNumber/1/bonus", 5),
+                   "interior.json: restaurant 3, Tables, level 1: unknown field \"bonus\""}),
+    caseName);
+
+TEST(DataValidatorTest, SyntaxErrorsNameTheFile) {
+    const auto levels = validateLevelsJson(R"({"restaurantDB": [)");
+    EXPECT_THAT(levels, ElementsAre(StartsWith("levels.json: not valid JSON: ")));
+    const auto interior = validateInteriorJson("");
+    EXPECT_THAT(interior, ElementsAre(StartsWith("interior.json: not valid JSON: ")));
+    EXPECT_THAT(validateLevelsJson("[]"), ElementsAre("levels.json: must be a JSON object"));
+    EXPECT_THAT(validateInteriorJson("{}"),
+                ElementsAre("interior.json: InteriorUpgrade is missing"));
+}
+
+TEST(DataValidatorTest, EmptyFolderLacksBothFiles) {
+    const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "empty";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    EXPECT_THAT(
+        validateDataDirectory(dir),
+        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string(),
+                    "interior.json: cannot be read from " + (dir / "interior.json").string()));
+}
+
+TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {
+    json doc = shipped("levels.json");
+    doc["restaurantDB"][0]["levelDB"][0]["star1"] = "ten";
+    doc["restaurantDB"][3]["levelDB"][29].erase("star3");
+    EXPECT_THAT(validateLevelsJson(doc.dump()), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace game
