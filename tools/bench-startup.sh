@@ -14,7 +14,9 @@ if [[ -z ${DISPLAY:-} ]]; then
   export DISPLAY=:97
   sleep 1
 fi
+# Software rendering onto a plain X11 framebuffer: no GL driver behind the window surface.
 export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_FRAMEBUFFER_ACCELERATION=${SDL_FRAMEBUFFER_ACCELERATION:-0}
 save=$(mktemp -d)
 
 python3 - "$build" "$save" "$runs" <<'PY'
