@@ -20,6 +20,7 @@ TEST(ValidateData, PassesOnTheShippedDataAndFailsNamingTheFaultOnABrokenCopy) {
 
     const auto copy = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "ValidateData";
     std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy(game::locateDataDirectory(), copy, std::filesystem::copy_options::recursive);
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(copy / "levels.json"));
     auto& level = levels["restaurantDB"][1]["levelDB"][13];
