@@ -1,0 +1,40 @@
+#include "game/customers/MainCharacterBuilder.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Layout.h"
+#include "game/characters/CharacterRig.h"
+
+namespace game {
+namespace {
+
+// Where the held-out hands carry a plate, from the feet in design pixels (y down), and the
+// plate's size, for the rig at scale 1.
+constexpr engine::Vec2 kLeftHandPx{-55.0f, -115.0f};
+constexpr engine::Vec2 kRightHandPx{65.0f, -115.0f};
+constexpr engine::Vec2 kPlatePx{130.0f, 70.0f};
+
+engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const char* name,
+                                               engine::Vec2 centrePx, float scale) {
+    engine::GameObject& slot = dishes.world().createObject(name, &dishes);
+    engine::setPixelRect(slot.transform(), centrePx * scale, kPlatePx * scale);
+    slot.setActive(false);  // shown while it holds a plate
+    return slot.handle();
+}
+
+}  // namespace
+
+mainCharacter& buildMainCharacter(engine::GameObject& parent, engine::Vec2 feetPx, float scale) {
+    engine::World& world = parent.world();
+    engine::GameObject& container = world.createObject("mainCharacterContainer", &parent);
+    engine::GameObject& chef = world.createObject(mainCharacter::kTag, &container);
+    chef.setTag(mainCharacter::kTag);
+    engine::setPixelRect(chef.transform(), feetPx, {});
+    characters::buildChef(chef, {}, scale);
+    engine::GameObject& dishes = world.createObject(mainCharacter::kDishesName, &chef);
+    auto& controller = chef.addComponent<mainCharacter>();
+    controller.Hands = {addHandSlot(dishes, "LeftHand", kLeftHandPx, scale),
+                        addHandSlot(dishes, "RightHand", kRightHandPx, scale)};
+    return controller;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "game/customers/mainCharacter.h"
+
+namespace game {
+
+// The chef as a level places it: "mainCharacterContainer" > "mainCharacter" (tagged
+// "mainCharacter", with the controller) > the rig "Chef" and "Dishes" holding the hidden hand
+// slots "LeftHand" and "RightHand". `feetPx` in design pixels relative to `parent`.
+mainCharacter& buildMainCharacter(engine::GameObject& parent, engine::Vec2 feetPx, float scale);
+
+}  // namespace game
