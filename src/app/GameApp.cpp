@@ -21,8 +21,8 @@
 namespace app {
 namespace {
 
-// Without vsync (a software renderer) the loop would spin; this caps it.
-constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 144);
+// The game's target frame rate; without vsync (a software renderer) the loop would spin.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
 
 }  // namespace
 
@@ -31,18 +31,22 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
 }
 
 void GameApp::openStore() {
-    const std::filesystem::path dir = options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
-    world_.setPreferences(std::make_unique<engine::PreferenceStore>(dir / engine::PreferenceStore::kFileName));
+    const std::filesystem::path dir =
+        options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
+    world_.setPreferences(
+        std::make_unique<engine::PreferenceStore>(dir / engine::PreferenceStore::kFileName));
     engine::log().info("Save store: " + world_.preferences()->file().string());
 }
 
 int GameApp::validateData() const {
-    const std::filesystem::path dir = options_.validateData->empty() ? game::locateDataDirectory() : *options_.validateData;
+    const std::filesystem::path dir =
+        options_.validateData->empty() ? game::locateDataDirectory() : *options_.validateData;
     const game::GameDataResult result = game::loadGameData(dir);
     for (const std::string& line : result.errors) std::cerr << line << "\n";
     if (!result.ok()) {
-        std::cerr << "brasova: " << result.errors.size() << " problem" << (result.errors.size() == 1 ? "" : "s")
-                  << " in the game data in " << dir.string() << "\n";
+        std::cerr << "brasova: " << result.errors.size() << " problem"
+                  << (result.errors.size() == 1 ? "" : "s") << " in the game data in "
+                  << dir.string() << "\n";
         return 1;
     }
     std::cout << "The game data in " << dir.string() << " is sound.\n";
@@ -103,7 +107,8 @@ int GameApp::runWindowed(const backend::AssetRoot& assets) {
     try {
         window = std::make_unique<backend::SdlWindow>(assets, "Brasova");
     } catch (const std::runtime_error& e) {
-        std::cerr << "brasova: cannot open a window: " << e.what() << "\n(use --headless without a display)\n";
+        std::cerr << "brasova: cannot open a window: " << e.what()
+                  << "\n(use --headless without a display)\n";
         return 1;
     }
     if (auto audio = backend::SdlAudioOutput::open()) world_.setAudioOutput(std::move(audio));

@@ -3,10 +3,10 @@
 #include <future>
 #include <map>
 
-#include "engine/core/World.h"
-#include "game/audio/SynthesizedSounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "game/GameData.h"
+#include "game/audio/SynthesizedSounds.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
@@ -16,13 +16,15 @@ namespace game {
 namespace {
 
 using ClipPtr = std::shared_ptr<const engine::ClipAsset>;
-using Preloads = std::map<std::string, std::shared_future<std::optional<engine::AudioClipData>>, std::less<>>;
+using Preloads =
+    std::map<std::string, std::shared_future<std::optional<engine::AudioClipData>>, std::less<>>;
 
 // Synthesis is pure, so each clip may be made on its own thread.
 std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
     auto preloads = std::make_shared<Preloads>();
     for (const std::string& path : paths) {
-        (*preloads)[path] = std::async(std::launch::async, [path] { return synthesizeClip(path); }).share();
+        (*preloads)[path] =
+            std::async(std::launch::async, [path] { return synthesizeClip(path); }).share();
     }
     return preloads;
 }
@@ -41,7 +43,8 @@ void installGame(engine::World& world, SetupOptions options) {
         auto it = preloads->find(path);
         auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
         if (!pcm) return nullptr;
-        auto clip = std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), std::move(*pcm)});
+        auto clip = std::make_shared<engine::ClipAsset>(
+            engine::ClipAsset{std::string(path), std::move(*pcm)});
         made.emplace(std::string(path), clip);
         return clip;
     });
@@ -57,7 +60,8 @@ void startGame(engine::World& world, GameData data) {
     levels.addComponent<GameLevelsDB>().restaurantDB = std::move(data.levels);
     world.dontDestroyOnLoad(levels);
     // The interior table keeps itself for the run.
-    world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade = std::move(data.interior);
+    world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
+        std::move(data.interior);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ std::filesystem::path locateDataDirectory() {
     const auto exeDir = executableDirectory();
     for (const auto& candidate : {exeDir / "data", exeDir.parent_path() / "data"}) {
         std::error_code error;
-        if (!exeDir.empty() && std::filesystem::is_regular_file(candidate / "levels.json", error)) return candidate;
+        if (!exeDir.empty() && std::filesystem::is_regular_file(candidate / "levels.json", error))
+            return candidate;
     }
     return BRASOVA_SOURCE_DATA;
 }

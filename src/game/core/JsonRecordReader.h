@@ -42,8 +42,6 @@ public:
     JsonRecordReader(const nlohmann::json& value, std::string context,
                      std::vector<std::string>& errors);
 
-    const std::string& context() const { return context_; }
-    bool isObject() const { return object_ != nullptr; }
 
     int integer(std::string_view field);   // a whole number within 32 bits
     float number(std::string_view field);  // any finite number within float range

@@ -39,7 +39,9 @@ void GameLevelsDB::awake() {
 }
 
 void GameLevelsDB::onEnable() {
-    _instance = handleAs<GameLevelsDB>();
+    // A copy that removed itself in awake must not stand in for the one that stays, even
+    // for the rest of its last frame.
+    if (!gameObject().isDestroyed()) _instance = handleAs<GameLevelsDB>();
 }
 
 }  // namespace game

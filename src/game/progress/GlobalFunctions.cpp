@@ -287,7 +287,9 @@ void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath
     GlobalFunctions* self = instance.get();
     engine::AudioSource* source =
         self ? self->gameObject().getComponent<engine::AudioSource>() : nullptr;
-    if (source) source->playOneShot(world.resources().clips().get(clipPath));
+    // Effects play at the player's effects volume.
+    const float volume = world.preferences() ? world.preferences()->getFloat("VolumeSound") : 1.0f;
+    if (source) source->playOneShot(world.resources().clips().get(clipPath), volume);
 }
 
 }  // namespace game

@@ -34,10 +34,10 @@ TEST_F(GameLevelsDBTest, FirstCopyIsInUseAndALaterCopyRemovesItsOwnObject) {
 
     GameLevelsDB& second = addDatabase("LevelsDB copy");
     EXPECT_TRUE(second.gameObject().isDestroyed());
+    EXPECT_EQ(GameLevelsDB::instance(world), &first) << "the copy on its way out never stands in";
     world.step(0.02f);
     EXPECT_EQ(world.find("LevelsDB copy"), nullptr);
     EXPECT_NE(world.find("LevelsDB"), nullptr);
-    // The copy took over while it was being enabled; once it is gone the first is found again.
     EXPECT_EQ(GameLevelsDB::instance(world), &first);
 }
 

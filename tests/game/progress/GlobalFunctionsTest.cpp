@@ -176,4 +176,15 @@ TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
     EXPECT_TRUE(holder.find("noBurn")->activeSelf());
 }
 
+
+TEST_F(GlobalFunctionsTest, EffectsPlayAtTheStoredEffectsVolume) {
+    startRun();
+    auto* output = dynamic_cast<engine::SilentAudioOutput*>(&world.audio());
+    ASSERT_NE(output, nullptr);
+    prefs().setFloat("VolumeSound", 0.25f);
+    game::GlobalFunctions::checkEnoughGems(world, 1);  // a passed check plays the gem sound
+    ASSERT_EQ(output->voiceCount(), 1u);
+    EXPECT_FLOAT_EQ(output->volumeOf(1), 0.25f);
+}
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(ProgressPopupsTest, ShopOpensOnlyWhenTheBalanceFallsShort) {
     EXPECT_EQ(popupsNamed("GemsIAP"), 1);
 }
 
-TEST_F(ProgressPopupsTest, RewardSwingsOutAwayFromItsTargetFirst) {
+TEST_F(ProgressPopupsTest, RewardSwingsTowardsItsTargetFirst) {
     const struct {
         float startX;
         float targetX;
