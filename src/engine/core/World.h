@@ -58,6 +58,7 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     // "Root" or "Root/child/grandchild", in the active scene, then the persistent one.
+    // Lookups skip objects destroyed this frame.
     GameObject* find(std::string_view path) const;
     template <class T>
     T* findObjectOfType() const;
@@ -139,7 +140,7 @@ T* World::findObjectOfType() const {
     T* found = nullptr;
     walk([&](GameObject& o) {
         if (found || !o.activeInHierarchy()) return false;
-        found = o.getComponent<T>();
+        if (!o.isDestroyed()) found = o.getComponent<T>();  // one going this frame is no answer
         return found == nullptr;
     });
     return found;

@@ -110,6 +110,19 @@ TEST_F(TreeTest, HandlesReadAbsentOnceTheTargetIsDestroyed) {
     EXPECT_EQ(world.find("Obj"), nullptr);
 }
 
+TEST_F(TreeTest, LookupsSkipObjectsDestroyedThisFrame) {
+    GameObject& going = world.createObject("Going");
+    going.setTag("Thing");
+    going.addComponent<testing_support::Recorder>(journal, "going");
+    GameObject& staying = world.createObject("Staying");
+    staying.setTag("Thing");
+    auto& kept = staying.addComponent<testing_support::Recorder>(journal, "staying");
+    world.destroy(going);
+    EXPECT_EQ(world.findWithTag("Thing"), &staying);
+    EXPECT_EQ(world.findObjectOfType<testing_support::Recorder>(), &kept);
+    EXPECT_EQ(world.find("Going"), nullptr);
+}
+
 TEST_F(TreeTest, DestroyingDuringUpdateIsSafeForSelfSiblingsAndParents) {
     using testing_support::Recorder;
     GameObject& parent = world.createObject("Parent");
