@@ -204,6 +204,15 @@ void buildList(GameObject& canvas) {
     scroll.setNormalizedPosition({0, 1});
 }
 
+// A raw image: the part of a picture its uv rectangle picks, here the diner's front windows.
+void addPostcard(GameObject& canvas) {
+    engine::Image& frame = w::makeImage(canvas, "Postcard", "UI/panel_small", {-420, 466}, {170, 118});
+    auto& view = w::makeNode(frame.gameObject(), "View", {0, 0}, {140, 88}).addComponent<engine::RawImage>();
+    view.setTexture("Graphics/Restaurants/Restaurant1/Background");
+    view.uvMin = {0.33f, 0.08f};
+    view.uvMax = {0.66f, 0.32f};
+}
+
 void buildFooter(GameObject& canvas) {
     engine::Image& bubble = w::makeImage(canvas, "Yummy", "Graphics/CharacterExpressions/yummy", {-630, 462}, {200, 127});
     w::makeLabel(bubble.gameObject(), "Word", "Yummy!", 38, {0, -2}, {150, 44});
@@ -286,6 +295,7 @@ void buildSandboxScene(engine::World& world) {
     buildSlider(canvas);
     buildList(canvas);
     buildFooter(canvas);
+    addPostcard(canvas);
     buildCharacters(canvas, controller);
     buildPauseOverlay(canvas, controller);
 }
