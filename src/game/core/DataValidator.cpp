@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -373,6 +374,15 @@ std::vector<std::string> loadedAndChecked(const LoadedData<T>& loaded, Check che
     return loaded.ok() ? check(loaded.data) : loaded.errors;
 }
 
+// Checks `loaded`, adds its lines to `errors` and hands its records over.
+template <class T, class Check>
+T keepChecked(LoadedData<T> loaded, Check check, std::vector<std::string>& errors) {
+    std::vector<std::string> lines = loadedAndChecked(loaded, check);
+    errors.insert(errors.end(), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+    return std::move(loaded.data);
+}
+
 }  // namespace
 
 std::vector<std::string> checkLevelDatabase(const std::vector<RestaurantDB>& restaurants) {
@@ -421,13 +431,17 @@ std::vector<std::string> validateInteriorJson(std::string_view jsonText) {
     return loadedAndChecked(parseInteriorTable(jsonText), checkInteriorTable);
 }
 
+CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory) {
+    CheckedDataDirectory result;
+    result.levels =
+        keepChecked(loadLevelDatabase(directory / kLevelsFile), checkLevelDatabase, result.errors);
+    result.interior =
+        keepChecked(loadInteriorTable(directory / kInteriorFile), checkInteriorTable, result.errors);
+    return result;
+}
+
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory) {
-    auto lines = loadedAndChecked(loadLevelDatabase(directory / kLevelsFile), checkLevelDatabase);
-    auto interior =
-        loadedAndChecked(loadInteriorTable(directory / kInteriorFile), checkInteriorTable);
-    lines.insert(lines.end(), std::make_move_iterator(interior.begin()),
-                 std::make_move_iterator(interior.end()));
-    return lines;
+    return loadCheckedDataDirectory(directory).errors;
 }
 
 }  // namespace game

@@ -25,4 +25,12 @@ std::vector<std::string> validateLevelsJson(std::string_view jsonText);
 std::vector<std::string> validateInteriorJson(std::string_view jsonText);
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory);
 
+// The level database and interior table of a data folder, each read once and checked.
+struct CheckedDataDirectory {
+    std::vector<RestaurantDB> levels;
+    std::vector<InteriorUpgrade> interior;
+    std::vector<std::string> errors;  // empty: both sound
+};
+CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory);
+
 }  // namespace game
