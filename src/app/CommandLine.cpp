@@ -35,6 +35,8 @@ std::string usage() {
            "  --headless              run without a window or audio device\n"
            "  --screenshot FILE       with --headless: render one frame to a PNG and quit\n"
            "  --scene NAME            start in the scene NAME\n"
+           "  --start R L             open level L of restaurant R\n"
+           "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --seconds S             simulate S seconds first (headless)\n"
            "  --size WxH              headless output size (default 1920x1080)\n"
            "  --save-dir DIR          keep the save store in DIR\n"
@@ -70,6 +72,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (const auto* v = value()) o.screenshot = *v;
         } else if (arg == "--scene") {
             if (const auto* v = value()) o.scene = *v;
+        } else if (arg == "--start") {
+            const std::string* r = value();
+            const std::string* l = r ? value() : nullptr;
+            Options::LevelChoice choice;
+            if (l && (!parseCount(*r, choice.restaurant) || !parseCount(*l, choice.level))) {
+                result.error = "--start takes a restaurant and a level number, not "" + *r + " " + *l + """;
+            }
+            o.start = choice;
+        } else if (arg == "--tap") {
+            if (const auto* v = value()) o.taps.push_back(*v);
         } else if (arg == "--save-dir") {
             if (const auto* v = value()) o.saveDir = *v;
         } else if (arg == "--seconds") {
@@ -90,6 +102,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (!result.error.empty()) return result;
     }
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
+    if (!o.taps.empty() && !o.headless) result.error = "--tap needs --headless";
+    if (o.start && o.scene) result.error = "--start and --scene cannot go together";
     return result;
 }
 

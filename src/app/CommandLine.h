@@ -11,6 +11,14 @@ struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> scene;
+    // --start R L: level L of restaurant R, opened as the map's play button opens it.
+    struct LevelChoice {
+        int restaurant = 0;
+        int level = 0;
+    };
+    std::optional<LevelChoice> start;
+    // --tap PATH (repeatable, headless): tapped in order once the scene has started.
+    std::vector<std::string> taps;
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)

@@ -16,6 +16,7 @@
 #include "game/GameData.h"
 #include "game/GameSetup.h"
 #include "game/core/DataRoot.h"
+#include "game/level/LevelStart.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
@@ -69,10 +70,19 @@ int GameApp::run() {
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
     game::installGame(world_, setup);
     game::startGame(world_, std::move(data.data));
-    const std::string scene = options_.scene.value_or(game::firstScene());
-    if (!world_.scenes().loadScene(scene)) {
-        std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
-        return 2;
+    if (options_.start) {
+        const auto [restaurant, level] = *options_.start;
+        if (!game::startLevel(world_, restaurant, level)) {
+            std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
+                      << " (restaurants 1 to 4, levels 1 to 30)\n";
+            return 2;
+        }
+    } else {
+        const std::string scene = options_.scene.value_or(game::firstScene());
+        if (!world_.scenes().loadScene(scene)) {
+            std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
+            return 2;
+        }
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets);
     // A clean exit keeps what the player did.
@@ -82,7 +92,13 @@ int GameApp::run() {
 
 int GameApp::runHeadless(const backend::AssetRoot& assets) {
     engine::HeadlessRunner runner(world_);
-    runner.frames(1);  // the scene is built at the end of the first frame
+    runner.frames(2);  // the scene is built at the end of the first frame, started in the next
+    for (const std::string& path : options_.taps) {
+        if (!runner.tap(path)) {
+            std::cerr << "brasova: nothing to tap at \"" << path << "\"\n";
+            return 2;
+        }
+    }
     runner.seconds(options_.seconds);
     if (!options_.screenshot) return 0;
     try {

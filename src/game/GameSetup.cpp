@@ -10,6 +10,8 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/LevelTemplates.h"
+#include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 
 namespace game {
@@ -34,6 +36,8 @@ std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
 void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
     registerProgressTemplates(world);
+    registerLevelTemplates(world);
+    registerMissionPopupTemplate(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.

@@ -18,6 +18,16 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.verbose);
 }
 
+TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsComeInOrder) {
+    const auto r = app::parseCommandLine(
+        {"--headless", "--start", "3", "12", "--tap", "Canvas/A", "--tap", "Canvas/B"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(r.options.start);
+    EXPECT_EQ(r.options.start->restaurant, 3);
+    EXPECT_EQ(r.options.start->level, 12);
+    EXPECT_EQ(r.options.taps, (std::vector<std::string>{"Canvas/A", "Canvas/B"}));
+}
+
 TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
     EXPECT_EQ(app::parseCommandLine({"--validate-data"}).options.validateData, std::filesystem::path{});
     EXPECT_EQ(app::parseCommandLine({"--validate-data", "/tmp/d"}).options.validateData, std::filesystem::path("/tmp/d"));
@@ -38,6 +48,11 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--size", "12x"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+        {{"--start", "1"}, "--start needs a value"},
+        {{"--start", "one", "2"}, "--start takes a restaurant and a level number"},
+        {{"--start", "1", "0"}, "--start takes a restaurant and a level number"},
+        {{"--start", "1", "1", "--scene", "Sandbox"}, "--start and --scene cannot go together"},
+        {{"--tap", "Canvas/A"}, "--tap needs --headless"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);

@@ -9,11 +9,14 @@
 
 namespace engine {
 
-void Image::setSprite(std::string_view path) { sprite_ = world().resources().sprites().get(path); }
+void Image::setSprite(std::string_view path) {
+    sprite_ = world().resources().sprites().get(path);
+    path_ = path;
+}
 
-const std::string& Image::spritePath() const {
-    static const std::string kNone;
-    return sprite_ ? sprite_->path : kNone;
+void Image::setSprite(std::shared_ptr<const SpriteAsset> sprite) {
+    path_ = sprite ? sprite->path : std::string();
+    sprite_ = std::move(sprite);
 }
 
 void Image::setNativeSize() {

@@ -16,9 +16,10 @@ public:
     // Looks the sprite up by resource path ("Graphics/INGAME Top GUI/clock1"); a missing one
     // draws as the placeholder.
     void setSprite(std::string_view path);
-    void setSprite(std::shared_ptr<const SpriteAsset> sprite) { sprite_ = std::move(sprite); }
+    void setSprite(std::shared_ptr<const SpriteAsset> sprite);
     const std::shared_ptr<const SpriteAsset>& sprite() const { return sprite_; }
-    const std::string& spritePath() const;
+    // The path asked for, also when it fell back to the placeholder.
+    const std::string& spritePath() const { return path_; }
     // Sizes the rectangle to the sprite's natural size in design pixels.
     void setNativeSize();
 
@@ -34,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<const SpriteAsset> sprite_;
+    std::string path_;
     float fillAmount_ = 1.0f;
 };
 

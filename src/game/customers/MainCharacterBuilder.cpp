@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
 #include "game/characters/CharacterRig.h"
+#include "game/kitchen/UnlockItem.h"
+#include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
@@ -12,11 +14,20 @@ namespace {
 constexpr engine::Vec2 kLeftHandPx{-55.0f, -115.0f};
 constexpr engine::Vec2 kRightHandPx{65.0f, -115.0f};
 constexpr engine::Vec2 kPlatePx{130.0f, 70.0f};
+constexpr engine::Vec2 kProfitBadgePx{44.0f, 44.0f};
 
 engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const char* name,
                                                engine::Vec2 centrePx, float scale) {
     engine::GameObject& slot = dishes.world().createObject(name, &dishes);
     engine::setPixelRect(slot.transform(), centrePx * scale, kPlatePx * scale);
+    slot.addComponent<UnlockItem>().Unlocked = true;  // both hands work in every level
+    // Shown on a carried plate while the profit booster is in force.
+    engine::Image& badge =
+        widgets::makeImage(slot, "ProfitBioImage", "Graphics/Boosters/profit_badge",
+                           engine::Vec2{kPlatePx.x * 0.5f, -kPlatePx.y * 0.5f} * scale,
+                           kProfitBadgePx * scale);
+    badge.raycastTarget = false;
+    badge.gameObject().setActive(false);
     slot.setActive(false);  // shown while it holds a plate
     return slot.handle();
 }

@@ -1,0 +1,20 @@
+#include "game/level/LevelStart.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/core/LevelDatabase.h"
+#include "game/progress/LevelsSet.h"
+
+namespace game {
+
+bool startLevel(engine::World& world, int restaurant, int level) {
+    const GameLevelsDB* database = GameLevelsDB::instance(world);
+    if (!database || !database->level(restaurant, level)) return false;
+    const std::string scene = "Restaurant" + std::to_string(restaurant);
+    LevelsSet::SetCurrentRestaurant(world, scene);
+    LevelsSet::SetCurrentRestaurantLevel(world, level);
+    return world.scenes().loadScene(scene);
+}
+
+}  // namespace game

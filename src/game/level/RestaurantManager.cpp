@@ -1,0 +1,323 @@
+#include "game/level/RestaurantManager.h"
+
+#include <string>
+
+#include "engine/core/Space.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/customers/CoinsEffect.h"
+#include "game/customers/OrderPlace.h"
+#include "game/customers/PlayerController.h"
+#include "game/level/GameTopBar.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/LevelsSet.h"
+
+namespace game {
+namespace {
+
+using State = GameSetting::GameState;
+
+constexpr const char* kInitChar = "InitChar";
+constexpr const char* kShowLosePopup = "showLosePopup";
+constexpr const char* kShowWinPopup = "showWinPopup";
+constexpr const char* kClickSound = "Sound/sound_button_click";
+constexpr const char* kCustomerTag = "Player";
+// Where the fireworks go off, in canvas pixels from the centre (y up): above the banner.
+constexpr engine::Vec2 kFireworksPx{258.0f, 387.0f};
+// The combo bar fills a sixth per dish; the timer ring empties in the combo's 4 seconds.
+constexpr float kComboRingPerSecond = 0.25f;
+constexpr int kComboLongest = 5;  // a combo ends the frame after it passes this
+
+bool isActive(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* o = object.get();
+    return o && o->activeSelf();
+}
+
+bool stillThere(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* o = object.get();
+    return o && !o->isDestroyed();
+}
+
+game::OrderPlace* placeOf(const engine::Handle<engine::GameObject>& object) {
+    engine::GameObject* o = object.get();
+    return o ? o->getComponent<game::OrderPlace>() : nullptr;
+}
+
+bool levelDecided() {
+    return GameSetting::_gameState == State::isGameWin || GameSetting::_gameState == State::isGameover;
+}
+
+}  // namespace
+
+void RestaurantManager::awake() {
+    instance = handleAs<RestaurantManager>();
+    randomCustomerNbr = world().random().range(0, static_cast<int>(Customers.size()));
+    LevelsSet::loadLevelGameplayInfo(world());
+    engine::GameObject* canvas = world().findWithTag("Canvas");
+    engine::GameObject& popup = world().instantiate("Game/MissionPopup", canvas);
+    MissionPopup = popup.handle();
+    popup.setActive(true);
+}
+
+void RestaurantManager::start() {
+    firstCusHasMoved = false;
+    AddWaitingTimeBonus();
+    InitChar();
+}
+
+void RestaurantManager::update() { comboCounter(); }
+
+void RestaurantManager::AddWaitingTimeBonus() {
+    engine::PreferenceStore* store = world().preferences();
+    const int plants =
+        store ? store->getInt("Plants_" + std::to_string(GameSetting::currentRestaurant)) : 0;
+    if (const InteriorUpgradeDB* table = InteriorUpgradeDB::instance()) {
+        customerWaitTimeInfo = table->getInteriorUpgrade("Plants", plants);
+    }
+    GameSetting::TIME_CUS += customerWaitTimeInfo.waitingtime;
+}
+
+bool RestaurantManager::anyPlaceFree() const {
+    for (const auto& place : OrderPlace) {
+        if (const game::OrderPlace* p = placeOf(place); p && !p->customerInPlace) return true;
+    }
+    return false;
+}
+
+void RestaurantManager::InitChar() {
+    if (isActive(_CusBuyTime) && GameSetting::customerBuyTimeActivated) {
+        _CusBuyTime->setActive(false);
+    }
+    if (isActive(_gameWin) || isActive(_gameLose) || isActive(_gameMission) || isActive(_CusBuyTime)) {
+        return;  // the level is held; the extra-time offer restarts the chain
+    }
+    const bool held = stillThere(MissionPopup) || firstCusHasMoved;
+    if (!anyPlaceFree() || held) {
+        invoke(kInitChar, kRetrySeconds, [this] { InitChar(); });
+        advanceCustomerLook();
+        return;
+    }
+    // The next free place, going round from the last one used.
+    while (true) {
+        game::OrderPlace* place = placeOf(OrderPlace[static_cast<std::size_t>(idOrderPlace)]);
+        if (place && !place->customerInPlace) break;
+        idOrderPlace = (idOrderPlace + 1) % kOrderPlaces;
+    }
+    engine::GameObject& place = *OrderPlace[static_cast<std::size_t>(idOrderPlace)].get();
+    place.getComponent<game::OrderPlace>()->customerInPlace = true;
+    // Customers come in from the side of the counter nearer to their place, so no one walks
+    // the whole length of the restaurant.
+    idSpawnpoint = idOrderPlace < kOrderPlaces / 2 ? 0 : 1;
+    if (const engine::GameObject* spawn = Spawnpoints[static_cast<std::size_t>(idSpawnpoint)].get()) {
+        releaseCustomer(place, *spawn);
+    }
+    scheduleNextRelease();
+    advanceCustomerLook();
+}
+
+void RestaurantManager::releaseCustomer(engine::GameObject& place, const engine::GameObject& spawnPoint) {
+    if (Customers.empty()) return;
+    engine::GameObject* parent = CustomerParent.get();
+    engine::GameObject& customer =
+        world().instantiate(Customers[static_cast<std::size_t>(randomCustomerNbr)], parent);
+    customer.transform().setLocalPosition(spawnPoint.transform().localPosition());
+    customer.setAsFirstSibling();  // drawn behind the customers already there
+    if (auto* controller = customer.getComponent<PlayerController>()) {
+        controller->_target = place.handle();
+        controller->invisiblePosition = place.getComponent<game::OrderPlace>()->invisiblePosition;
+        controller->indexCustomer = randomCustomerNbr + 1;
+    }
+    customer.setActive(true);
+    CountCus += 1;
+}
+
+void RestaurantManager::scheduleNextRelease() {
+    const int restaurant = LevelsSet::getCurrentRestaurant(world());
+    const bool firstRestaurant = restaurant == 1;
+    if (GameSetting::TIME_LEVEL == 0) {
+        if (CountCus < GameSetting::CUS_NUM) {
+            const int pause = firstRestaurant
+                                  ? world().random().range(GameConstant::customerInvokeTime,
+                                                           GameConstant::customerInvokeMaxTime)
+                                  : world().random().range(4, 6);
+            invoke(kInitChar, static_cast<float>(pause), [this] { InitChar(); });
+        }
+    } else {
+        const int pause = firstRestaurant ? GameConstant::customerInvokeMaxTime : 6;
+        invoke(kInitChar, static_cast<float>(pause), [this] { InitChar(); });
+    }
+    GameTopBar* bar = GameTopBar::instance.get();
+    if (!bar) return;
+    if (GameSetting::TIME_LEVEL == 0) {
+        if (engine::Label* left = bar->txtCUS_NUM.get()) {
+            left->text = std::to_string(GameSetting::CUS_NUM - CountCus);
+        }
+    }
+    bar->countCustomer = GameSetting::CUS_NUM - CountCus;
+    bar->updateProcess();
+}
+
+void RestaurantManager::advanceCustomerLook() {
+    if (Customers.empty()) return;
+    randomCustomerNbr = (randomCustomerNbr + 1) % static_cast<int>(Customers.size());
+}
+
+void RestaurantManager::resetComboDisplay() {
+    engine::GameObject* combo = ComboTimerContainer.get();
+    if (!combo) return;
+    if (engine::GameObject* count = combo->find("ComboCount")) {
+        if (auto* label = count->getComponent<engine::Label>()) label->text = "0";
+    }
+    for (const char* bar : {"ComboLoadingBar", "timerFull"}) {
+        if (engine::GameObject* o = combo->find(bar)) {
+            if (auto* image = o->getComponent<engine::Image>()) image->setFillAmount(0.0f);
+        }
+    }
+}
+
+void RestaurantManager::comboCounter() {
+    float& timer = GameSetting::countComboTimer;
+    int& dishes = GameSetting::countComboDishesServed;
+    if (timer > 0.0f) {
+        const float dt = world().time().deltaTime();
+        timer -= dt;
+        if (engine::GameObject* combo = ComboTimerContainer.get()) {
+            if (engine::GameObject* ring = combo->find("timerFull")) {
+                if (auto* image = ring->getComponent<engine::Image>()) {
+                    image->setFillAmount(image->fillAmount() - dt * kComboRingPerSecond);
+                }
+            }
+        }
+        if (timer <= 0.0f || dishes > kComboLongest) {
+            timer = 0.0f;
+            resetComboDisplay();
+        }
+        if (timer <= 0.0f) dishes = 0;
+    }
+    if (timer < 0.0f) timer = 0.0f;
+    if (dishes > 2 && timer <= 0.0f) {
+        dishes = 0;
+        timer = 0.0f;
+        resetComboDisplay();
+    }
+}
+
+void RestaurantManager::PauseGame() {
+    GameSetting::_gameState = State::isPause;
+    GlobalFunctions::playEffect(world(), kClickSound);
+    world().time().setTimeScale(0.0f);
+    if (engine::GameObject* popup = popupPause.get()) popup->setActive(true);
+}
+
+void RestaurantManager::collectPendingCoins() {
+    for (const auto& pile : Coins) {
+        engine::GameObject* o = pile.get();
+        if (!o) continue;
+        if (auto* coins = o->getComponent<CoinsEffect>()) coins->DestroyCoins();
+    }
+}
+
+void RestaurantManager::checkGameWinGameLose() {
+    Coins.clear();
+    for (engine::GameObject* pile : world().findGameObjectsWithTag(CoinsEffect::kTag)) {
+        Coins.push_back(pile->handle());
+    }
+    const GameTopBar* bar = GameTopBar::instance.get();
+    const int toCome = bar ? bar->countCustomer : 0;
+    if (toCome == 0 && CustomersLeftTableNbr == GameSetting::CUS_NUM) {
+        collectPendingCoins();
+        if (GameSetting::Current_Coins >= GameSetting::STAR1) {
+            showGameWinPopup();
+        } else {
+            GameSetting::gameLoseType = 1;
+            showGameLosePopup();
+        }
+        return;
+    }
+    if ((GameSetting::TIME_LEVEL > 0 || GameSetting::levelType == 2) &&
+        GameSetting::currentTimeLevel == 0) {
+        collectPendingCoins();
+        if (GameSetting::Current_Coins < GameSetting::STAR1) {
+            GameSetting::gameLoseType = 2;
+            showGameLosePopup();
+        } else {
+            showGameWinPopup();
+        }
+    }
+    if (GameSetting::levelType == 3 && GameSetting::foodBurned >= 1) {
+        GameSetting::gameLoseType = 3;
+        showGameLosePopup();
+    }
+    if (GameSetting::levelType == 4 && GameSetting::customersLeftUnserved >= 1) {
+        GameSetting::gameLoseType = 4;
+        showGameLosePopup();
+    }
+}
+
+void RestaurantManager::showGameLosePopup() {
+    // A decided level stays decided: a later check (the clock of a level already won, a
+    // customer walking off behind the banner) must not start a second flow.
+    if (levelDecided()) return;
+    if (!GameSetting::customerBuyTimeActivated) {
+        GameSetting::_gameState = State::isPause;
+        if (engine::GameObject* offer = _CusBuyTime.get()) offer->setActive(true);
+        return;
+    }
+    GameSetting::_gameState = State::isGameover;
+    showPreLose();
+    destroyCustomers();
+}
+
+void RestaurantManager::showGameWinPopup() {
+    if (levelDecided()) return;
+    GameSetting::_gameState = State::isGameWin;
+    showPreWin();
+    destroyCustomers();
+}
+
+engine::GameObject* RestaurantManager::showBanner(const char* templatePath) {
+    world().time().setTimeScale(1.0f);
+    engine::GameObject& banner = world().instantiate(templatePath, world().findWithTag("Canvas"));
+    banner.setActive(true);
+    return &banner;
+}
+
+void RestaurantManager::showPreLose() {
+    PreLose = showBanner("Game/PreLose")->handle();
+    invoke(kShowLosePopup, kBannerSeconds, [this] { showLosePopup(); });
+}
+
+void RestaurantManager::showLosePopup() {
+    if (engine::GameObject* banner = PreLose.get()) world().destroy(*banner);
+    if (engine::GameObject* popup = _gameLose.get()) popup->setActive(true);
+    ShowSpot();
+}
+
+void RestaurantManager::showPreWin() {
+    PreWin = showBanner("Game/PreWin")->handle();
+    engine::GameObject& fireworks = world().instantiate("Game/fireworks", world().findWithTag("Canvas"));
+    fireworks.transform().setLocalPosition(
+        {engine::space::pixels(kFireworksPx.x), engine::space::pixels(kFireworksPx.y)});
+    fireworks.setActive(true);
+    invoke(kShowWinPopup, kBannerSeconds, [this] { showWinPopup(); });
+}
+
+void RestaurantManager::showWinPopup() {
+    if (engine::GameObject* banner = PreWin.get()) world().destroy(*banner);
+    if (engine::GameObject* popup = _gameWin.get()) popup->setActive(true);
+    ShowSpot();
+}
+
+void RestaurantManager::destroyCustomers() {
+    for (engine::GameObject* customer : world().findGameObjectsWithTag(kCustomerTag)) {
+        world().destroy(*customer);
+    }
+}
+
+// Interstitials need the ad manager, which the game does not have yet.
+void RestaurantManager::ShowSpot() {}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "game/meta/MissionPopup.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/kitchen/UnlockItem.h"
+#include "game/progress/GlobalFunctions.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kClickSound = "Sound/sound_button_click";
+constexpr const char* kChefDishesPath = "mainCharacterContainer/mainCharacter/Dishes";
+constexpr const char* kProfitBadge = "ProfitBioImage";
+
+// One booster kind: its type text (which is also its stock key), the level of restaurant 1
+// from which it is offered, its price, and where the popup and the level keep its state.
+struct BoosterKind {
+    std::string_view type;
+    int levelShow;
+    int gemCost;
+    int valueOnPurchase;
+    bool* inForce;
+    engine::Handle<engine::GameObject> MissionPopup::*panel;
+    int MissionPopup::*stock;
+};
+
+constexpr std::array<BoosterKind, 3> kBoosters{{
+    {"noBurnBoost", GameConstant::noBurnBoostLevelShow, GameConstant::noBurnBoostGemCost,
+     GameConstant::noBurnBoostValueOnPurchase, &GameSetting::burnBoostActive,
+     &MissionPopup::noBurnBoost, &MissionPopup::noBurnBoostValue},
+    {"profitBoost", GameConstant::profitBoostLevelShow, GameConstant::profitBoostGemCost,
+     GameConstant::profitBoostValueOnPurchase, &GameSetting::profitBoostActive,
+     &MissionPopup::profitBoost, &MissionPopup::profitBoostValue},
+    {"fastCookBoost", GameConstant::fastCookBoostLevelShow, GameConstant::fastCookBoostGemCost,
+     GameConstant::fastCookBoostValueOnPurchase, &GameSetting::fastCookBoostActive,
+     &MissionPopup::fastCooking, &MissionPopup::fastCookingValue},
+}};
+
+const BoosterKind* findBooster(std::string_view type) {
+    for (const BoosterKind& kind : kBoosters) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
+}
+
+// Restaurant 1 brings the boosters in one by one; the later restaurants offer all three.
+bool isAvailable(const BoosterKind& kind) {
+    return GameSetting::currentRestaurant > 1 || GameSetting::currentLevel >= kind.levelShow;
+}
+
+// Without a store every stock reads as empty and nothing is written.
+int readStock(engine::World& world, std::string_view key) {
+    const engine::PreferenceStore* store = world.preferences();
+    return store ? store->getInt(key) : 0;
+}
+
+void writeStock(engine::World& world, std::string_view key, int stock) {
+    if (engine::PreferenceStore* store = world.preferences()) store->setInt(key, stock);
+}
+
+engine::GameObject* panelChild(const engine::GameObject& panel, std::string_view path) {
+    engine::GameObject* child = panel.find(path);
+    if (!child) {
+        engine::log().error("MissionPopup: " + panel.name() + " has no " + std::string(path));
+    }
+    return child;
+}
+
+void setChildActive(const engine::GameObject& panel, std::string_view path, bool active) {
+    if (engine::GameObject* child = panelChild(panel, path)) child->setActive(active);
+}
+
+void setChildText(const engine::GameObject& panel, std::string_view path, std::string text) {
+    engine::GameObject* child = panelChild(panel, path);
+    engine::Label* label = child ? child->getComponent<engine::Label>() : nullptr;
+    if (label) label->text = std::move(text);
+}
+
+void showStock(const engine::GameObject& panel, int stock) {
+    setChildText(panel, "currentNumber", "X" + std::to_string(stock));
+    setChildActive(panel, "currentNumber", true);
+}
+
+void setText(const engine::Handle<engine::Label>& label, std::string text) {
+    if (engine::Label* l = label.get()) l->text = std::move(text);
+}
+
+// The badge on every plate the chef can carry in this level.
+void showProfitBadges(engine::World& world) {
+    engine::GameObject* canvas = world.findWithTag("Canvas");
+    engine::GameObject* dishes = canvas ? canvas->find(kChefDishesPath) : nullptr;
+    if (!dishes) {
+        engine::log().error(
+            "MissionPopup: no chef's dishes under the \"Canvas\" for the profit badges");
+        return;
+    }
+    for (std::size_t i = 0; i < dishes->childCount(); ++i) {
+        engine::GameObject& plate = dishes->child(i);
+        const UnlockItem* unlock = plate.getComponent<UnlockItem>();
+        if (!unlock || !unlock->Unlocked) continue;
+        if (engine::GameObject* badge = plate.find(kProfitBadge)) badge->setActive(true);
+    }
+}
+
+}  // namespace
+
+void MissionPopup::start() {
+    for (const BoosterKind& kind : kBoosters) this->*kind.stock = readStock(world(), kind.type);
+    setText(coinsGoal, std::to_string(GameSetting::STAR1));
+    setText(LevelTitle, "Level " + std::to_string(GameSetting::currentLevel));
+    GameSetting::_gameState = GameSetting::GameState::isPause;
+
+    for (const BoosterKind& kind : kBoosters) {
+        const engine::GameObject* panel = (this->*kind.panel).get();
+        if (!panel || !isAvailable(kind)) continue;
+        setChildActive(*panel, "Locker", false);
+        const int stock = this->*kind.stock;
+        if (stock <= 0) {
+            setChildText(*panel, "btn-buy/cost", std::to_string(kind.gemCost));
+            setChildActive(*panel, "btn-buy", true);
+        } else {
+            showStock(*panel, stock);
+            setChildActive(*panel, "btn-use", true);
+        }
+    }
+    if (engine::GameObject* holder = LevelTypeContainer.get()) {
+        GlobalFunctions::ShowLevelTypes(*holder);
+    }
+}
+
+void MissionPopup::UseBooster(std::string_view boosterType) {
+    const BoosterKind* kind = findBooster(boosterType);
+    // Once per level: a second use would only waste stock.
+    if (!kind || !isAvailable(*kind) || *kind->inForce || this->*kind->stock <= 0) return;
+    int& stock = this->*kind->stock;
+    stock -= 1;
+    writeStock(world(), kind->type, stock);
+    if (const engine::GameObject* panel = (this->*kind->panel).get()) {
+        setChildActive(*panel, "btn-use", false);
+        showStock(*panel, stock);
+    }
+    *kind->inForce = true;
+}
+
+void MissionPopup::BuyBooster(std::string_view boosterType) {
+    const BoosterKind* kind = findBooster(boosterType);
+    // Offered for gems only while it is out of stock and not in force: a second purchase
+    // would charge again for nothing.
+    if (!kind || !isAvailable(*kind) || *kind->inForce || this->*kind->stock > 0) return;
+    if (!world().preferences()) {
+        engine::log().error("MissionPopup: no store, so no gems to buy " + std::string(kind->type));
+        return;
+    }
+    if (!GlobalFunctions::checkEnoughGems(world(), kind->gemCost)) return;
+    // What was bought, not added to a stock a damaged save left below 0.
+    int& stock = this->*kind->stock;
+    stock = kind->valueOnPurchase;
+    writeStock(world(), kind->type, stock);
+    if (const engine::GameObject* panel = (this->*kind->panel).get()) {
+        setChildActive(*panel, "btn-use", true);
+        showStock(*panel, stock);
+        setChildActive(*panel, "btn-buy", false);
+    }
+    GlobalFunctions::SubtractGems(world(), kind->gemCost);
+}
+
+void MissionPopup::hideMissionPopup() {
+    GameSetting::_gameState = GameSetting::GameState::isPlaying;
+    world().time().setTimeScale(1.0f);
+    if (GameSetting::profitBoostActive) showProfitBadges(world());
+    GlobalFunctions::playEffect(world(), kClickSound);
+    world().destroy(gameObject());
+}
+
+}  // namespace game

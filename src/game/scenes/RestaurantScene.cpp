@@ -1,0 +1,133 @@
+#include "game/scenes/RestaurantScene.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/customers/CoinsEffect.h"
+#include "game/customers/MainCharacterBuilder.h"
+#include "game/customers/OrderPlace.h"
+#include "game/level/RestaurantManager.h"
+#include "game/scenes/restaurant/LevelPopupsBuilder.h"
+#include "game/scenes/restaurant/LevelTopBarBuilder.h"
+#include "game/scenes/restaurant/RestaurantLook.h"
+#include "game/ui/SparkleBurst.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace w = widgets;
+
+// Layout of every restaurant, in canvas pixels (origin top-left, y down).
+constexpr float kPlaceXs[RestaurantManager::kOrderPlaces] = {480, 800, 1120, 1440};
+constexpr float kCustomerFeetY = 470;
+constexpr float kChefLaneY = 780;
+constexpr Vec2 kSpawnLeft{-160, 470};
+constexpr Vec2 kSpawnRight{2080, 470};
+constexpr float kChefScale = 0.8f;
+
+Vec2 fromCanvas(Vec2 canvasPx) { return canvasPx - Vec2{960, 540}; }
+
+void buildSpawnPoints(GameObject& customers, RestaurantManager& manager) {
+    manager.Spawnpoints = {w::makeNode(customers, "SpawnLeft", fromCanvas(kSpawnLeft)).handle(),
+                           w::makeNode(customers, "SpawnRight", fromCanvas(kSpawnRight)).handle()};
+}
+
+// A place stands where the customer's feet go; its coins lie on the counter mat in front and
+// the chef serves from the lane behind the counter.
+void buildOrderPlaces(GameObject& canvas, RestaurantManager& manager, GameObject& topBar) {
+    GameObject& places = w::makeNode(canvas, "OrderPlaces", {0, 0});
+    for (int i = 0; i < RestaurantManager::kOrderPlaces; ++i) {
+        const Vec2 feet{kPlaceXs[i], kCustomerFeetY};
+        GameObject& place = w::makeNode(places, "OrderPlace" + std::to_string(i + 1), fromCanvas(feet));
+        auto& orderPlace = place.addComponent<OrderPlace>();
+        orderPlace.invisiblePosition =
+            w::makeNode(place, "ServingSpot", {0, kChefLaneY - kCustomerFeetY}).handle();
+
+        engine::Image& pile = w::makeImage(place, "Coins", "Graphics/INGAME/coins_pile", {0, -6}, {150, 96});
+        GameObject& coins = pile.gameObject();
+        coins.setTag(CoinsEffect::kTag);
+        auto& effect = coins.addComponent<CoinsEffect>();
+        effect.id = i;
+        effect.GameTopbar = topBar.handle();
+        coins.setActive(false);
+        orderPlace.Coins = coins.handle();
+        manager.OrderPlace[static_cast<std::size_t>(i)] = place.handle();
+    }
+}
+
+void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
+    GameObject& combo = w::makeNode(canvas, "ComboTimerContainer", fromCanvas({190, 1000}), {320, 130});
+    w::makeImage(combo, "Panel", "Graphics/INGAME/combo_panel", {0, 0}, {320, 130});
+    engine::Image& ring = w::makeImage(combo, "timerFull", "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
+    ring.fillMethod = engine::FillMethod::Radial360;
+    ring.fillOrigin = engine::FillOrigin::Top;
+    ring.setFillAmount(0.0f);
+    w::makeLabel(combo, "ComboCount", "0", 44, {-95, 0}, {90, 60});
+    w::makeLabel(combo, "Caption", "COMBO", 34, {50, -24}, {180, 44});
+    w::makeImage(combo, "ComboLoadingBarFrame", "Graphics/INGAME/combo_bar_frame", {50, 24}, {180, 28});
+    engine::Image& bar = w::makeImage(combo, "ComboLoadingBar", "Graphics/INGAME/combo_bar_fill", {50, 24}, {180, 28});
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    bar.fillOrigin = engine::FillOrigin::Left;
+    bar.setFillAmount(0.0f);
+
+    makeSparkleBurst(w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
+                     1.6f, false);
+    w::makeLabel(combo, "ComboGold", "+6", 52, {60, -90}, {160, 64}).gameObject().setActive(false);
+    manager.ComboTimerContainer = combo.handle();
+}
+
+void buildMusic(GameObject& canvas) {
+    auto& music = canvas.addComponent<engine::AudioSource>();
+    music.setClip("Sound/gameplay_music_1");
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(0.6f);
+}
+
+void buildRestaurant(engine::World& world, int number) {
+    const restaurant::RestaurantLook look = restaurant::lookOf(number);
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.setTag("Canvas");
+    auto& manager = canvas.addComponent<RestaurantManager>();
+    manager.Customers = look.customers;
+
+    w::makeImage(canvas, "Background", look.artFolder + "Background", {0, 0}, {1920, 1080})
+        .raycastTarget = false;
+    restaurant::buildDecor(canvas, number);
+    GameObject& customers = w::makeNode(canvas, "Customers", {0, 0});
+    manager.CustomerParent = customers.handle();
+    buildSpawnPoints(customers, manager);
+    w::makeImage(canvas, "Counter", look.artFolder + "Counter", fromCanvas({960, 524}), {1920, 152})
+        .raycastTarget = false;
+
+    // Made before the coin piles that fly to it, drawn after the kitchen.
+    GameTopBar& topBar = restaurant::buildLevelTopBar(canvas, [m = manager.handleAs<RestaurantManager>()] {
+        if (auto* controller = m.get()) controller->PauseGame();
+    });
+    buildOrderPlaces(canvas, manager, topBar.gameObject());
+    buildMainCharacter(canvas, fromCanvas({960, kChefLaneY}), kChefScale);
+    w::makeImage(canvas, "Worktop", look.artFolder + "Worktop", fromCanvas({960, 920}), {1920, 320})
+        .raycastTarget = false;
+    w::makeNode(canvas, "Kitchen", {0, 0});
+    buildComboDisplay(canvas, manager);
+    topBar.gameObject().setAsLastSibling();
+    restaurant::buildLevelPopups(canvas, manager);
+    buildMusic(canvas);
+}
+
+}  // namespace
+
+void registerRestaurantScenes(engine::World& world) {
+    for (int number = 1; number <= restaurant::kRestaurants; ++number) {
+        world.scenes().registerScene("Restaurant" + std::to_string(number),
+                                     [number](engine::World& w) { buildRestaurant(w, number); });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/scenes/restaurant/LevelTopBarBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/ui/SparkleBurst.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game::restaurant {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace w = widgets;
+
+constexpr float kBarY = -482;  // centre of the strip, from the canvas centre
+constexpr Vec2 kStarSize{54, 54};
+
+std::string hud(const char* name) { return std::string("Graphics/INGAME Top GUI/") + name; }
+
+engine::Handle<engine::Image> makeBar(GameObject& parent, const char* name, Vec2 centre, Vec2 size) {
+    w::makeImage(parent, std::string(name) + "Frame", "UI/progress_frame", centre, size);
+    engine::Image& fill = w::makeImage(parent, name, "UI/progress_fill", centre, size);
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillOrigin = engine::FillOrigin::Left;
+    fill.raycastTarget = false;
+    return fill.handleAs<engine::Image>();
+}
+
+// A short golden puff where a coin or a star lands; shown and played by the flights.
+void addLandingBurst(GameObject& parent, const char* name, Vec2 at) {
+    GameObject& node = w::makeNode(parent, name, at);
+    makeSparkleBurst(node.addComponent<engine::ParticleSystem>(), 10, 1.0f, false);
+    node.setActive(false);
+}
+
+void buildCoins(GameObject& bar, GameTopBar& topBar) {
+    GameObject& coins = w::makeNode(bar, "CoinsContainer", {-620, 0}, {620, 100});
+    w::makeImage(coins, "Panel", hud("topbar_panel"), {0, 0}, {620, 100});
+    w::makeImage(coins, "CoinsImg", hud("coin"), {-250, 0}, {84, 84});
+    addLandingBurst(coins, "coinTopEffect", {-250, 0});
+    topBar.txtCoins = w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44})
+                          .handleAs<engine::Label>();
+    const Vec2 barCentre{40, 22};
+    const Vec2 barSize{420, 34};
+    topBar.CoinBar = makeBar(coins, "CoinBar", barCentre, barSize);
+    topBar.CoinBar->setFillAmount(0.0f);
+    // Each star sits where the bar stands when it is won.
+    constexpr std::array<float, 3> kAt{0.6f, 0.75f, 1.0f};
+    std::array<engine::Handle<engine::Image>*, 3> stars{&topBar.imgStar1, &topBar.imgStar2,
+                                                         &topBar.imgStar3};
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const float x = barCentre.x - barSize.x * 0.5f + barSize.x * kAt[i] - (i == 2 ? 14.0f : 0.0f);
+        *stars[i] = w::makeImage(coins, "imgStar" + std::to_string(i + 1), hud("star_empty"),
+                                 {x, barCentre.y}, kStarSize)
+                        .handleAs<engine::Image>();
+    }
+    topBar.imgStarReplacer = hud("star_full");
+}
+
+void buildCustomersLeft(GameObject& bar, GameTopBar& topBar) {
+    GameObject& left = w::makeNode(bar, "CustomersContainer", {0, 0}, {460, 100});
+    w::makeImage(left, "Panel", hud("topbar_panel"), {0, 0}, {460, 100});
+    topBar.customersIcon = w::makeNode(left, "CustomersIcon", {-180, 0}).handle();
+    w::makeImage(*topBar.customersIcon.get(), "Icon", hud("customers_icon"), {0, 0}, {80, 80});
+    topBar.timerIcon = w::makeNode(left, "TimerIcon", {-180, 0}).handle();
+    w::makeImage(*topBar.timerIcon.get(), "Icon", hud("timer_icon"), {0, 0}, {80, 80});
+    topBar.txtCUS_NUM =
+        w::makeLabel(left, "txtCUS_NUM", "0", 44, {40, -22}, {300, 46}).handleAs<engine::Label>();
+    topBar.imgTimeProccess = makeBar(left, "imgTimeProccess", {40, 22}, {300, 30});
+}
+
+void buildExperience(GameObject& bar, GameTopBar& topBar) {
+    GameObject& xp = w::makeNode(bar, "XPContainer", {400, 0}, {260, 100});
+    w::makeImage(xp, "Panel", hud("topbar_panel"), {0, 0}, {260, 100});
+    w::makeImage(xp, "XpImg", hud("xp_star"), {-80, 0}, {80, 80});
+    addLandingBurst(xp, "XpTopEffect", {-80, 0});
+    topBar.txtCoinsXP =
+        w::makeLabel(xp, "txtCoinsXP", "0", 44, {40, 0}, {150, 60}).handleAs<engine::Label>();
+}
+
+void buildGoalIcon(GameObject& bar, GameTopBar& topBar) {
+    GameObject& holder = w::makeNode(bar, "LevelTypeContainer", {640, 0}, {100, 100});
+    w::makeImage(holder, "Holder", hud("goal_holder"), {0, 0}, {100, 100});
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+        w::makeImage(holder, icon, hud(icon), {0, 0}, {74, 74}).gameObject().setActive(false);
+    }
+    topBar.LevelTypeContainer = holder.handle();
+}
+
+}  // namespace
+
+GameTopBar& buildLevelTopBar(GameObject& canvas, std::function<void()> onPause) {
+    GameObject& bar = w::makeNode(canvas, "GameTopBar", {0, kBarY}, {1920, 110});
+    auto& topBar = bar.addComponent<GameTopBar>();
+    buildCoins(bar, topBar);
+    buildCustomersLeft(bar, topBar);
+    buildExperience(bar, topBar);
+    buildGoalIcon(bar, topBar);
+    engine::Image& pause = w::makeImage(bar, "PauseButton", hud("pause_button"), {860, 0}, {100, 100});
+    pause.gameObject().addComponent<engine::Button>().addListener(std::move(onPause));
+    return topBar;
+}
+
+}  // namespace game::restaurant

@@ -1,0 +1,134 @@
+#include "game/templates/LevelTemplates.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/TimedDestroy.h"
+#include "engine/core/World.h"
+#include "game/characters/CharacterRig.h"
+#include "game/core/GameSetting.h"
+#include "game/customers/PlayerController.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/ui/SparkleBurst.h"
+#include "game/ui/StarEffect.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace w = widgets;
+
+constexpr Color kGold = Color::hex(0xFFC928);
+constexpr Color kCream = Color::hex(0xFFF4DF);
+constexpr float kCustomerScale = 0.9f;
+constexpr float kBannerPopSeconds = 0.45f;
+constexpr float kRewardFlightSeconds = 0.9f;
+
+const char* loseReason() {
+    switch (GameSetting::gameLoseType) {
+        case 2: return "Time's up!";
+        case 3: return "Food burned!";
+        case 4: return "A customer left!";
+        default: return "Goal not reached";
+    }
+}
+
+// The banner drops in with a bounce, on real time: it may come up while the level is frozen.
+void buildBanner(GameObject& root, const char* sprite, const std::string& title, const char* sound) {
+    GameObject& banner = w::makeImage(root, "Banner", sprite, {0, -40}, {1100, 360}).gameObject();
+    w::makeLabel(banner, "Title", title, 88, {0, 50}, {820, 110});
+    banner.transform().setLocalScale(0.3f);
+    root.world().tweens()
+        .scale(banner, {1.0f, 1.0f}, kBannerPopSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setUnscaledTime();
+    GlobalFunctions::playEffect(root.world(), sound);
+}
+
+engine::ParticleSystem& addBurst(GameObject& parent, const std::string& name, Vec2 at, float when,
+                                 std::vector<Color> palette) {
+    auto& burst = w::makeNode(parent, name, at).addComponent<engine::ParticleSystem>();
+    burst.setSprite("Particles/sparkle");
+    auto& s = burst.settings;
+    s.loop = false;
+    s.duration = 3.0f;
+    s.ratePerSecond = 0;
+    s.bursts = {{when, 46}};
+    s.startLifetime = {0.9f, 1.5f};
+    s.startSpeed = {2.5f, 5.0f};
+    s.startSize = {0.12f, 0.3f};
+    s.spread = 360;
+    s.gravity = {0.0f, -3.5f};
+    s.drag = 1.6f;
+    s.angularVelocity = {-200, 200};
+    s.palette = std::move(palette);
+    s.endColor = Color::hex(0xFFFFFF, 0.0f);
+    s.endSizeScale = 0.4f;
+    return burst;
+}
+
+void buildFireworks(GameObject& root) {
+    addBurst(root, "Burst1", {0, 0}, 0.0f, {kGold, Color::hex(0xFF7A3D), kCream});
+    addBurst(root, "Burst2", {-560, 60}, 0.35f, {Color::hex(0x5CC8FF), Color::hex(0xB48CFF), kCream});
+    addBurst(root, "Burst3", {-260, 180}, 0.7f, {Color::hex(0x6BD66B), kGold, Color::hex(0xFF5E8A)});
+    auto& confetti = w::makeNode(root, "Confetti", {-258, -200}).addComponent<engine::ParticleSystem>();
+    confetti.setSprite("Particles/confetti");
+    auto& c = confetti.settings;
+    c.loop = false;
+    c.duration = 1.2f;
+    c.ratePerSecond = 70;
+    c.shape = engine::EmissionShape::Box;
+    c.boxSize = {14.0f, 0.5f};
+    c.direction = -90;
+    c.spread = 40;
+    c.startSpeed = {0.5f, 1.5f};
+    c.startLifetime = {2.5f, 3.5f};
+    c.startSize = {0.12f, 0.22f};
+    c.angularVelocity = {-300, 300};
+    c.gravity = {0.0f, -1.2f};
+    c.palette = {kGold, Color::hex(0xFF5E8A), Color::hex(0x5CC8FF), Color::hex(0x6BD66B)};
+    root.addComponent<engine::TimedDestroy>().seconds = 5.0f;
+}
+
+void buildStarParticles(GameObject& root) {
+    makeSparkleBurst(root.addComponent<engine::ParticleSystem>(), 14, 1.2f, true);
+    root.addComponent<engine::TimedDestroy>().seconds = 1.0f;
+}
+
+void buildXpFlight(GameObject& container) {
+    engine::Image& reward =
+        w::makeImage(container, "Reward", "Graphics/INGAME Top GUI/xp_star", {0, 0}, {80, 80});
+    reward.raycastTarget = false;
+    reward.gameObject().addComponent<StarEffect>().time = kRewardFlightSeconds;
+}
+
+// A customer stands on its feet at the root.
+void buildCustomerLook(GameObject& root, int look) {
+    root.setTag(PlayerController::kTag);
+    characters::buildCustomer(root, look, {0, 0}, kCustomerScale);
+    root.addComponent<PlayerController>();
+}
+
+}  // namespace
+
+void registerLevelTemplates(engine::World& world) {
+    engine::Resources& resources = world.resources();
+    resources.registerTemplate("Game/PreWin", [](GameObject& root) {
+        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon");
+    });
+    resources.registerTemplate("Game/PreLose", [](GameObject& root) {
+        buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost");
+    });
+    resources.registerTemplate("Game/fireworks", buildFireworks);
+    resources.registerTemplate("Game/StarParticles", buildStarParticles);
+    resources.registerTemplate("Game/XpEffect", buildXpFlight);
+    for (int look = 1; look <= characters::kCustomerLooks; ++look) {
+        resources.registerTemplate("Game/Customers/Customer" + std::to_string(look),
+                                   [look](GameObject& root) { buildCustomerLook(root, look); });
+    }
+}
+
+}  // namespace game

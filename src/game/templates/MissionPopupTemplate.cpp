@@ -1,0 +1,140 @@
+#include "game/templates/MissionPopupTemplate.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "game/meta/MissionPopup.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace w = widgets;
+
+constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
+constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
+constexpr Vec2 kCardSize{320, 360};
+constexpr Vec2 kSmallButtonSize{210, 84};
+constexpr float kCardSpacing = 370.0f;
+
+std::string hud(std::string_view name) {
+    return "Graphics/INGAME Top GUI/" + std::string(name);
+}
+
+std::string boosterArt(std::string_view name) {
+    return "Graphics/Boosters/" + std::string(name);
+}
+
+struct BoosterCard {
+    const char* objectName;  // also the popup's field that points at it
+    const char* type;        // what its buttons pass on
+    const char* caption;
+    engine::Handle<GameObject> MissionPopup::*field;
+};
+
+constexpr std::array<BoosterCard, 3> kCards{{
+    {"noBurnBoost", "noBurnBoost", "No burn", &MissionPopup::noBurnBoost},
+    {"profitBoost", "profitBoost", "Profit x2", &MissionPopup::profitBoost},
+    {"fastCooking", "fastCookBoost", "Fast cook", &MissionPopup::fastCooking},
+}};
+
+using PopupCall = void (MissionPopup::*)(std::string_view);
+
+std::function<void()> calls(engine::Handle<MissionPopup> popup, PopupCall call,
+                            std::string_view type) {
+    return [popup, call, type] {
+        if (MissionPopup* self = popup.get()) (self->*call)(type);
+    };
+}
+
+// A button smaller than the usual pill, for the booster cards.
+engine::Image& makeSmallButton(GameObject& parent, std::string name, std::string_view sprite,
+                               std::function<void()> onClick) {
+    engine::Image& face = w::makeImage(parent, std::move(name), sprite, {0, 128}, kSmallButtonSize);
+    face.gameObject().addComponent<engine::Button>().addListener(std::move(onClick));
+    return face;
+}
+
+GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
+                      const engine::Handle<MissionPopup>& controller) {
+    engine::Image& panel =
+        w::makeImage(popup, card.objectName, boosterArt("booster_panel"), {x, 40}, kCardSize);
+    GameObject& root = panel.gameObject();
+    w::makeImage(root, "Icon", boosterArt(card.type), {0, -50}, {160, 160}).raycastTarget = false;
+    w::makeLabel(root, "Caption", card.caption, 40, {0, 60}, {280, 56});
+    w::makeLabel(root, "currentNumber", "X0", 44, {100, -135}, {110, 60})
+        .gameObject()
+        .setActive(false);
+
+    GameObject& buy = makeSmallButton(root, "btn-buy", "UI/button_green",
+                                      calls(controller, &MissionPopup::BuyBooster, card.type))
+                          .gameObject();
+    w::makeImage(buy, "Gem", hud("gem"), {-50, -6}, {56, 56}).raycastTarget = false;
+    // The popup writes the price when it offers the booster.
+    w::makeLabel(buy, "cost", "", 44, {30, -6}, {100, 56});
+    buy.setActive(false);
+
+    GameObject& use = makeSmallButton(root, "btn-use", "UI/button_orange",
+                                      calls(controller, &MissionPopup::UseBooster, card.type))
+                          .gameObject();
+    w::makeLabel(use, "Label", "Use", 44, {0, -6}, {170, 56});
+    use.setActive(false);
+
+    // Last, so it covers the card and catches its taps until the booster is offered.
+    w::makeImage(root, "Locker", boosterArt("booster_locker"), {0, 0}, kCardSize);
+    return root;
+}
+
+void buildGoalRow(GameObject& popup, MissionPopup& controller) {
+    w::makeRect(popup, "GoalWell", kCreamDeep, {0, -235}, {760, 120}, 30);
+    w::makeLabel(popup, "Goal", "Goal", 52, {-250, -235}, {200, 70});
+    w::makeImage(popup, "GoalCoin", hud("coin"), {-90, -235}, {84, 84}).raycastTarget = false;
+    controller.coinsGoal =
+        w::makeLabel(popup, "coinsGoal", "0", 56, {60, -235}, {200, 70}).handleAs<engine::Label>();
+
+    GameObject& holder =
+        w::makeImage(popup, "LevelTypeContainer", hud("goal_holder"), {260, -235}, {110, 110})
+            .gameObject();
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+        w::makeImage(holder, icon, hud(icon), {0, 0}, {80, 80}).gameObject().setActive(false);
+    }
+    controller.LevelTypeContainer = holder.handle();
+}
+
+void buildMissionPopup(GameObject& popup) {
+    auto& controller = popup.addComponent<MissionPopup>();
+    const auto self = controller.handleAs<MissionPopup>();
+
+    // Dims the level and keeps its taps from reaching it while the popup is open.
+    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    w::makeImage(popup, "Panel", "UI/panel_popup", {0, 0}, {1200, 800});
+    GameObject& ribbon =
+        w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -390}, {760, 160}).gameObject();
+    controller.LevelTitle = w::makeLabel(ribbon, "LevelTitle", "Level 5", 64, {0, -10}, {560, 90})
+                                .handleAs<engine::Label>();
+    buildGoalRow(popup, controller);
+
+    for (std::size_t i = 0; i < kCards.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * kCardSpacing;
+        controller.*kCards[i].field = buildCard(popup, kCards[i], x, self).handle();
+    }
+
+    w::makeButton(popup, "btn-play", "UI/button_green", "Play", {0, 320}, [self] {
+        if (MissionPopup* p = self.get()) p->hideMissionPopup();
+    });
+}
+
+}  // namespace
+
+void registerMissionPopupTemplate(engine::World& world) {
+    world.resources().registerTemplate("Game/MissionPopup", buildMissionPopup);
+}
+
+}  // namespace game

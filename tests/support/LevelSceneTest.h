@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/GameData.h"
+#include "game/GameSetup.h"
+#include "game/core/DataRoot.h"
+#include "game/core/GameSetting.h"
+#include "game/core/LevelDatabase.h"
+#include "game/level/GameTopBar.h"
+#include "game/level/LevelStart.h"
+#include "game/level/RestaurantManager.h"
+#include "support/SceneTest.h"
+
+namespace testing_support {
+
+// A level scene of the real game, with the shipped data, a store of its own in a scratch
+// folder, opened the way the map opens a level.
+class LevelSceneTest : public SceneTest {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
+        game::startGame(world, shippedData());
+        world.random().setSeed(7);
+        run.frames(1);  // the persistent objects settle and seed the store
+        engine::log().clear();
+    }
+
+    // The level record as the level will copy it; change it before opening the level.
+    game::LevelDB& levelRecord(int restaurant, int level) {
+        auto* database = game::GameLevelsDB::instance(world);
+        return database->restaurantDB.at(static_cast<std::size_t>(restaurant - 1))
+            .levelDB.at(static_cast<std::size_t>(level - 1));
+    }
+
+    // Opens the level and lets it start; the mission popup is up.
+    void openLevel(int restaurant, int level) {
+        ASSERT_TRUE(game::startLevel(world, restaurant, level));
+        run.frames(2);
+        ASSERT_NE(manager(), nullptr);
+    }
+
+    // The play button of the mission popup.
+    void closeMission() { ASSERT_TRUE(run.tap("Canvas/MissionPopup/btn-play")); }
+
+    game::RestaurantManager* manager() const { return game::RestaurantManager::instance.get(); }
+    game::GameTopBar& topBar() const { return *game::GameTopBar::instance.get(); }
+    engine::GameObject& object(std::string_view path) {
+        engine::GameObject* found = world.find(path);
+        if (!found) throw std::runtime_error("no object at " + std::string(path));
+        return *found;
+    }
+
+    // Seconds of play until `done` holds (checked every frame), at most `limit`.
+    double secondsUntil(const std::function<bool()>& done, double limit) {
+        double spent = 0;
+        while (!done() && spent < limit) {
+            run.frames(1);
+            spent += run.frameSeconds();
+        }
+        return spent;
+    }
+
+private:
+    static game::GameData shippedData() {
+        static const game::GameData data = [] {
+            game::GameDataResult loaded = game::loadGameData(game::locateDataDirectory());
+            if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
+            return std::move(loaded.data);
+        }();
+        return data;
+    }
+};
+
+}  // namespace testing_support
