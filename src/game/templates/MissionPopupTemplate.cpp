@@ -20,8 +20,8 @@ namespace w = widgets;
 
 constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
 constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
-constexpr Vec2 kCardSize{320, 360};
-constexpr Vec2 kSmallButtonSize{210, 84};
+constexpr Vec2 kCardSize{280, 360};
+constexpr Vec2 kSmallButtonSize{200, 76};
 constexpr float kCardSpacing = 370.0f;
 
 std::string hud(std::string_view name) {
@@ -57,7 +57,7 @@ std::function<void()> calls(engine::Handle<MissionPopup> popup, PopupCall call,
 // A button smaller than the usual pill, for the booster cards.
 engine::Image& makeSmallButton(GameObject& parent, std::string name, std::string_view sprite,
                                std::function<void()> onClick) {
-    engine::Image& face = w::makeImage(parent, std::move(name), sprite, {0, 128}, kSmallButtonSize);
+    engine::Image& face = w::makeImage(parent, std::move(name), sprite, {0, 116}, kSmallButtonSize);
     face.gameObject().addComponent<engine::Button>().addListener(std::move(onClick));
     return face;
 }
@@ -67,8 +67,8 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
     engine::Image& panel =
         w::makeImage(popup, card.objectName, boosterArt("booster_panel"), {x, 40}, kCardSize);
     GameObject& root = panel.gameObject();
-    w::makeImage(root, "Icon", boosterArt(card.type), {0, -50}, {160, 160}).raycastTarget = false;
-    w::makeLabel(root, "Caption", card.caption, 40, {0, 60}, {280, 56});
+    w::makeImage(root, "Icon", boosterArt(card.type), {0, -62}, {140, 140}).raycastTarget = false;
+    w::makeLabel(root, "Caption", card.caption, 38, {0, 34}, {250, 50});
     w::makeLabel(root, "currentNumber", "X0", 44, {100, -135}, {110, 60})
         .gameObject()
         .setActive(false);
@@ -76,15 +76,15 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
     GameObject& buy = makeSmallButton(root, "btn-buy", "UI/button_green",
                                       calls(controller, &MissionPopup::BuyBooster, card.type))
                           .gameObject();
-    w::makeImage(buy, "Gem", hud("gem"), {-50, -6}, {56, 56}).raycastTarget = false;
+    w::makeImage(buy, "Gem", hud("gem"), {-48, -5}, {52, 52}).raycastTarget = false;
     // The popup writes the price when it offers the booster.
-    w::makeLabel(buy, "cost", "", 44, {30, -6}, {100, 56});
+    w::makeLabel(buy, "cost", "", 40, {28, -5}, {100, 52});
     buy.setActive(false);
 
     GameObject& use = makeSmallButton(root, "btn-use", "UI/button_orange",
                                       calls(controller, &MissionPopup::UseBooster, card.type))
                           .gameObject();
-    w::makeLabel(use, "Label", "Use", 44, {0, -6}, {170, 56});
+    w::makeLabel(use, "Label", "Use", 40, {0, -5}, {160, 52});
     use.setActive(false);
 
     // Last, so it covers the card and catches its taps until the booster is offered.
