@@ -1,6 +1,7 @@
-// Arbitrary bytes through the level and interior loaders and the checks of what they load:
-// whatever the input, no crash and no sanitizer report. The checks also run on records that
-// loaded only in part, so odd values reach them without a perfect document around them.
+// Arbitrary bytes through the level, interior and recipe loaders and the checks of what they
+// load: whatever the input, no crash and no sanitizer report. The checks also run on records
+// that loaded only in part, so odd values reach them without a perfect document around them;
+// the orders check takes the levels and the recipes read from the same input.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "game/core/DataValidator.h"
 #include "game/core/LevelDataLoader.h"
+#include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::checkLevelDatabase(levels.data);
     const auto interior = game::parseInteriorTable(text);
     game::checkInteriorTable(interior.data);
+    const auto recipes = game::parseRecipeCatalog(text);
+    game::checkRecipeCatalog(recipes.data);
+    game::checkLevelOrders(levels.data, recipes.data);
     return 0;
 }

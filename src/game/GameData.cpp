@@ -6,8 +6,9 @@ namespace game {
 
 GameDataResult loadGameData(const std::filesystem::path& directory) {
     CheckedDataDirectory checked = loadCheckedDataDirectory(directory);
-    GameDataResult result{{{}, std::move(checked.levels), std::move(checked.interior)},
-                          std::move(checked.errors)};
+    GameDataResult result{
+        {{}, std::move(checked.levels), std::move(checked.interior), std::move(checked.recipes)},
+        std::move(checked.errors)};
     std::string settingsError;
     if (auto text = TextSettings::load(directory / TextSettings::fileName, settingsError)) {
         result.data.text = std::move(*text);

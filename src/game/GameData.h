@@ -6,6 +6,7 @@
 
 #include "game/core/LevelDatabase.h"
 #include "game/core/TextSettings.h"
+#include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
 
 namespace game {
@@ -16,6 +17,7 @@ struct GameData {
     TextSettings text;
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<Restaurant> recipes;
 };
 
 struct GameDataResult {

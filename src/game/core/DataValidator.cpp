@@ -4,11 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "game/core/GameConstant.h"
 #include "game/core/LevelDataLoader.h"
+#include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
 
 namespace game {
@@ -41,96 +44,166 @@ std::string shown(T value) {
 
 // --- What each kitchen can make ------------------------------------------------------------
 
-// An orderable dish of a restaurant's recipe catalogue: per recipe step, the level of the
-// restaurant from which the kitchen can make each stage, in catalogue order. Small orders
-// (cookie types) are never drawn into an order and are not listed.
+constexpr int kAlways = 1;  // the pans and machines every level of the restaurant has
+constexpr int kNever = std::numeric_limits<int>::max();
+
+// An item a kitchen puts on plates: the object name its station or cooked food carries, and
+// the level of the restaurant from which the kitchen offers it. Drink cups and cookie stands
+// are plates that show their one dish by themselves: their item is the dish's own name.
+struct KitchenItem {
+    std::string_view name;
+    int unlockLevel;
+};
+
+const std::vector<KitchenItem>& itemsOf(std::size_t restaurant) {
+    static const std::array<std::vector<KitchenItem>, GC::RestaurantsNumber> kItems{{
+        {
+            {"Meat", kAlways},
+            {"Sausage", GC::hotdogUnlockLevel},
+            {"Fries", GC::friesUnlockLevel},
+            {"Ketchup", GC::mustardAndKetchupUnlockLevel},
+            {"Mustard", GC::mustardAndKetchupUnlockLevel},
+            {"Tomato", GC::tomatoUnlockLevel},
+            {"Salad", GC::lettuceUnlockLevel},
+            {"ColaDish", kAlways},
+            {"CookieDish", GC::cookiesUnlockLevel},
+        },
+        {
+            {"Pasta", kAlways},
+            {"Salmon", GC::salmonUnlockLevel},
+            {"Soup", GC::soupUnlockLevel},
+            {"Cheese", GC::cheeseUnlockLevel},
+            {"Lemon", GC::lemonUnlockLevel},
+            {"Herbs", GC::herbsUnlockLevel},
+            {"Mayo", GC::mayoUnlockLevel},
+            {"Chilli", GC::chilliUnlockLevel},
+            {"CoffeeDish", kAlways},
+            {"CookieCakeDish", GC::cookieCakeUnlockLevel},
+        },
+        {
+            {"SpringRolls", kAlways},
+            {"ChickenWings", GC::chickenWingsUnlockLevel},
+            {"Shrimps", GC::shrimpsUnlockLevel},
+            {"ChineseSoup", GC::chineseSoupUnlockLevel},
+            {"Rice", GC::riceUnlockLevel},
+            {"TomatoSauce", GC::tomatoSauceUnlockLevel},
+            {"ChineseMayo", GC::chineseMayoUnlockLevel},
+            {"SoySauce", GC::soySauceUnlockLevel},
+            {"Broccoli", GC::broccoliUnlockLevel},
+            {"ChineseTeaDish", kAlways},
+            {"ChineseCookieCakeDish", GC::chineseCookieCakeUnlockLevel},
+        },
+        {
+            {"SquareWaffle", kAlways},
+            {"RoundWaffle", GC::roundWaffleUnlockLevel},
+            {"Shake", kAlways},
+            {"Strawberry", GC::strawberryUnlockLevel},
+            {"Honey", GC::honeyUnlockLevel},
+            {"WhippedCream", GC::creamUnlockLevel},
+            {"TubeCream", GC::tubeCreamUnlockLevel},
+            {"Blueberry", GC::blueberryUnlockLevel},
+            {"Raspberry", GC::raspberryUnlockLevel},
+            {"AustralianCookieCakeDish", GC::australianCookieCakeUnlockLevel},
+        },
+    }};
+    return kItems.at(restaurant);
+}
+
+// The item whose name begins `comboName` (the longest, should one name begin another).
+const KitchenItem* leadingItem(const std::vector<KitchenItem>& items, std::string_view comboName) {
+    const KitchenItem* found = nullptr;
+    for (const auto& item : items) {
+        if (comboName.starts_with(item.name) && (!found || item.name.size() > found->name.size())) {
+            found = &item;
+        }
+    }
+    return found;
+}
+
+// How a kitchen makes one stage: from which level, or why it never can.
+struct StageMaking {
+    int fromLevel = kNever;
+    std::string fault;  // set when the catalogue is at fault, not just a stage built on one
+};
+
+const ItemStage* findStage(const std::vector<ItemStage>& stages, std::string_view comboName) {
+    const auto it = std::find_if(stages.begin(), stages.end(),
+                                 [&](const ItemStage& s) { return s.comboName == comboName; });
+    return it == stages.end() ? nullptr : &*it;
+}
+
+// A plate takes one item per step, and the first stage of the step that names the item (on
+// its own, or followed by the plate's last combination) decides. Every stage after the first
+// step names its item followed by the comboName of the stage it builds on, so that each stage
+// stands for exactly one plate and its picture can show everything on it. That makes each
+// stage's making plain: its item's level, and no earlier than the stage it builds on.
+std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
+                                               const std::vector<KitchenItem>& items) {
+    std::vector<std::vector<StageMaking>> steps;
+    for (std::size_t s = 0; s < dish.LevelsNumber.size(); ++s) {
+        const auto& stages = dish.LevelsNumber[s].FoodStages;
+        std::vector<StageMaking> made(stages.size());
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const std::string& combo = stages[i].comboName;
+            StageMaking& making = made[i];
+            if (const ItemStage* first = findStage(stages, combo); first != &stages[i]) {
+                making.fault = "comboName \"" + combo + "\" is also stage " +
+                               std::to_string(first - stages.data() + 1) +
+                               "'s, which takes the item first";
+                continue;
+            }
+            const KitchenItem* item = leadingItem(items, combo);
+            const std::string_view rest =
+                item ? std::string_view(combo).substr(item->name.size()) : std::string_view{};
+            if (s == 0) {
+                if (!item || !rest.empty()) {
+                    making.fault = "comboName \"" + combo + "\" is not an item of this kitchen";
+                } else {
+                    making.fromLevel = item->unlockLevel;
+                }
+                continue;
+            }
+            const auto& previous = dish.LevelsNumber[s - 1].FoodStages;
+            const ItemStage* base = item ? findStage(previous, rest) : nullptr;
+            if (!base) {
+                making.fault = "comboName \"" + combo +
+                               "\" must be an item of this kitchen followed by the comboName of "
+                               "a stage of step " +
+                               std::to_string(s);
+            } else if (rest.find(item->name) != std::string_view::npos) {
+                making.fault = "comboName \"" + combo + "\" adds " + std::string(item->name) +
+                               " to a plate that already holds it";
+            } else {
+                const int baseLevel =
+                    steps[s - 1][static_cast<std::size_t>(base - previous.data())].fromLevel;
+                making.fromLevel = std::max(item->unlockLevel, baseLevel);
+            }
+        }
+        steps.push_back(std::move(made));
+    }
+    return steps;
+}
+
+// An orderable dish of a restaurant's catalogue: per recipe step, the level from which the
+// kitchen can make each stage, in catalogue order. Small orders (cookie types) are never
+// drawn into an order and are not listed.
 struct MenuDish {
     std::string_view DishName;
     std::vector<std::vector<int>> stageUnlockLevels;
 };
 
-constexpr int kAlways = 1;  // the pans and machines every level of the restaurant has
-
-const std::vector<MenuDish>& menuOf(std::size_t restaurant) {
-    static const std::array<std::vector<MenuDish>, GC::RestaurantsNumber> kMenus{{
-        {
-            {"burgerDish",
-             {{kAlways},
-              {GC::tomatoUnlockLevel, GC::lettuceUnlockLevel},
-              {GC::tomatoUnlockLevel, GC::lettuceUnlockLevel}}},
-            {"hotdogDish",
-             {{GC::hotdogUnlockLevel},
-              {GC::mustardAndKetchupUnlockLevel, GC::mustardAndKetchupUnlockLevel},
-              {GC::mustardAndKetchupUnlockLevel, GC::mustardAndKetchupUnlockLevel}}},
-            {"FryDish", {{GC::friesUnlockLevel}}},
-            {"ColaDish", {{kAlways}}},
-        },
-        {
-            {"pastaDish",
-             {{kAlways},
-              {GC::cheeseUnlockLevel, GC::herbsUnlockLevel, GC::mayoUnlockLevel,
-               GC::chilliUnlockLevel},
-              {GC::herbsUnlockLevel, GC::herbsUnlockLevel, GC::mayoUnlockLevel,
-               GC::chilliUnlockLevel, GC::chilliUnlockLevel, GC::chilliUnlockLevel}}},
-            {"fishDish",
-             {{GC::salmonUnlockLevel},
-              {GC::lemonUnlockLevel, GC::mayoUnlockLevel, GC::herbsUnlockLevel},
-              {GC::mayoUnlockLevel, GC::herbsUnlockLevel, GC::chilliUnlockLevel}}},
-            {"SoupDish", {{GC::soupUnlockLevel}, {GC::herbsUnlockLevel, GC::chilliUnlockLevel}}},
-            {"CoffeeDish", {{kAlways}}},
-        },
-        {
-            {"SpringRollsDish",
-             {{kAlways},
-              {GC::riceUnlockLevel, GC::tomatoSauceUnlockLevel, GC::chineseMayoUnlockLevel,
-               GC::soySauceUnlockLevel},
-              {GC::tomatoSauceUnlockLevel, GC::chineseMayoUnlockLevel, GC::chineseMayoUnlockLevel,
-               GC::soySauceUnlockLevel, GC::broccoliUnlockLevel, GC::broccoliUnlockLevel},
-              {GC::broccoliUnlockLevel, GC::broccoliUnlockLevel, GC::broccoliUnlockLevel}}},
-            {"ChickenWingsDish",
-             {{GC::chickenWingsUnlockLevel},
-              {GC::tomatoSauceUnlockLevel, GC::chineseMayoUnlockLevel, GC::soySauceUnlockLevel},
-              {GC::chineseMayoUnlockLevel, GC::soySauceUnlockLevel, GC::soySauceUnlockLevel}}},
-            {"ShrimpsDish",
-             {{GC::shrimpsUnlockLevel},
-              {GC::chineseMayoUnlockLevel, GC::soySauceUnlockLevel, GC::broccoliUnlockLevel},
-              {GC::soySauceUnlockLevel, GC::broccoliUnlockLevel, GC::broccoliUnlockLevel}}},
-            {"SoupDish", {{GC::chineseSoupUnlockLevel}, {GC::broccoliUnlockLevel}}},
-            {"ChineseTeaDish", {{kAlways}}},
-        },
-        {
-            {"SquaredWafflesDish",
-             {{kAlways},
-              {GC::strawberryUnlockLevel, GC::honeyUnlockLevel, GC::creamUnlockLevel,
-               GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel, GC::raspberryUnlockLevel},
-              {GC::honeyUnlockLevel, GC::creamUnlockLevel, GC::creamUnlockLevel,
-               GC::tubeCreamUnlockLevel, GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel,
-               GC::blueberryUnlockLevel, GC::raspberryUnlockLevel},
-              {GC::creamUnlockLevel, GC::tubeCreamUnlockLevel, GC::tubeCreamUnlockLevel,
-               GC::blueberryUnlockLevel, GC::blueberryUnlockLevel, GC::blueberryUnlockLevel,
-               GC::blueberryUnlockLevel, GC::raspberryUnlockLevel, GC::raspberryUnlockLevel},
-              {GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel, GC::raspberryUnlockLevel,
-               GC::raspberryUnlockLevel}}},
-            {"RoundWafflesDish",
-             {{GC::roundWaffleUnlockLevel},
-              {GC::honeyUnlockLevel, GC::honeyUnlockLevel, GC::creamUnlockLevel,
-               GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel, GC::raspberryUnlockLevel},
-              {GC::honeyUnlockLevel, GC::creamUnlockLevel, GC::creamUnlockLevel,
-               GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel, GC::raspberryUnlockLevel},
-              {GC::tubeCreamUnlockLevel, GC::blueberryUnlockLevel, GC::blueberryUnlockLevel,
-               GC::raspberryUnlockLevel}}},
-            {"ShakeDish",
-             {{kAlways},
-              {GC::creamUnlockLevel, GC::blueberryUnlockLevel, GC::raspberryUnlockLevel}}},
-        },
-    }};
-    return kMenus.at(restaurant);
-}
-
-const MenuDish* findDish(const std::vector<MenuDish>& menu, std::string_view name) {
-    const auto it = std::find_if(menu.begin(), menu.end(),
-                                 [&](const MenuDish& dish) { return dish.DishName == name; });
-    return it == menu.end() ? nullptr : &*it;
+std::vector<MenuDish> menuOf(const Restaurant& restaurant, std::size_t index) {
+    std::vector<MenuDish> menu;
+    for (const auto& dish : restaurant.dish) {
+        if (dish.foodType == Dish::FoodType::CookieType) continue;
+        MenuDish entry{dish.DishName, {}};
+        for (const auto& step : makingOf(dish, itemsOf(index))) {
+            auto& levels = entry.stageUnlockLevels.emplace_back();
+            for (const auto& stage : step) levels.push_back(stage.fromLevel);
+        }
+        menu.push_back(std::move(entry));
+    }
+    return menu;
 }
 
 // --- Levels --------------------------------------------------------------------------------
@@ -178,9 +251,10 @@ void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int le
                 if (stages[stage] <= levelNumber) continue;
                 report.add(entry, "orders may ask for " + std::string(dish.DishName) + " at step " +
                                       std::to_string(drawn) + ", stage " +
-                                      std::to_string(stage + 1) +
-                                      ", which this kitchen offers from level " +
-                                      std::to_string(stages[stage]));
+                                      std::to_string(stage + 1) + ", which this kitchen " +
+                                      (stages[stage] == kNever
+                                           ? std::string("can never make")
+                                           : "offers from level " + std::to_string(stages[stage])));
                 reported.insert(dish.DishName);
                 break;
             }
@@ -195,15 +269,10 @@ void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int le
     }
 }
 
-void checkExcludedFood(const LevelDB& level, std::size_t restaurant, const std::string& entry,
-                       Report& report) {
+void checkExcludedFood(const LevelDB& level, const std::string& entry, Report& report) {
     for (std::size_t i = 0; i < level.ExcludedFood.size(); ++i) {
         const auto& rule = level.ExcludedFood[i];
         const std::string ruleEntry = entryName(entry, "ExcludedFood", i);
-        if (!findDish(menuOf(restaurant), rule.DishName)) {
-            report.add(ruleEntry, "DishName \"" + rule.DishName + "\" is not a dish of " +
-                                      std::string(GC::RESTAURANT_NAME[restaurant]));
-        }
         if (rule.maxLevelNumber < 0) {
             report.add(ruleEntry, "maxLevelNumber (" + std::to_string(rule.maxLevelNumber) +
                                       ") must not be negative");
@@ -211,6 +280,24 @@ void checkExcludedFood(const LevelDB& level, std::size_t restaurant, const std::
         if (rule.maxFoodStageNumber < 0) {
             report.add(ruleEntry, "maxFoodStageNumber (" + std::to_string(rule.maxFoodStageNumber) +
                                       ") must not be negative");
+        }
+    }
+}
+
+// Each restriction must name a dish that orders can be drawn from.
+void checkExcludedDishes(const LevelDB& level, const Restaurant& kitchen, std::size_t restaurant,
+                         const std::string& entry, Report& report) {
+    for (std::size_t i = 0; i < level.ExcludedFood.size(); ++i) {
+        const std::string& name = level.ExcludedFood[i].DishName;
+        const auto dish = std::find_if(kitchen.dish.begin(), kitchen.dish.end(),
+                                       [&](const Dish& d) { return d.DishName == name; });
+        if (dish == kitchen.dish.end()) {
+            report.add(entryName(entry, "ExcludedFood", i),
+                       "DishName \"" + name + "\" is not a dish of " +
+                           std::string(GC::RESTAURANT_NAME[restaurant]));
+        } else if (dish->foodType == Dish::FoodType::CookieType) {
+            report.add(entryName(entry, "ExcludedFood", i),
+                       "DishName \"" + name + "\" is a CookieType dish, never drawn into an order");
         }
     }
 }
@@ -276,8 +363,8 @@ void checkRewards(const LevelDB& level, const std::string& entry, Report& report
     }
 }
 
-void checkLevel(const LevelDB& level, std::size_t restaurant, std::size_t index, Report& report) {
-    const std::string entry = entryName(entryName("", "restaurant", restaurant), "level", index);
+void checkLevel(const LevelDB& level, std::size_t restaurant, std::size_t index,
+                const std::string& entry, Report& report) {
     const int levelNumber = static_cast<int>(index) + 1;
     if (level.LevelNumber != levelNumber) {
         report.add(entry, "LevelNumber is " + std::to_string(level.LevelNumber) + ", expected " +
@@ -289,12 +376,93 @@ void checkLevel(const LevelDB& level, std::size_t restaurant, std::size_t index,
         report.add(entry, "maxDishesPerCustomer (" + std::to_string(level.maxDishesPerCustomer) +
                               ") must be 1, 2 or 3");
     }
-    checkExcludedFood(level, restaurant, entry, report);
+    checkExcludedFood(level, entry, report);
     if (level.maxFoodId < 1) {
         report.add(entry, "maxFoodId (" + std::to_string(level.maxFoodId) + ") must be at least 1");
-    } else {
-        checkOrders(level, menuOf(restaurant), levelNumber, entry, report);
     }
+}
+
+// Runs `check(level, restaurant, index, entry)` on every level of the known restaurants.
+template <class Check>
+void forEachLevel(const std::vector<RestaurantDB>& restaurants, Check check) {
+    const std::size_t known = std::min<std::size_t>(restaurants.size(), GC::RestaurantsNumber);
+    for (std::size_t r = 0; r < known; ++r) {
+        const std::string restaurant = entryName("", "restaurant", r);
+        for (std::size_t l = 0; l < restaurants[r].levelDB.size(); ++l) {
+            check(restaurants[r].levelDB[l], r, l, entryName(restaurant, "level", l));
+        }
+    }
+}
+
+// --- Recipes -------------------------------------------------------------------------------
+
+void checkStep(const Levels& step, const Levels* before, std::size_t index,
+               const std::string& entry, Report& report) {
+    const int stepNumber = static_cast<int>(index) + 1;
+    if (step.levelNumber != stepNumber) {
+        report.add(entry, "levelNumber is " + std::to_string(step.levelNumber) + ", expected " +
+                              std::to_string(stepNumber));
+    }
+    if (!before && step.levelCoins <= 0) {
+        report.add(entry, "levelCoins (" + std::to_string(step.levelCoins) + ") must be positive");
+    } else if (before && step.levelCoins <= before->levelCoins) {
+        // A longer dish is more work and must pay more.
+        report.add(entry, "levelCoins (" + std::to_string(step.levelCoins) + ") must exceed step " +
+                              std::to_string(index) + "'s (" + std::to_string(before->levelCoins) +
+                              ")");
+    }
+    if (step.FoodStages.empty()) report.add(entry, "FoodStages has no stages");
+}
+
+// `pictures`: the entry of the first stage showing each picture of the restaurant. Serving
+// compares pictures, so two stages sharing one would pass for each other.
+void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const std::string& entry,
+               std::map<std::string, std::string>& pictures, Report& report) {
+    if (dish.LevelsNumber.empty()) report.add(entry, "LevelsNumber has no steps");
+    const auto making = makingOf(dish, items);
+    for (std::size_t s = 0; s < dish.LevelsNumber.size(); ++s) {
+        const Levels& step = dish.LevelsNumber[s];
+        const std::string stepEntry = entryName(entry, "step", s);
+        checkStep(step, s > 0 ? &dish.LevelsNumber[s - 1] : nullptr, s, stepEntry, report);
+        for (std::size_t i = 0; i < step.FoodStages.size(); ++i) {
+            const ItemStage& stage = step.FoodStages[i];
+            const std::string stageEntry = entryName(stepEntry, "stage", i);
+            if (!making[s][i].fault.empty()) report.add(stageEntry, making[s][i].fault);
+            if (stage.stageImage.empty()) {
+                report.add(stageEntry, "stageImage is empty");
+            } else if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
+                       !fresh) {
+                report.add(stageEntry, "stageImage \"" + stage.stageImage +
+                                           "\" is also the picture of " + first->second);
+            }
+        }
+    }
+}
+
+void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Report& report) {
+    const std::string entry = entryName("", "restaurant", index);
+    const std::string expected = restaurantRecordName(static_cast<int>(index) + 1);
+    if (restaurant.RestaurantName != expected) {
+        report.add(entry, "RestaurantName is \"" + restaurant.RestaurantName + "\", expected \"" +
+                              expected + "\"");
+    }
+    std::map<std::string, std::size_t> dishes;  // DishName -> its first dish's position
+    std::map<std::string, std::string> pictures;
+    bool smallOrders = false;
+    for (std::size_t i = 0; i < restaurant.dish.size(); ++i) {
+        const Dish& dish = restaurant.dish[i];
+        const std::string dishEntry = dishEntryName(entry, dish, i);
+        if (dish.DishName.empty()) {
+            report.add(dishEntry, "DishName is empty");
+        } else if (const auto [first, fresh] = dishes.emplace(dish.DishName, i); !fresh) {
+            report.add(entryName(entry, "dish", i), "DishName \"" + dish.DishName +
+                                                        "\" is also dish " +
+                                                        std::to_string(first->second + 1) + "'s");
+        }
+        smallOrders = smallOrders || dish.foodType == Dish::FoodType::CookieType;
+        checkDish(dish, itemsOf(index), dishEntry, pictures, report);
+    }
+    if (!smallOrders) report.add(entry, "dish has no CookieType dish for the small orders");
 }
 
 // --- Interior ------------------------------------------------------------------------------
@@ -374,12 +542,15 @@ std::vector<std::string> loadedAndChecked(const LoadedData<T>& loaded, Check che
     return loaded.ok() ? check(loaded.data) : loaded.errors;
 }
 
+void append(std::vector<std::string>& lines, std::vector<std::string> more) {
+    lines.insert(lines.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+}
+
 // Checks `loaded`, adds its lines to `errors` and hands its records over.
 template <class T, class Check>
 T keepChecked(LoadedData<T> loaded, Check check, std::vector<std::string>& errors) {
-    std::vector<std::string> lines = loadedAndChecked(loaded, check);
-    errors.insert(errors.end(), std::make_move_iterator(lines.begin()),
-                  std::make_move_iterator(lines.end()));
+    append(errors, loadedAndChecked(loaded, check));
     return std::move(loaded.data);
 }
 
@@ -404,10 +575,39 @@ std::vector<std::string> checkLevelDatabase(const std::vector<RestaurantDB>& res
             report.add(entry, "levelDB has " + std::to_string(restaurant.levelDB.size()) +
                                   " levels, expected " + std::to_string(expected));
         }
-        for (std::size_t l = 0; l < restaurant.levelDB.size(); ++l) {
-            checkLevel(restaurant.levelDB[l], r, l, report);
-        }
     }
+    forEachLevel(restaurants,
+                 [&](const LevelDB& level, std::size_t r, std::size_t l, const std::string& entry) {
+                     checkLevel(level, r, l, entry, report);
+                 });
+    return report.take();
+}
+
+std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& restaurants,
+                                          const std::vector<Restaurant>& recipes) {
+    Report report(kLevelsFile);
+    std::vector<std::vector<MenuDish>> menus;
+    const std::size_t kitchens = std::min<std::size_t>(recipes.size(), GC::RestaurantsNumber);
+    for (std::size_t r = 0; r < kitchens; ++r) menus.push_back(menuOf(recipes[r], r));
+    forEachLevel(restaurants,
+                 [&](const LevelDB& level, std::size_t r, std::size_t l, const std::string& entry) {
+                     if (r >= menus.size()) return;
+                     checkExcludedDishes(level, recipes[r], r, entry, report);
+                     if (level.maxFoodId >= 1) {
+                         checkOrders(level, menus[r], static_cast<int>(l) + 1, entry, report);
+                     }
+                 });
+    return report.take();
+}
+
+std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants) {
+    Report report(kRecipesFile);
+    if (restaurants.size() != GC::RestaurantsNumber) {
+        report.add("", "Restaurants has " + std::to_string(restaurants.size()) +
+                           " restaurants, expected " + std::to_string(GC::RestaurantsNumber));
+    }
+    const std::size_t known = std::min<std::size_t>(restaurants.size(), GC::RestaurantsNumber);
+    for (std::size_t r = 0; r < known; ++r) checkRestaurantRecipes(restaurants[r], r, report);
     return report.take();
 }
 
@@ -423,20 +623,40 @@ std::vector<std::string> checkInteriorTable(const std::vector<InteriorUpgrade>& 
     return report.take();
 }
 
-std::vector<std::string> validateLevelsJson(std::string_view jsonText) {
-    return loadedAndChecked(parseLevelDatabase(jsonText), checkLevelDatabase);
+std::vector<std::string> validateLevelsJson(std::string_view jsonText,
+                                            const std::vector<Restaurant>& recipes) {
+    const auto loaded = parseLevelDatabase(jsonText);
+    if (!loaded.ok()) return loaded.errors;
+    std::vector<std::string> lines = checkLevelDatabase(loaded.data);
+    append(lines, checkLevelOrders(loaded.data, recipes));
+    return lines;
 }
 
 std::vector<std::string> validateInteriorJson(std::string_view jsonText) {
     return loadedAndChecked(parseInteriorTable(jsonText), checkInteriorTable);
 }
 
+std::vector<std::string> validateRecipesJson(std::string_view jsonText) {
+    return loadedAndChecked(parseRecipeCatalog(jsonText), checkRecipeCatalog);
+}
+
 CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory) {
     CheckedDataDirectory result;
+    std::vector<std::string> recipeErrors;
+    result.recipes =
+        keepChecked(loadRecipeCatalog(directory / kRecipesFile), checkRecipeCatalog, recipeErrors);
+    // Orders are checked against a sound catalogue only; a broken one has its own report.
+    const bool kitchensKnown = recipeErrors.empty();
+    const auto checkLevels = [&](const std::vector<RestaurantDB>& levels) {
+        std::vector<std::string> lines = checkLevelDatabase(levels);
+        if (kitchensKnown) append(lines, checkLevelOrders(levels, result.recipes));
+        return lines;
+    };
     result.levels =
-        keepChecked(loadLevelDatabase(directory / kLevelsFile), checkLevelDatabase, result.errors);
-    result.interior =
-        keepChecked(loadInteriorTable(directory / kInteriorFile), checkInteriorTable, result.errors);
+        keepChecked(loadLevelDatabase(directory / kLevelsFile), checkLevels, result.errors);
+    result.interior = keepChecked(loadInteriorTable(directory / kInteriorFile), checkInteriorTable,
+                                  result.errors);
+    append(result.errors, std::move(recipeErrors));
     return result;
 }
 

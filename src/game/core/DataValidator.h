@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/LevelDatabase.h"
+#include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
 
 namespace game {
@@ -15,21 +16,34 @@ namespace game {
 // "levels.json: restaurant 2, level 14: star2 (120) is below star1 (150)". No lines: fine.
 
 // The level database: four restaurants in order with their 30 levels, sound star thresholds,
-// goal types, customers and order limits, and orders that the level's kitchen can make.
+// goal types, customers and order limits.
 std::vector<std::string> checkLevelDatabase(const std::vector<RestaurantDB>& restaurants);
+// What the levels' orders ask of the kitchens: that each order the draw can make is in the
+// recipe catalogue (restaurant by position) and within what the level's kitchen offers.
+// Meant for a catalogue that passes checkRecipeCatalog.
+std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& restaurants,
+                                          const std::vector<Restaurant>& recipes);
 // The interior table: four restaurants, each with the four items at levels 0 to 3.
 std::vector<std::string> checkInteriorTable(const std::vector<InteriorUpgrade>& restaurants);
+// The recipe catalogue: "Restaurant1" to "Restaurant4" in order, each with uniquely named
+// dishes (one of them for small orders), steps numbered from 1 that pay more as they go, and
+// stages that the kitchen's items can make, each with a picture of its own.
+std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants);
 
 // Syntax, types and the checks above, for one document or for the files of a data folder.
-std::vector<std::string> validateLevelsJson(std::string_view jsonText);
+std::vector<std::string> validateLevelsJson(std::string_view jsonText,
+                                            const std::vector<Restaurant>& recipes);
 std::vector<std::string> validateInteriorJson(std::string_view jsonText);
+std::vector<std::string> validateRecipesJson(std::string_view jsonText);
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory);
 
-// The level database and interior table of a data folder, each read once and checked.
+// The level database, interior table and recipe catalogue of a data folder, each read once
+// and checked.
 struct CheckedDataDirectory {
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
-    std::vector<std::string> errors;  // empty: both sound
+    std::vector<Restaurant> recipes;
+    std::vector<std::string> errors;  // empty: all sound
 };
 CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory);
 

@@ -11,19 +11,35 @@
 
 #include "game/core/DataRoot.h"
 #include "game/core/DataValidator.h"
+#include "game/core/LevelDataLoader.h"
+#include "game/kitchen/RecipeDataLoader.h"
+#include "game/meta/InteriorDataLoader.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
-json shipped(const char* file) {
+json shipped(std::string_view file) {
     std::ifstream in(locateDataDirectory() / file);
     return json::parse(in);
+}
+
+const std::vector<RestaurantDB>& shippedLevels() {
+    static const std::vector<RestaurantDB> levels =
+        loadLevelDatabase(locateDataDirectory() / kLevelsFile).data;
+    return levels;
+}
+
+const std::vector<Restaurant>& shippedRecipes() {
+    static const std::vector<Restaurant> recipes =
+        loadRecipeCatalog(locateDataDirectory() / kRecipesFile).data;
+    return recipes;
 }
 
 using Change = std::function<void(json&)>;
@@ -78,21 +94,28 @@ std::string caseName(const testing::TestParamInfo<BrokenCopy>& info) {
 
 class BrokenLevels : public testing::TestWithParam<BrokenCopy> {};
 class BrokenInterior : public testing::TestWithParam<BrokenCopy> {};
+class BrokenRecipes : public testing::TestWithParam<BrokenCopy> {};
 
 TEST(DataValidatorTest, ShippedDataPasses) {
     EXPECT_THAT(validateDataDirectory(locateDataDirectory()), IsEmpty());
 }
 
 TEST_P(BrokenLevels, GiveTheirNamedMessage) {
-    json doc = shipped("levels.json");
+    json doc = shipped(kLevelsFile);
     GetParam().change(doc);
-    EXPECT_THAT(validateLevelsJson(doc.dump()), ElementsAre(GetParam().message));
+    EXPECT_THAT(validateLevelsJson(doc.dump(), shippedRecipes()), ElementsAre(GetParam().message));
 }
 
 TEST_P(BrokenInterior, GiveTheirNamedMessage) {
-    json doc = shipped("interior.json");
+    json doc = shipped(kInteriorFile);
     GetParam().change(doc);
     EXPECT_THAT(validateInteriorJson(doc.dump()), ElementsAre(GetParam().message));
+}
+
+TEST_P(BrokenRecipes, GiveTheirNamedMessage) {
+    json doc = shipped(kRecipesFile);
+    GetParam().change(doc);
+    EXPECT_THAT(validateRecipesJson(doc.dump()), ElementsAre(GetParam().message));
 }
 
 const std::string R2L14 = "/restaurantDB/1/levelDB/13/";
@@ -150,6 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {"removeAllLevels", true}}),
                    "levels.json: restaurant 1, level 1, ExcludedFood 3: DishName \"pastaDish\" "
                    "is not a dish of CRISPY RESTAURANT"},
+        BrokenCopy{"small order restricted",
+                   append(R1L1 + "ExcludedFood", {{"DishName", "CookieDish"},
+                                                  {"maxLevelNumber", 0},
+                                                  {"maxFoodStageNumber", 0},
+                                                  {"removeAllLevels", true}}),
+                   "levels.json: restaurant 1, level 1, ExcludedFood 3: DishName \"CookieDish\" "
+                   "is a CookieType dish, never drawn into an order"},
         BrokenCopy{"negative stage limit",
                    set("/restaurantDB/0/levelDB/2/ExcludedFood/0/maxFoodStageNumber", -1),
                    "levels.json: restaurant 1, level 3, ExcludedFood 1: maxFoodStageNumber (-1) "
@@ -242,31 +272,136 @@ INSTANTIATE_TEST_SUITE_P(
                    "interior.json: restaurant 3, Tables, level 1: unknown field \"bonus\""}),
     caseName);
 
+const std::string R1 = "/Restaurants/0/";
+const std::string Burger = R1 + "dish/0/LevelsNumber/";
+const std::string HotDog = R1 + "dish/1/LevelsNumber/";
+
+INSTANTIATE_TEST_SUITE_P(
+    DataValidatorTest, BrokenRecipes,
+    testing::Values(
+        BrokenCopy{"a restaurant missing", erase("/Restaurants/3"),
+                   "recipes.json: Restaurants has 3 restaurants, expected 4"},
+        BrokenCopy{"restaurants out of order", set(R1 + "RestaurantName", "Restaurant2"),
+                   "recipes.json: restaurant 1: RestaurantName is \"Restaurant2\", expected "
+                   "\"Restaurant1\""},
+        BrokenCopy{"a dish twice", set(R1 + "dish/1/DishName", "burgerDish"),
+                   "recipes.json: restaurant 1, dish 2: DishName \"burgerDish\" is also dish 1's"},
+        BrokenCopy{"a nameless dish", set(R1 + "dish/1/DishName", ""),
+                   "recipes.json: restaurant 1, dish 2: DishName is empty"},
+        BrokenCopy{"no small orders", set("/Restaurants/1/dish/4/foodType", "Food"),
+                   "recipes.json: restaurant 2: dish has no CookieType dish for the small orders"},
+        BrokenCopy{"a dish without steps", set(R1 + "dish/3/LevelsNumber", json::array()),
+                   "recipes.json: restaurant 1, ColaDish: LevelsNumber has no steps"},
+        BrokenCopy{"steps out of order", set(Burger + "1/levelNumber", 3),
+                   "recipes.json: restaurant 1, burgerDish, step 2: levelNumber is 3, expected 2"},
+        BrokenCopy{"a free dish", set(Burger + "0/levelCoins", 0),
+                   "recipes.json: restaurant 1, burgerDish, step 1: levelCoins (0) must be "
+                   "positive"},
+        BrokenCopy{"a longer dish paying no more", set(Burger + "2/levelCoins", 15),
+                   "recipes.json: restaurant 1, burgerDish, step 3: levelCoins (15) must exceed "
+                   "step 2's (15)"},
+        BrokenCopy{"a step without stages",
+                   set(R1 + "dish/2/LevelsNumber/0/FoodStages", json::array()),
+                   "recipes.json: restaurant 1, FryDish, step 1: FoodStages has no stages"},
+        BrokenCopy{"an item of another kitchen",
+                   set(R1 + "dish/2/LevelsNumber/0/FoodStages/0/comboName", "Pasta"),
+                   "recipes.json: restaurant 1, FryDish, step 1, stage 1: comboName \"Pasta\" is "
+                   "not an item of this kitchen"},
+        BrokenCopy{"a stage that forgets the plate beneath",
+                   set(Burger + "2/FoodStages/0/comboName", "Salad"),
+                   "recipes.json: restaurant 1, burgerDish, step 3, stage 1: comboName \"Salad\" "
+                   "must be an item of this kitchen followed by the comboName of a stage of "
+                   "step 2"},
+        BrokenCopy{"an item twice on a plate",
+                   set(HotDog + "2/FoodStages/0/comboName", "KetchupKetchupSausage"),
+                   "recipes.json: restaurant 1, hotdogDish, step 3, stage 1: comboName "
+                   "\"KetchupKetchupSausage\" adds Ketchup to a plate that already holds it"},
+        BrokenCopy{"a stage another one shadows",
+                   set(HotDog + "2/FoodStages/1/comboName", "MustardKetchupSausage"),
+                   "recipes.json: restaurant 1, hotdogDish, step 3, stage 2: comboName "
+                   "\"MustardKetchupSausage\" is also stage 1's, which takes the item first"},
+        BrokenCopy{"two stages on one picture",
+                   set(Burger + "2/FoodStages/1/stageImage",
+                       "Graphics/Food/Restaurant1/BurgerTomatoSalad"),
+                   "recipes.json: restaurant 1, burgerDish, step 3, stage 2: stageImage "
+                   "\"Graphics/Food/Restaurant1/BurgerTomatoSalad\" is also the picture of "
+                   "restaurant 1, burgerDish, step 3, stage 1"},
+        BrokenCopy{"a stage without picture", set(Burger + "0/FoodStages/0/stageImage", ""),
+                   "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"}),
+    caseName);
+
+// The levels' orders follow the catalogue: a stage moved ahead of its step's earlier
+// ingredients is asked for before the kitchen offers it, and one no item makes, ever.
+TEST(DataValidatorTest, OrdersFollowTheCatalogue) {
+    std::vector<Restaurant> recipes = shippedRecipes();
+    auto& pastaStep2 = recipes[1].dish[0].LevelsNumber[1].FoodStages;
+    std::swap(pastaStep2[0], pastaStep2[1]);
+    ASSERT_THAT(checkRecipeCatalog(recipes), IsEmpty());
+    EXPECT_THAT(checkLevelOrders(shippedLevels(), recipes),
+                ElementsAre("levels.json: restaurant 2, level 1: orders may ask for pastaDish at "
+                            "step 2, stage 1, which this kitchen offers from level 3",
+                            "levels.json: restaurant 2, level 2: orders may ask for pastaDish at "
+                            "step 2, stage 1, which this kitchen offers from level 3"));
+
+    recipes[0].dish[2].LevelsNumber[0].FoodStages[0].comboName = "Chips";
+    EXPECT_THAT(checkLevelOrders(shippedLevels(), recipes),
+                Contains("levels.json: restaurant 1, level 2: orders may ask for FryDish at step "
+                         "1, stage 1, which this kitchen can never make"));
+}
+
+// A folder with the shipped files but `recipes` as its catalogue.
+std::filesystem::path folderWith(const std::string& name, const json& recipes) {
+    const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto file : {kLevelsFile, kInteriorFile}) {
+        std::filesystem::copy_file(locateDataDirectory() / file, dir / file);
+    }
+    std::ofstream(dir / kRecipesFile) << recipes.dump();
+    return dir;
+}
+
+TEST(DataValidatorTest, OrdersAreCheckedAgainstASoundCatalogueOnly) {
+    json recipes = shipped(kRecipesFile);
+    recipes["Restaurants"][0]["dish"].erase(1);  // no hot dogs, which the levels restrict
+    EXPECT_THAT(validateDataDirectory(folderWith("no-hotdogs", recipes)),
+                Contains("levels.json: restaurant 1, level 1, ExcludedFood 1: DishName "
+                         "\"hotdogDish\" is not a dish of CRISPY RESTAURANT"));
+
+    recipes["Restaurants"][0]["dish"][0]["LevelsNumber"][0]["levelCoins"] = -1;
+    EXPECT_THAT(validateDataDirectory(folderWith("broken", recipes)),
+                ElementsAre("recipes.json: restaurant 1, burgerDish, step 1: levelCoins (-1) "
+                            "must be positive"));
+}
+
 TEST(DataValidatorTest, SyntaxErrorsNameTheFile) {
-    const auto levels = validateLevelsJson(R"({"restaurantDB": [)");
+    const auto levels = validateLevelsJson(R"({"restaurantDB": [)", shippedRecipes());
     EXPECT_THAT(levels, ElementsAre(StartsWith("levels.json: not valid JSON: ")));
     const auto interior = validateInteriorJson("");
     EXPECT_THAT(interior, ElementsAre(StartsWith("interior.json: not valid JSON: ")));
-    EXPECT_THAT(validateLevelsJson("[]"), ElementsAre("levels.json: must be a JSON object"));
+    EXPECT_THAT(validateLevelsJson("[]", shippedRecipes()),
+                ElementsAre("levels.json: must be a JSON object"));
+    EXPECT_THAT(validateRecipesJson("{}"), ElementsAre("recipes.json: Restaurants is missing"));
     EXPECT_THAT(validateInteriorJson("{}"),
                 ElementsAre("interior.json: InteriorUpgrade is missing"));
 }
 
-TEST(DataValidatorTest, EmptyFolderLacksBothFiles) {
+TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "empty";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     EXPECT_THAT(
         validateDataDirectory(dir),
         ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string(),
-                    "interior.json: cannot be read from " + (dir / "interior.json").string()));
+                    "interior.json: cannot be read from " + (dir / "interior.json").string(),
+                    "recipes.json: cannot be read from " + (dir / "recipes.json").string()));
 }
 
 TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {
-    json doc = shipped("levels.json");
+    json doc = shipped(kLevelsFile);
     doc["restaurantDB"][0]["levelDB"][0]["star1"] = "ten";
     doc["restaurantDB"][3]["levelDB"][29].erase("star3");
-    EXPECT_THAT(validateLevelsJson(doc.dump()), SizeIs(2));
+    EXPECT_THAT(validateLevelsJson(doc.dump(), shippedRecipes()), SizeIs(2));
 }
 
 }  // namespace
