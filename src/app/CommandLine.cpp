@@ -37,6 +37,7 @@ std::string usage() {
            "  --scene NAME            start in the scene NAME\n"
            "  --start R L             open level L of restaurant R\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
+           "  --wait S                headless: let S seconds pass between taps\n"
            "  --seconds S             simulate S seconds first (headless)\n"
            "  --size WxH              headless output size (default 1920x1080)\n"
            "  --save-dir DIR          keep the save store in DIR\n"
@@ -81,7 +82,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             o.start = choice;
         } else if (arg == "--tap") {
-            if (const auto* v = value()) o.taps.push_back(*v);
+            if (const auto* v = value()) o.script.push_back({*v, 0.0});
+        } else if (arg == "--wait") {
+            double seconds = 0.0;
+            if (const auto* v = value(); v && !parseNumber(*v, seconds)) {
+                result.error = "--wait takes a number of seconds, not \"" + *v + "\"";
+            }
+            o.script.push_back({"", seconds});
         } else if (arg == "--save-dir") {
             if (const auto* v = value()) o.saveDir = *v;
         } else if (arg == "--seconds") {
@@ -102,7 +109,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (!result.error.empty()) return result;
     }
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
-    if (!o.taps.empty() && !o.headless) result.error = "--tap needs --headless";
+    if (!o.script.empty() && !o.headless) result.error = "--tap and --wait need --headless";
     if (o.start && o.scene) result.error = "--start and --scene cannot go together";
     return result;
 }

@@ -17,8 +17,14 @@ struct Options {
         int level = 0;
     };
     std::optional<LevelChoice> start;
-    // --tap PATH (repeatable, headless): tapped in order once the scene has started.
-    std::vector<std::string> taps;
+    // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:
+    // tap the object at PATH, or let S seconds of play pass.
+    struct ScriptStep {
+        std::string tap;     // empty for a wait
+        double wait = 0.0;
+        bool operator==(const ScriptStep&) const = default;
+    };
+    std::vector<ScriptStep> script;
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)

@@ -93,9 +93,11 @@ int GameApp::run() {
 int GameApp::runHeadless(const backend::AssetRoot& assets) {
     engine::HeadlessRunner runner(world_);
     runner.frames(2);  // the scene is built at the end of the first frame, started in the next
-    for (const std::string& path : options_.taps) {
-        if (!runner.tap(path)) {
-            std::cerr << "brasova: nothing to tap at \"" << path << "\"\n";
+    for (const auto& step : options_.script) {
+        if (step.tap.empty()) {
+            runner.seconds(step.wait);
+        } else if (!runner.tap(step.tap)) {
+            std::cerr << "brasova: nothing to tap at \"" << step.tap << "\"\n";
             return 2;
         }
     }

@@ -8,8 +8,10 @@
 #include "game/GameData.h"
 #include "game/audio/SynthesizedSounds.h"
 #include "game/core/GameConstant.h"
+#include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
@@ -37,6 +39,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
     registerProgressTemplates(world);
     registerLevelTemplates(world);
+    registerKitchenTemplates(world);
     registerMissionPopupTemplate(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
@@ -63,6 +66,10 @@ void startGame(engine::World& world, GameData data) {
     engine::GameObject& levels = world.createObject("GameLevelsDB");
     levels.addComponent<GameLevelsDB>().restaurantDB = std::move(data.levels);
     world.dontDestroyOnLoad(levels);
+    // Every level scene reads the one catalogue.
+    engine::GameObject& recipes = world.createObject("FoodStages");
+    recipes.addComponent<FoodStages>().Restaurants = std::move(data.recipes);
+    world.dontDestroyOnLoad(recipes);
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);

@@ -18,14 +18,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.verbose);
 }
 
-TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsComeInOrder) {
+TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsAndWaitsComeInOrder) {
     const auto r = app::parseCommandLine(
-        {"--headless", "--start", "3", "12", "--tap", "Canvas/A", "--tap", "Canvas/B"});
+        {"--headless", "--start", "3", "12", "--tap", "Canvas/A", "--wait", "2.5", "--tap", "Canvas/B"});
     ASSERT_EQ(r.error, "");
     ASSERT_TRUE(r.options.start);
     EXPECT_EQ(r.options.start->restaurant, 3);
     EXPECT_EQ(r.options.start->level, 12);
-    EXPECT_EQ(r.options.taps, (std::vector<std::string>{"Canvas/A", "Canvas/B"}));
+    using Step = app::Options::ScriptStep;
+    EXPECT_EQ(r.options.script, (std::vector<Step>{{"Canvas/A", 0.0}, {"", 2.5}, {"Canvas/B", 0.0}}));
 }
 
 TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
@@ -52,7 +53,8 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--start", "one", "2"}, "--start takes a restaurant and a level number"},
         {{"--start", "1", "0"}, "--start takes a restaurant and a level number"},
         {{"--start", "1", "1", "--scene", "Sandbox"}, "--start and --scene cannot go together"},
-        {{"--tap", "Canvas/A"}, "--tap needs --headless"},
+        {{"--tap", "Canvas/A"}, "--tap and --wait need --headless"},
+        {{"--headless", "--wait", "soon"}, "--wait takes a number"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);

@@ -11,7 +11,7 @@ int startLevel(int restaurant, int level) {
     options.headless = true;
     options.saveDir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "StartLevel";
     options.start = app::Options::LevelChoice{restaurant, level};
-    options.taps = {"Canvas/MissionPopup/btn-play"};
+    options.script = {{"Canvas/MissionPopup/btn-play", 0.0}};
     options.seconds = 1.0;
     return app::GameApp(options).run();
 }

@@ -11,6 +11,7 @@
 
 #include "game/core/GameConstant.h"
 #include "game/core/LevelDataLoader.h"
+#include "game/kitchen/KitchenItems.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
 
@@ -44,69 +45,10 @@ std::string shown(T value) {
 
 // --- What each kitchen can make ------------------------------------------------------------
 
-constexpr int kAlways = 1;  // the pans and machines every level of the restaurant has
 constexpr int kNever = std::numeric_limits<int>::max();
 
-// An item a kitchen puts on plates: the object name its station or cooked food carries, and
-// the level of the restaurant from which the kitchen offers it. Drink cups and cookie stands
-// are plates that show their one dish by themselves: their item is the dish's own name.
-struct KitchenItem {
-    std::string_view name;
-    int unlockLevel;
-};
-
 const std::vector<KitchenItem>& itemsOf(std::size_t restaurant) {
-    static const std::array<std::vector<KitchenItem>, GC::RestaurantsNumber> kItems{{
-        {
-            {"Meat", kAlways},
-            {"Sausage", GC::hotdogUnlockLevel},
-            {"Fries", GC::friesUnlockLevel},
-            {"Ketchup", GC::mustardAndKetchupUnlockLevel},
-            {"Mustard", GC::mustardAndKetchupUnlockLevel},
-            {"Tomato", GC::tomatoUnlockLevel},
-            {"Salad", GC::lettuceUnlockLevel},
-            {"ColaDish", kAlways},
-            {"CookieDish", GC::cookiesUnlockLevel},
-        },
-        {
-            {"Pasta", kAlways},
-            {"Salmon", GC::salmonUnlockLevel},
-            {"Soup", GC::soupUnlockLevel},
-            {"Cheese", GC::cheeseUnlockLevel},
-            {"Lemon", GC::lemonUnlockLevel},
-            {"Herbs", GC::herbsUnlockLevel},
-            {"Mayo", GC::mayoUnlockLevel},
-            {"Chilli", GC::chilliUnlockLevel},
-            {"CoffeeDish", kAlways},
-            {"CookieCakeDish", GC::cookieCakeUnlockLevel},
-        },
-        {
-            {"SpringRolls", kAlways},
-            {"ChickenWings", GC::chickenWingsUnlockLevel},
-            {"Shrimps", GC::shrimpsUnlockLevel},
-            {"ChineseSoup", GC::chineseSoupUnlockLevel},
-            {"Rice", GC::riceUnlockLevel},
-            {"TomatoSauce", GC::tomatoSauceUnlockLevel},
-            {"ChineseMayo", GC::chineseMayoUnlockLevel},
-            {"SoySauce", GC::soySauceUnlockLevel},
-            {"Broccoli", GC::broccoliUnlockLevel},
-            {"ChineseTeaDish", kAlways},
-            {"ChineseCookieCakeDish", GC::chineseCookieCakeUnlockLevel},
-        },
-        {
-            {"SquareWaffle", kAlways},
-            {"RoundWaffle", GC::roundWaffleUnlockLevel},
-            {"Shake", kAlways},
-            {"Strawberry", GC::strawberryUnlockLevel},
-            {"Honey", GC::honeyUnlockLevel},
-            {"WhippedCream", GC::creamUnlockLevel},
-            {"TubeCream", GC::tubeCreamUnlockLevel},
-            {"Blueberry", GC::blueberryUnlockLevel},
-            {"Raspberry", GC::raspberryUnlockLevel},
-            {"AustralianCookieCakeDish", GC::australianCookieCakeUnlockLevel},
-        },
-    }};
-    return kItems.at(restaurant);
+    return kitchenItemsOf(static_cast<int>(restaurant) + 1);
 }
 
 // The item whose name begins `comboName` (the longest, should one name begin another).
@@ -123,6 +65,7 @@ const KitchenItem* leadingItem(const std::vector<KitchenItem>& items, std::strin
 // How a kitchen makes one stage: from which level, or why it never can.
 struct StageMaking {
     int fromLevel = kNever;
+    std::string_view lastItem;  // the item that comes latest, which sets fromLevel
     std::string fault;  // set when the catalogue is at fault, not just a stage built on one
 };
 
@@ -160,6 +103,7 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
                     making.fault = "comboName \"" + combo + "\" is not an item of this kitchen";
                 } else {
                     making.fromLevel = item->unlockLevel;
+                    making.lastItem = item->name;
                 }
                 continue;
             }
@@ -174,9 +118,10 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
                 making.fault = "comboName \"" + combo + "\" adds " + std::string(item->name) +
                                " to a plate that already holds it";
             } else {
-                const int baseLevel =
-                    steps[s - 1][static_cast<std::size_t>(base - previous.data())].fromLevel;
-                making.fromLevel = std::max(item->unlockLevel, baseLevel);
+                const StageMaking& built =
+                    steps[s - 1][static_cast<std::size_t>(base - previous.data())];
+                making.fromLevel = std::max(item->unlockLevel, built.fromLevel);
+                making.lastItem = item->unlockLevel >= built.fromLevel ? item->name : built.lastItem;
             }
         }
         steps.push_back(std::move(made));
@@ -189,19 +134,14 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
 // drawn into an order and are not listed.
 struct MenuDish {
     std::string_view DishName;
-    std::vector<std::vector<int>> stageUnlockLevels;
+    std::vector<std::vector<StageMaking>> stages;
 };
 
 std::vector<MenuDish> menuOf(const Restaurant& restaurant, std::size_t index) {
     std::vector<MenuDish> menu;
     for (const auto& dish : restaurant.dish) {
         if (dish.foodType == Dish::FoodType::CookieType) continue;
-        MenuDish entry{dish.DishName, {}};
-        for (const auto& step : makingOf(dish, itemsOf(index))) {
-            auto& levels = entry.stageUnlockLevels.emplace_back();
-            for (const auto& stage : step) levels.push_back(stage.fromLevel);
-        }
-        menu.push_back(std::move(entry));
+        menu.push_back({dish.DishName, makingOf(dish, itemsOf(index))});
     }
     return menu;
 }
@@ -230,31 +170,33 @@ std::pair<int, int> drawnStep(const LevelDB& level, std::string_view dish, int s
 void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int levelNumber,
                  const std::string& entry, Report& report) {
     std::size_t longest = 0;
-    for (const auto& dish : menu) longest = std::max(longest, dish.stageUnlockLevels.size());
+    for (const auto& dish : menu) longest = std::max(longest, dish.stages.size());
     const int lastStep = static_cast<int>(
         std::min<std::int64_t>(level.maxFoodId, static_cast<std::int64_t>(longest) + 1));
     std::set<std::string_view> reported;
     for (int step = 1; step <= lastStep; ++step) {
         bool anyCandidate = false;
         for (const auto& dish : menu) {
-            if (dish.stageUnlockLevels.size() < static_cast<std::size_t>(step) ||
+            if (dish.stages.size() < static_cast<std::size_t>(step) ||
                 isRemoved(level, dish.DishName)) {
                 continue;
             }
             anyCandidate = true;
             if (reported.contains(dish.DishName)) continue;
             const auto [drawn, stageLimit] = drawnStep(level, dish.DishName, step);
-            const auto& stages = dish.stageUnlockLevels[drawn - 1];
+            const auto& stages = dish.stages[drawn - 1];
             const std::size_t count =
                 stageLimit > 0 ? std::min<std::size_t>(stageLimit, stages.size()) : stages.size();
             for (std::size_t stage = 0; stage < count; ++stage) {
-                if (stages[stage] <= levelNumber) continue;
+                const StageMaking& making = stages[stage];
+                if (making.fromLevel <= levelNumber) continue;
                 report.add(entry, "orders may ask for " + std::string(dish.DishName) + " at step " +
                                       std::to_string(drawn) + ", stage " +
                                       std::to_string(stage + 1) + ", which this kitchen " +
-                                      (stages[stage] == kNever
+                                      (making.fromLevel == kNever
                                            ? std::string("can never make")
-                                           : "offers from level " + std::to_string(stages[stage])));
+                                           : "offers from level " + std::to_string(making.fromLevel) +
+                                                 " (its " + std::string(making.lastItem) + ")"));
                 reported.insert(dish.DishName);
                 break;
             }

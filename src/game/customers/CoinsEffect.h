@@ -39,8 +39,6 @@ protected:
     void onEnable() override;
 
 private:
-    void flyToTopBar(const char* effect, const char* targetPath, const char* burstPath);
-
     engine::Handle<RestaurantManager> _manage;
 };
 

@@ -1,8 +1,11 @@
 #include "game/customers/MainCharacterBuilder.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "game/characters/CharacterRig.h"
+#include "game/kitchen/TappableDish.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -13,7 +16,7 @@ namespace {
 // plate's size, for the rig at scale 1.
 constexpr engine::Vec2 kLeftHandPx{-55.0f, -115.0f};
 constexpr engine::Vec2 kRightHandPx{65.0f, -115.0f};
-constexpr engine::Vec2 kPlatePx{130.0f, 70.0f};
+constexpr engine::Vec2 kPlatePx{120.0f, 84.0f};  // the food pictures' proportions
 constexpr engine::Vec2 kProfitBadgePx{44.0f, 44.0f};
 
 engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const char* name,
@@ -21,6 +24,8 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
     engine::GameObject& slot = dishes.world().createObject(name, &dishes);
     engine::setPixelRect(slot.transform(), centrePx * scale, kPlatePx * scale);
     slot.addComponent<UnlockItem>().Unlocked = true;  // both hands work in every level
+    // Food put straight into the hand shows here; a tap on it counts for the throw-away.
+    slot.addComponent<engine::Image>().preserveAspect = true;
     // Shown on a carried plate while the profit booster is in force.
     engine::Image& badge =
         widgets::makeImage(slot, "ProfitBioImage", "Graphics/Boosters/profit_badge",
@@ -28,6 +33,11 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
                            kProfitBadgePx * scale);
     badge.raycastTarget = false;
     badge.gameObject().setActive(false);
+    auto& dish = slot.addComponent<TappableDish>();
+    dish.ProfitBioImage = badge.gameObject().handle();
+    slot.addComponent<engine::Button>().addListener([hand = dish.handleAs<TappableDish>()] {
+        if (TappableDish* d = hand.get()) d->triggerFeedCustomers();
+    });
     slot.setActive(false);  // shown while it holds a plate
     return slot.handle();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "game/kitchen/TappableDish.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,14 @@ void mainCharacter::SetCharacterAnimation() {
                            : left        ? "OneHand"
                                          : "OneHandRight",
                            true);
+}
+
+void mainCharacter::ServeCustomer() {
+    for (const engine::Handle<engine::GameObject>& hand : Hands) {
+        engine::GameObject* customer = currentCustomer.get();
+        if (!customer || !holdsPlate(hand)) continue;
+        if (auto* dish = hand->getComponent<TappableDish>()) dish->initiateFeedCustomer(*customer);
+    }
 }
 
 void mainCharacter::update() {

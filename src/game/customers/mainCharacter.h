@@ -47,6 +47,8 @@ public:
     void CompleteMove();
     // The pose from the hands: "BothHands", "OneHand" (left), "OneHandRight" or "Idle".
     void SetCharacterAnimation();
+    // The serving action: every hand that holds something is offered to `currentCustomer`.
+    void ServeCustomer();
 
     bool isWalking() const { return destination_.has_value(); }
 

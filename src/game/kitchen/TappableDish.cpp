@@ -1,8 +1,43 @@
 #include "game/kitchen/TappableDish.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/customers/PlayerController.h"
+#include "game/customers/mainCharacter.h"
+#include "game/kitchen/CookingTimer.h"
+#include "game/progress/GlobalFunctions.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
+
+std::string pictureOf(const engine::GameObject& object) {
+    const auto* image = object.getComponent<engine::Image>();
+    return image ? image->spritePath() : std::string();
+}
+
+void showPicture(engine::GameObject& object, const std::string& path) {
+    auto* image = object.getComponent<engine::Image>();
+    if (!image) return;
+    // A hand shows nothing until food goes into it.
+    if (path.empty()) {
+        image->setSprite(std::shared_ptr<const engine::SpriteAsset>());
+    } else {
+        image->setSprite(path);
+    }
+}
+
+TappableDish* dishOn(const engine::Handle<engine::GameObject>& object) {
+    engine::GameObject* found = object.get();
+    return found ? found->getComponent<TappableDish>() : nullptr;
+}
+
+}  // namespace
 
 bool TappableDish::holdsItem(std::string_view item) const {
     if (std::find(lastLevelComboName.begin(), lastLevelComboName.end(), item) !=
@@ -10,6 +45,209 @@ bool TappableDish::holdsItem(std::string_view item) const {
         return true;
     }
     return !lastLevelComboName.empty() && lastLevelComboName.back().find(item) != std::string::npos;
+}
+
+void TappableDish::onEnable() {
+    initialImage = pictureOf(gameObject());
+    initialDish = dish;
+    initialfoodStage = foodStage;
+    initialLevelNumber = levelNumber;
+    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag)) {
+        mainCharacter = chef->handle();
+    }
+    // A drink starts filling.
+    if (engine::GameObject* clock = gameObject().find(CookingTimer::kClockName)) {
+        clock->setActive(true);
+    }
+}
+
+void TappableDish::start() {
+    if (!initialParent) recordCounterSpot();
+}
+
+void TappableDish::recordCounterSpot() {
+    initialPosition = transform().position();
+    if (engine::GameObject* parent = gameObject().parent()) initialParent = parent->handle();
+}
+
+game::mainCharacter* TappableDish::chef() {
+    if (!mainCharacter) {
+        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
+            mainCharacter = found->handle();
+        }
+    }
+    engine::GameObject* found = mainCharacter.get();
+    return found ? found->getComponent<game::mainCharacter>() : nullptr;
+}
+
+void TappableDish::triggerFeedCustomers() {
+    const CookingTimer* clock = CookingTimer::of(gameObject());
+    if (clock && !clock->isDone && !isReadyToServe) {
+        // A drink is taken only once it is full: the chef just goes to look.
+        if (game::mainCharacter* cook = chef()) cook->TriggeringFunction = nullptr;
+        triggerServing();
+        return;
+    }
+    if (isReadyToServe) {
+        CheckTapped();
+        return;
+    }
+    game::mainCharacter* cook = chef();
+    if (!cook) return;
+    cook->StopMoving();
+    // The chef may outlive the plate.
+    cook->TriggeringFunction = [plate = handleAs<TappableDish>()] {
+        if (TappableDish* self = plate.get()) self->moveDishInChefsHands();
+    };
+    triggerServing();
+}
+
+void TappableDish::CheckTapped() {
+    DishTapped = true;
+}
+
+void TappableDish::triggerServing() {
+    game::mainCharacter* cook = chef();
+    if (!cook) return;
+    engine::GameObject* spot = invisiblePosition.get();
+    cook->itemClicked = spot ? spot->handle() : gameObject().handle();
+    cook->StartMoving();
+}
+
+void TappableDish::moveDishInChefsHands() {
+    game::mainCharacter* cook = chef();
+    if (!cook) return;
+    engine::GameObject* hand = nullptr;
+    for (const engine::Handle<engine::GameObject>& slot : cook->Hands) {
+        if (slot && !slot->activeSelf()) {
+            hand = slot.get();
+            break;
+        }
+    }
+    TappableDish* handDish = hand ? hand->getComponent<TappableDish>() : nullptr;
+    if (!handDish) return;  // both hands are full
+
+    // Picked up in the frame it was shown, before its first start.
+    if (!initialParent) recordCounterSpot();
+    hand->setActive(true);
+    // Its own placement is kept: a plate turns with the chef like the hands do, and comes
+    // back to the counter unturned.
+    gameObject().setParent(hand->parent(), false);
+    transform().setPosition(hand->transform().position() + engine::Vec2{0.0f, kRaiseInHand});
+    handDish->hasDishOver = true;
+    handDish->DishOver = gameObject().handle();
+    isReadyToServe = true;
+    DishBeneath = hand->handle();
+}
+
+void TappableDish::initiateFeedCustomer(engine::GameObject& Customer) {
+    HoveredCustomer = Customer.handle();
+    TappableDish* served = dishOn(DishOver);
+    if (!served) served = this;  // the hand holds the food itself
+    served->HoveredCustomer = Customer.handle();
+    served->initiateFeedCustomerType();
+}
+
+void TappableDish::initiateFeedCustomerType() {
+    if (initialDish.foodType == Dish::FoodType::CookieType) {
+        FeedSmallOrderCustomer();
+    } else {
+        FeedCustomers();
+    }
+}
+
+void TappableDish::FeedCustomers() {
+    engine::GameObject* customer = HoveredCustomer.get();
+    auto* controller = customer ? customer->getComponent<PlayerController>() : nullptr;
+    if (!controller) return;
+    const engine::GameObject* banner = controller->_OrderBanner.get();
+    if (!banner || !banner->activeSelf()) return;
+
+    const auto ordered =
+        std::find(controller->randomDish.begin(), controller->randomDish.end(), dish);
+    if (ordered == controller->randomDish.end()) return;
+    const std::string shown = pictureOf(gameObject());
+    for (const ItemStage& stage : controller->randomFoodStage) {
+        if (stage.stageImage != foodStage.stageImage || stage.stageImage != shown) continue;
+        controller->getDishPoints(foodStage, dish, gameObject());
+        return;
+    }
+}
+
+void TappableDish::FeedSmallOrderCustomer() {
+    engine::GameObject* customer = HoveredCustomer.get();
+    auto* controller = customer ? customer->getComponent<PlayerController>() : nullptr;
+    if (!controller) return;
+    const engine::GameObject* banner = controller->smallOrderBanner.get();
+    if (!banner || !banner->activeSelf()) return;
+    if (controller->smallDish != dish || controller->smallFoodStage != foodStage) return;
+    controller->getSmallDishPoints(foodStage, dish, gameObject());
+}
+
+void TappableDish::update() {
+    doubleTapD = false;
+    if (!DishTapped) return;
+    const double now = world().time().time();
+    const double previous = _doubleTapTimeD;
+    if (now < previous + kDoubleTapSeconds) {
+        doubleTapD = true;
+    } else if (now > previous + kDoubleTapSeconds) {
+        DishTapped = false;  // a lone tap
+    }
+    _doubleTapTimeD = static_cast<float>(now);
+    if (!doubleTapD || !isReadyToServe) return;
+
+    TappableDish* thrown = dishOn(DishOver);
+    (thrown ? *thrown : *this).ResetDish();
+    GlobalFunctions::playEffect(world(), kRecycleBinSound);
+    doubleTapD = false;
+    DishTapped = false;
+    if (game::mainCharacter* cook = chef()) cook->SetCharacterAnimation();
+}
+
+void TappableDish::ResetDish() {
+    if (TappableDish* hand = dishOn(DishBeneath)) {
+        if (engine::GameObject* counter = initialParent.get()) {
+            gameObject().setParent(counter, false);
+        }
+        transform().setPosition(initialPosition);
+        hand->ResetDish();
+    }
+    HoveredCustomer = {};
+    levelNumber = initialLevelNumber;
+    showPicture(gameObject(), initialImage);
+    dish = initialDish;
+    foodStage = initialfoodStage;
+    lastLevelComboName.clear();
+    customerFound = false;
+    isReadyToServe = false;
+    hasDishOver = false;
+    DishOver = {};
+    DishBeneath = {};
+    gameObject().setActive(false);
+
+    switch (initialDish.foodType) {
+        case Dish::FoodType::CookieType:
+            gameObject().setActive(true);
+            break;
+        case Dish::FoodType::Drink:
+            refill();
+            break;
+        default:
+            break;
+    }
+}
+
+void TappableDish::refill() {
+    if (CookingTimer* clock = CookingTimer::of(gameObject())) clock->ResetTimer();
+    gameObject().setActive(true);  // records its state again and shows its clock
+    if (CookingTimer* clock = CookingTimer::of(gameObject())) {
+        clock->gameObject().setActive(true);
+        clock->ResetTimer();
+    }
+    if (auto* animator = gameObject().getComponent<engine::Animator>()) {
+        if (!animator->currentState().empty()) animator->play(animator->currentState());
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
+#include "game/scenes/restaurant/Kitchens.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
 #include "game/ui/SparkleBurst.h"
@@ -62,7 +63,9 @@ void buildOrderPlaces(GameObject& canvas, RestaurantManager& manager, GameObject
 }
 
 void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
-    GameObject& combo = w::makeNode(canvas, "ComboTimerContainer", fromCanvas({190, 1000}), {320, 130});
+    // Bottom left, beside the shelf, a little smaller than its art.
+    GameObject& combo = w::makeNode(canvas, "ComboTimerContainer", fromCanvas({150, 1004}), {320, 130});
+    combo.transform().setLocalScale(0.8f);
     w::makeImage(combo, "Panel", "Graphics/INGAME/combo_panel", {0, 0}, {320, 130});
     engine::Image& ring = w::makeImage(combo, "timerFull", "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
     ring.fillMethod = engine::FillMethod::Radial360;
@@ -114,7 +117,7 @@ void buildRestaurant(engine::World& world, int number) {
     buildMainCharacter(canvas, fromCanvas({960, kChefLaneY}), kChefScale);
     w::makeImage(canvas, "Worktop", look.artFolder + "Worktop", fromCanvas({960, 920}), {1920, 320})
         .raycastTarget = false;
-    w::makeNode(canvas, "Kitchen", {0, 0});
+    restaurant::buildKitchen(canvas, number);
     buildComboDisplay(canvas, manager);
     topBar.gameObject().setAsLastSibling();
     restaurant::buildLevelPopups(canvas, manager);

@@ -186,15 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "must not be negative"},
         BrokenCopy{"hot dogs before their kitchen", erase(R1L1 + "ExcludedFood/0"),
                    "levels.json: restaurant 1, level 1: orders may ask for hotdogDish at step 1, "
-                   "stage 1, which this kitchen offers from level 2"},
+                   "stage 1, which this kitchen offers from level 2 (its Sausage)"},
         BrokenCopy{"tomato and lettuce before level 4",
                    set("/restaurantDB/0/levelDB/2/ExcludedFood", json::array()),
                    "levels.json: restaurant 1, level 3: orders may ask for burgerDish at step 2, "
-                   "stage 1, which this kitchen offers from level 4"},
+                   "stage 1, which this kitchen offers from level 4 (its Tomato)"},
         BrokenCopy{"a stage beyond the kitchen",
                    set("/restaurantDB/1/levelDB/0/ExcludedFood/0/maxFoodStageNumber", 2),
                    "levels.json: restaurant 2, level 1: orders may ask for pastaDish at step 2, "
-                   "stage 2, which this kitchen offers from level 3"},
+                   "stage 2, which this kitchen offers from level 3 (its Herbs)"},
         BrokenCopy{"steps no dish has", set(R1L30 + "maxFoodId", 4),
                    "levels.json: restaurant 1, level 30: maxFoodId (4) lets orders ask for step "
                    "4, but no dish left to order has 4 steps"},
@@ -339,9 +339,9 @@ TEST(DataValidatorTest, OrdersFollowTheCatalogue) {
     ASSERT_THAT(checkRecipeCatalog(recipes), IsEmpty());
     EXPECT_THAT(checkLevelOrders(shippedLevels(), recipes),
                 ElementsAre("levels.json: restaurant 2, level 1: orders may ask for pastaDish at "
-                            "step 2, stage 1, which this kitchen offers from level 3",
+                            "step 2, stage 1, which this kitchen offers from level 3 (its Herbs)",
                             "levels.json: restaurant 2, level 2: orders may ask for pastaDish at "
-                            "step 2, stage 1, which this kitchen offers from level 3"));
+                            "step 2, stage 1, which this kitchen offers from level 3 (its Herbs)"));
 
     recipes[0].dish[2].LevelsNumber[0].FoodStages[0].comboName = "Chips";
     EXPECT_THAT(checkLevelOrders(shippedLevels(), recipes),

@@ -1,0 +1,135 @@
+#include "game/kitchen/TappableCookedItem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/customers/mainCharacter.h"
+#include "game/kitchen/CookingTimer.h"
+#include "game/kitchen/FoodStages.h"
+#include "game/kitchen/TappableDish.h"
+#include "game/level/GameTopBar.h"
+#include "game/progress/GlobalFunctions.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kWobble = "WobbleEffect";
+constexpr const char* kNoBurnBadge = "noBurn";
+constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
+constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
+
+// A hand that holds nothing: hidden, with no counter plate sitting on it.
+bool isFreeHand(const engine::Handle<engine::GameObject>& hand) {
+    const engine::GameObject* slot = hand.get();
+    if (!slot || slot->activeSelf()) return false;
+    const auto* dish = slot->getComponent<TappableDish>();
+    return dish && !dish->hasDishOver;
+}
+
+}  // namespace
+
+void TappableCookedItem::awake() {
+    // The second-chance offer finds cooked food by this tag.
+    if (!gameObject().compareTag(kTag)) gameObject().setTag(kTag);
+}
+
+void TappableCookedItem::start() {
+    chef();
+}
+
+game::mainCharacter* TappableCookedItem::chef() {
+    if (!mainCharacter) {
+        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
+            mainCharacter = found->handle();
+        }
+    }
+    engine::GameObject* object = mainCharacter.get();
+    return object ? object->getComponent<game::mainCharacter>() : nullptr;
+}
+
+void TappableCookedItem::triggerServing() {
+    // Burnt food goes in the bin at once, without the chef.
+    if (isBurned) {
+        ProcessFood();
+        return;
+    }
+    game::mainCharacter* cook = chef();
+    if (!cook) return;
+    engine::GameObject* spot = invisiblePosition.get();
+    cook->itemClicked = (spot ? *spot : gameObject()).handle();
+    cook->StopMoving();
+    // With both hands full the chef only walks there.
+    if (std::any_of(cook->Hands.begin(), cook->Hands.end(), isFreeHand)) {
+        cook->TriggeringFunction = [food = handleAs<TappableCookedItem>()] {
+            if (TappableCookedItem* self = food.get()) self->ProcessFood();
+        };
+    }
+    cook->StartMoving();
+}
+
+void TappableCookedItem::ProcessFood() {
+    auto* animator = gameObject().getComponent<engine::Animator>();
+    if (animator && animator->hasState(kWobble)) animator->play(kWobble);
+    GlobalFunctions::playEffect(world(), kTapFoodSound);
+
+    CookingTimer* timer = CookingTimer::of(gameObject());
+    if (isBurned) {
+        isBurned = false;
+        leaveStation(timer);
+        // Nothing floors the level's coins: a bin can take them below zero.
+        GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+        GlobalFunctions::playEffect(world(), kRecycleBinSound);
+        if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
+        return;
+    }
+    // Raw food stays on the pan.
+    if (!timer || !timer->isDone) return;
+    collect(*timer);
+}
+
+void TappableCookedItem::collect(CookingTimer& timer) {
+    engine::GameObject* plates = DishContainer.get();
+    FoodStages* stages = FoodStages::instance.get();
+    if (!plates || !stages) return;
+    // Showing a plate runs its own code: walk the row as it was.
+    std::vector<engine::Handle<engine::GameObject>> row;
+    for (std::size_t i = 0; i < plates->childCount(); ++i) row.push_back(plates->child(i).handle());
+    // The plate furthest along the row first; only plates that are off are offered the food,
+    // and one that does not take it stays on.
+    for (auto it = row.rbegin(); it != row.rend(); ++it) {
+        engine::GameObject* plate = it->get();
+        if (!plate || plate->activeSelf()) continue;
+        plate->setActive(true);
+        if (auto* dish = plate->getComponent<TappableDish>()) claimForDish(*dish);
+        if (!stages->updateDish(gameObject(), *plate)) continue;
+        leaveStation(&timer);
+        if (engine::GameObject* slot = gameObject().parent()) {
+            if (engine::GameObject* badge = slot->find(kNoBurnBadge)) badge->setActive(false);
+        }
+        return;
+    }
+}
+
+void TappableCookedItem::claimForDish(TappableDish& plate) const {
+    if (dishMatchingName.empty() || plate.lastLevelComboName.size() > 1) return;
+    plate.foodID = dishMatchingName;
+    plate.foodStage.comboName = dishMatchingName;
+    plate.isReadyToServe = true;
+}
+
+void TappableCookedItem::leaveStation(CookingTimer* timer) {
+    if (timer) timer->ResetTimer();
+    if (auto* picture = gameObject().getComponent<engine::Image>()) {
+        picture->setSprite(initialImage);
+    }
+    gameObject().setActive(false);
+    if (!timer) return;
+    if (engine::GameObject* smoke = timer->burnSmoke.get()) world().destroy(*smoke);
+}
+
+}  // namespace game

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameSetting.h"
+#include "game/customers/CountTimeOrder.h"
+#include "game/customers/PlayerController.h"
+#include "game/customers/mainCharacter.h"
+#include "game/kitchen/CookingTimer.h"
+#include "game/kitchen/DishItemStage.h"
+#include "game/kitchen/FoodStages.h"
+#include "game/kitchen/TappableDish.h"
+#include "game/ui/WidgetFactory.h"
+#include "support/LevelSceneTest.h"
+
+namespace {
+
+using engine::GameObject;
+using game::Dish;
+using game::GameSetting;
+using game::ItemStage;
+using game::TappableDish;
+namespace w = game::widgets;
+
+constexpr const char* kFood = "Graphics/Food/Restaurant1/";
+constexpr float kFillSeconds = 3.0f;
+
+std::string food(const char* name) {
+    return kFood + std::string(name);
+}
+
+// The diner's first level with the mission popup closed, the real chef and combo plaque, and
+// a customer of our own at the second order place with its order bubble, small-order bubble
+// and combo badge; plates of our own on the counter behind the chef.
+class PlayerControllerServingTest : public testing_support::LevelSceneTest {
+protected:
+    GameObject* counter = nullptr;
+    game::PlayerController* customer = nullptr;
+
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        openLevel(1, 1);
+        closeMission();
+        GameSetting::countComboDishesServed = 0;
+        GameSetting::countComboTimer = 0.0f;
+        counter = &w::makeNode(object("Canvas"), "TestCounter", {0, 0});
+        buildCustomer();
+        run.frames(1);
+    }
+
+    void buildCustomer() {
+        GameObject& place = object("Canvas/OrderPlaces/OrderPlace2");
+        GameObject& body = world.createObject("TestCustomer", &object("Canvas/Customers"));
+        body.setTag(game::PlayerController::kTag);
+        body.transform().setPosition(place.transform().position());
+        auto& controller = body.addComponent<game::PlayerController>();
+        controller.invisiblePosition = place.find("ServingSpot")->handle();
+
+        GameObject& bubble = w::makeNode(body, "OrderBanner", {0, -300}, {300, 160});
+        bubble.addComponent<game::CountTimeOrder>()._TimeWait = 20.0f;
+        for (int size = 1; size <= 3; ++size) {
+            GameObject& group = w::makeNode(bubble, "Food" + std::to_string(size), {0, 0});
+            for (int slot = 1; slot <= size; ++slot) {
+                w::makeImage(group, "Dish" + std::to_string(slot), food("BurgerBun"),
+                             {90.0f * slot - 180, 0}, {80, 56})
+                    .gameObject()
+                    .addComponent<game::DishItemStage>();
+            }
+            group.setActive(false);
+        }
+        controller._OrderBanner = bubble.handle();
+
+        GameObject& small = w::makeNode(body, "SmallOrderBanner", {150, -200}, {120, 100});
+        small.addComponent<game::CountTimeOrder>()._TimeWait = 7.0f;
+        w::makeImage(w::makeNode(small, "Food1", {0, 0}), "Dish1", food("Cookie"), {0, 0}, {80, 56})
+            .gameObject()
+            .addComponent<game::DishItemStage>();
+        small.setActive(false);
+        controller.smallOrderBanner = small.handle();
+
+        GameObject& badge = w::makeNode(body, "Combo", {0, -420}, {260, 70});
+        engine::AnimationClip pop;
+        pop.tracks.push_back({"", engine::AnimatedProperty::Scale, {{0.0f, 0.5f}, {0.3f, 1.0f}}});
+        badge.addComponent<engine::Animator>().addState("combo", pop);
+        w::makeLabel(badge, "Combo", "", 40, {0, 0}, {260, 70});
+        badge.setActive(false);
+        controller.Combo = badge.handle();
+        customer = &controller;
+    }
+
+    const Dish& dishNamed(std::string_view name) {
+        for (const Dish& dish :
+             game::findRestaurant(game::FoodStages::instance->Restaurants, 1)->dish) {
+            if (dish.DishName == name) return dish;
+        }
+        throw std::runtime_error("no dish " + std::string(name));
+    }
+    // Stage `index` of step `step` (from 1) of the dish.
+    const ItemStage& stageOf(std::string_view dishName, int step, int index = 0) {
+        return dishNamed(dishName)
+            .LevelsNumber.at(static_cast<std::size_t>(step - 1))
+            .FoodStages.at(static_cast<std::size_t>(index));
+    }
+
+    // The customer orders these stages of `dishName`, the bubble showing one slot each.
+    void order(std::string_view dishName, const std::vector<ItemStage>& stages) {
+        GameObject& bubble = *customer->_OrderBanner.get();
+        for (int size = 1; size <= 3; ++size) {
+            bubble.find("Food" + std::to_string(size))
+                ->setActive(size == static_cast<int>(stages.size()));
+        }
+        customer->randomDish.clear();
+        customer->randomFoodStage.clear();
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            GameObject& slot = orderSlot(stages.size(), i + 1);
+            slot.getComponent<engine::Image>()->setSprite(stages[i].stageImage);
+            slot.getComponent<game::DishItemStage>()->itemStage = stages[i];
+            slot.transform().setLocalScale(1.0f);
+            customer->randomDish.push_back(dishNamed(dishName));
+            customer->randomFoodStage.push_back(stages[i]);
+        }
+        customer->dishesNbr = static_cast<int>(stages.size());
+        customer->completedDishesNbr = 0;
+        customer->isOrderDone = false;
+        bubble.setActive(true);
+    }
+    void orderCookie(int coins) {
+        const ItemStage& cookie = stageOf("CookieDish", 1);
+        GameObject& small = *customer->smallOrderBanner.get();
+        small.find("Food1/Dish1")->getComponent<game::DishItemStage>()->itemStage = cookie;
+        customer->smallDish = dishNamed("CookieDish");
+        customer->smallFoodStage = cookie;
+        customer->smallOrderCoins = coins;
+        small.setActive(true);
+    }
+    GameObject& orderSlot(std::size_t size, std::size_t slot) {
+        return object("Canvas/Customers/TestCustomer/OrderBanner/Food" + std::to_string(size) +
+                      "/Dish" + std::to_string(slot));
+    }
+    static std::string picture(const GameObject& o) {
+        return o.getComponent<engine::Image>()->spritePath();
+    }
+
+    // A plate making `dishName` at `x` on the counter, its records set before it is shown.
+    TappableDish& plate(const char* name, std::string_view dishName, const std::string& sprite,
+                        float x) {
+        GameObject& o = w::makeImage(*counter, name, sprite, {x, 360}, {120, 84}).gameObject();
+        o.setActive(false);
+        auto& dish = o.addComponent<TappableDish>();
+        dish.foodID = dishName;
+        dish.dish = dishNamed(dishName);
+        o.setActive(true);
+        return dish;
+    }
+    // The plate as the kitchen leaves it: at `stage`, showing `shown`.
+    static void put(TappableDish& plate, int step, const ItemStage& stage,
+                    const std::string& shown) {
+        plate.levelNumber = step;
+        plate.foodStage = stage;
+        plate.gameObject().getComponent<engine::Image>()->setSprite(shown);
+    }
+    TappableDish& cookieStand() {
+        TappableDish& cookie = plate("Cookie", "CookieDish", food("Cookie"), 300);
+        cookie.foodStage = stageOf("CookieDish", 1);
+        return cookie;
+    }
+    TappableDish& colaCup() {
+        GameObject& o = w::makeImage(*counter, "ColaCup", food("ColaEmpty"), {-700, 300}, {110, 77})
+                            .gameObject();
+        o.setActive(false);
+        GameObject& clock = w::makeNode(o, game::CookingTimer::kClockName, {0, -70}, {60, 68});
+        auto& timer = clock.addComponent<game::CookingTimer>();
+        timer._foodOption = game::CookingTimer::FoodOption::Drinks;
+        timer._timeNum = kFillSeconds;
+        timer.foodToReplaceWhenCooked = o.getComponent<engine::Image>()->handleAs<engine::Image>();
+        timer.imgToReplaceWhenCooked = food("Cola");
+        clock.setActive(false);
+        auto& cup = o.addComponent<TappableDish>();
+        cup.foodID = "ColaDish";
+        cup.dish = dishNamed("ColaDish");
+        cup.foodStage = stageOf("ColaDish", 1);
+        o.setActive(true);
+        return cup;
+    }
+
+    game::mainCharacter& chef() { return *game::mainCharacter::instance.get(); }
+    GameObject& hand(std::size_t index) { return *chef().Hands.at(index).get(); }
+    void waitForChef() {
+        secondsUntil([&] { return !chef().isWalking(); }, 5.0);
+    }
+    void pickUp(TappableDish& dish) {
+        dish.triggerFeedCustomers();
+        waitForChef();
+        ASSERT_TRUE(dish.isReadyToServe) << dish.gameObject().name() << " was not picked up";
+    }
+    // A tap on the customer, and the chef's walk to its serving spot.
+    void serve() {
+        customer->ServeMe();
+        waitForChef();
+    }
+    bool backOnCounter(const TappableDish& dish) {
+        return !dish.DishBeneath && !dish.isReadyToServe && dish.gameObject().parent() == counter &&
+               dish.transform().position() == dish.initialPosition;
+    }
+};
+
+struct MatchCase {
+    const char* what;
+    int step;
+    const char* shown;
+    bool eaten;
+};
+
+TEST_F(PlayerControllerServingTest, ABurgerIsEatenOnlyWhenItShowsTheOrderedStage) {
+    const ItemStage& tomato = stageOf("burgerDish", 2);
+    const MatchCase cases[] = {
+        {"the ordered stage", 2, "BurgerTomato", true},
+        {"a step short", 1, "Burger", false},
+        {"the ordered stage, another picture", 2, "BurgerSalad", false},
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        order("burgerDish", {tomato});
+        customer->_timeLeft = 5.0f;
+        const int combo = GameSetting::countComboDishesServed;
+        TappableDish& burger = plate(c.what, "burgerDish", food("BurgerBun"), -560);
+        run.frames(1);
+        put(burger, c.step, c.step == 2 ? tomato : stageOf("burgerDish", 1), food(c.shown));
+        pickUp(burger);
+        serve();
+        if (c.eaten) {
+            EXPECT_EQ(picture(orderSlot(1, 1)), game::PlayerController::kDoneOrderImage);
+            EXPECT_EQ(customer->completedDishesNbr, 1);
+            EXPECT_TRUE(customer->isOrderDone);
+            EXPECT_TRUE(customer->randomDish.empty());
+            EXPECT_TRUE(customer->randomFoodStage.empty());
+            EXPECT_EQ(customer->_timeLeft, 0.0f) << "patience starts again";
+            EXPECT_EQ(GameSetting::countComboDishesServed, combo + 1);
+            EXPECT_TRUE(backOnCounter(burger));
+            EXPECT_FALSE(burger.gameObject().activeSelf());
+            EXPECT_FALSE(hand(0).activeSelf());
+        } else {
+            EXPECT_EQ(picture(orderSlot(1, 1)), tomato.stageImage);
+            EXPECT_EQ(customer->completedDishesNbr, 0);
+            EXPECT_FALSE(customer->isOrderDone);
+            EXPECT_EQ(customer->randomDish.size(), 1u);
+            EXPECT_EQ(customer->_timeLeft, 5.0f);
+            EXPECT_EQ(GameSetting::countComboDishesServed, combo);
+            EXPECT_TRUE(burger.DishBeneath.refersTo(&hand(0))) << "it stays in hand";
+            burger.ResetDish();
+        }
+    }
+}
+
+TEST_F(PlayerControllerServingTest, AServedDishRefillsThePatienceBar) {
+    const ItemStage& burger = stageOf("burgerDish", 1);
+    order("burgerDish", {burger, burger});
+    auto& patience = *customer->_OrderBanner->getComponent<game::CountTimeOrder>();
+    run.seconds(12.0);
+    ASSERT_LT(patience.fill(), 0.5f);
+    TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
+    run.frames(1);
+    put(dish, 1, burger, burger.stageImage);
+    pickUp(dish);
+    serve();
+    run.frames(1);
+    EXPECT_GT(patience.fill(), 0.99f);
+    EXPECT_FALSE(patience.state50);
+}
+
+TEST_F(PlayerControllerServingTest, TwoIdenticalPlatesFillTwoSlotsOneAfterTheOther) {
+    const ItemStage& burger = stageOf("burgerDish", 1);
+    order("burgerDish", {burger, burger, stageOf("burgerDish", 2)});
+    TappableDish& first = plate("BurgerPlate1", "burgerDish", food("BurgerBun"), -560);
+    TappableDish& second = plate("BurgerPlate2", "burgerDish", food("BurgerBun"), -400);
+    run.frames(1);
+    for (TappableDish* dish : {&first, &second}) {
+        put(*dish, 1, burger, burger.stageImage);
+        pickUp(*dish);
+    }
+    serve();
+    EXPECT_EQ(picture(orderSlot(3, 1)), game::PlayerController::kDoneOrderImage);
+    EXPECT_EQ(picture(orderSlot(3, 2)), game::PlayerController::kDoneOrderImage);
+    EXPECT_EQ(picture(orderSlot(3, 3)), stageOf("burgerDish", 2).stageImage);
+    EXPECT_EQ(customer->completedDishesNbr, 2);
+    EXPECT_FALSE(customer->isOrderDone);
+    EXPECT_EQ(customer->randomFoodStage, (std::vector<ItemStage>{stageOf("burgerDish", 2)}));
+    EXPECT_FALSE(hand(0).activeSelf());
+    EXPECT_FALSE(hand(1).activeSelf());
+    EXPECT_TRUE(backOnCounter(first));
+    EXPECT_TRUE(backOnCounter(second));
+}
+
+struct ComboStep {
+    int coinsAdded;     // beyond the dish itself
+    const char* badge;  // "" while hidden
+    const char* plaqueCount;
+};
+
+TEST_F(PlayerControllerServingTest, TheComboBadgeShowsFromTheThirdDishAndTheSixthPaysSixPlusTwo) {
+    const ItemStage& burger = stageOf("burgerDish", 1);
+    const ComboStep steps[] = {{0, "", "1X"},         {0, "", "2X"},         {2, "X3 COMBO", "3X"},
+                               {2, "X4 COMBO", "4X"}, {2, "X5 COMBO", "5X"}, {8, "X6 COMBO", "5X"}};
+    TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
+    GameObject& plaque = object("Canvas/ComboTimerContainer");
+    GameObject& badge = *customer->Combo.get();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("dish " + std::to_string(i + 1));
+        if (i % 3 == 0) order("burgerDish", {burger, burger, burger});
+        dish.gameObject().setActive(true);
+        put(dish, 1, burger, burger.stageImage);
+        const int coins = GameSetting::Current_Coins;
+        // The chef hands plates over quicker than any walk: the combo cannot run out here.
+        customer->getDishPoints(dish.foodStage, dish.dish, dish.gameObject());
+        EXPECT_EQ(GameSetting::countComboDishesServed, static_cast<int>(i) + 1);
+        EXPECT_EQ(GameSetting::Current_Coins - coins, steps[i].coinsAdded);
+        EXPECT_EQ(badge.activeSelf(), *steps[i].badge != '\0');
+        if (badge.activeSelf()) {
+            EXPECT_EQ(badge.find("Combo")->getComponent<engine::Label>()->text, steps[i].badge);
+            EXPECT_TRUE(badge.getComponent<engine::Animator>()->isPlaying("combo"));
+        }
+        EXPECT_EQ(plaque.find("ComboCount")->getComponent<engine::Label>()->text,
+                  steps[i].plaqueCount);
+        if (i + 1 < std::size(steps)) {
+            EXPECT_EQ(GameSetting::countComboTimer, 4.0f)
+                << "the combo runs 4 s from its last dish";
+            EXPECT_EQ(plaque.find("timerFull")->getComponent<engine::Image>()->fillAmount(), 1.0f);
+        }
+    }
+    EXPECT_TRUE(plaque.find("ComboGold")->activeSelf());
+    EXPECT_EQ(plaque.find("ComboGold")->getComponent<engine::Label>()->text, "+6");
+    EXPECT_EQ(badge.find("Combo")->getComponent<engine::Label>()->color(),
+              (engine::Color{128 / 255.0f, 242 / 255.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(topBar().txtCoins->text, std::to_string(GameSetting::Current_Coins) + "/" +
+                                           std::to_string(GameSetting::STAR1));
+    run.frames(1);
+    EXPECT_EQ(GameSetting::countComboDishesServed, 0) << "the sixth dish ends the combo";
+}
+
+TEST_F(PlayerControllerServingTest, AServedDrinkCupComesBackAndFillsAgain) {
+    const ItemStage& cola = stageOf("ColaDish", 1);
+    order("ColaDish", {cola});
+    TappableDish& cup = colaCup();
+    run.frames(1);
+    game::CookingTimer& clock = *game::CookingTimer::of(cup.gameObject());
+    secondsUntil([&] { return clock.isDone; }, kFillSeconds + 1.0);
+    ASSERT_EQ(picture(cup.gameObject()), food("Cola"));
+    pickUp(cup);
+    serve();
+    EXPECT_TRUE(customer->isOrderDone);
+    EXPECT_TRUE(backOnCounter(cup));
+    EXPECT_TRUE(cup.gameObject().activeSelf());
+    EXPECT_EQ(picture(cup.gameObject()), food("ColaEmpty"));
+    EXPECT_TRUE(clock.gameObject().activeSelf());
+    EXPECT_FALSE(clock.isDone);
+    run.seconds(1.0);
+    EXPECT_GT(clock._timeCook, 0.9f) << "filling";
+}
+
+TEST_F(PlayerControllerServingTest, ACookieServedToTheSmallOrderPaysAtOnceAndTheStandIsRefilled) {
+    order("burgerDish", {stageOf("burgerDish", 1)});
+    orderCookie(5);
+    TappableDish& cookie = cookieStand();
+    run.frames(1);
+    const int coins = GameSetting::Current_Coins;
+    const int served = GameSetting::dishesServed;
+    const int xp = GameSetting::Current_XP;
+    pickUp(cookie);
+    serve();
+    EXPECT_TRUE(backOnCounter(cookie));
+    EXPECT_TRUE(cookie.gameObject().activeSelf());
+    EXPECT_FALSE(hand(0).activeSelf());
+    EXPECT_FALSE(customer->smallOrderBanner->activeSelf());
+    EXPECT_TRUE(customer->hideSmallOrderBanner);
+    EXPECT_FALSE(customer->smallDish.has_value());
+    EXPECT_FALSE(customer->smallFoodStage.has_value());
+    EXPECT_EQ(GameSetting::Current_Coins, coins + 5);
+    EXPECT_EQ(GameSetting::dishesServed, served + 1);
+    EXPECT_EQ(GameSetting::Current_XP, xp + 2);
+    EXPECT_NE(object("Canvas").find("CoinEffect"), nullptr);
+    EXPECT_NE(object("Canvas").find("XpEffect"), nullptr);
+    EXPECT_TRUE(object("Canvas/GameTopBar/CoinsContainer/coinTopEffect").activeSelf());
+    EXPECT_EQ(customer->completedDishesNbr, 0) << "the main order waits";
+    EXPECT_EQ(customer->randomDish.size(), 1u);
+}
+
+TEST_F(PlayerControllerServingTest, ACookieIsNotTakenWithoutASmallOrder) {
+    order("burgerDish", {stageOf("burgerDish", 1)});
+    TappableDish& cookie = cookieStand();
+    run.frames(1);
+    const int coins = GameSetting::Current_Coins;
+    pickUp(cookie);
+    serve();
+    EXPECT_TRUE(cookie.DishBeneath.refersTo(&hand(0)));
+    EXPECT_EQ(GameSetting::Current_Coins, coins);
+    EXPECT_EQ(customer->completedDishesNbr, 0);
+}
+
+}  // namespace
