@@ -11,6 +11,7 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/CustomerTemplates.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
@@ -40,6 +41,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerProgressTemplates(world);
     registerLevelTemplates(world);
     registerKitchenTemplates(world);
+    registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for

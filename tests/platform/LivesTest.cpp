@@ -8,6 +8,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "platform/Lives.h"
+#include "support/ScratchStore.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ protected:
     std::filesystem::path file;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        file = dir / "prefs.sqlite3";
+        file = testing_support::freshScratchDir() / testing_support::kScratchStoreFile;
         world.setPreferences(std::make_unique<engine::PreferenceStore>(file));
         auto manual = std::make_unique<engine::ManualClock>(
             std::chrono::sys_days{std::chrono::year{2024} / 5 / 1});

@@ -17,6 +17,7 @@
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
 #include "support/SceneTest.h"
+#include "support/ScratchStore.h"
 
 namespace testing_support {
 
@@ -27,11 +28,7 @@ protected:
     std::filesystem::path dir;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
+        dir = openScratchStore(world);
         game::startGame(world, shippedData());
         world.random().setSeed(7);
         run.frames(1);  // the persistent objects settle and seed the store

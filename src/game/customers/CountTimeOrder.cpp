@@ -14,7 +14,11 @@ float CountTimeOrder::fill() const {
 
 void CountTimeOrder::setFill(float amount) {
     fill_ = std::clamp(amount, 0.0f, 1.0f);
-    if (engine::Image* bar = img.get()) bar->setFillAmount(fill_);
+    engine::Image* bar = img.get();
+    if (!bar) return;
+    bar->setFillAmount(fill_);
+    // Green while the tip is still to be had, orange past half, red when the customer fumes.
+    bar->setColor(fill_ >= 0.5f ? kCalm : fill_ >= 0.25f ? kImpatient : kFuming);
 }
 
 void CountTimeOrder::onEnable() {

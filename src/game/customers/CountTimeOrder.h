@@ -11,6 +11,10 @@ namespace game {
 // customer's mood read those).
 class CountTimeOrder : public engine::Component {
 public:
+    static constexpr engine::Color kCalm = engine::Color::hex(0x6BD66B);
+    static constexpr engine::Color kImpatient = engine::Color::hex(0xF0A24E);
+    static constexpr engine::Color kFuming = engine::Color::hex(0xE5533D);
+
     float _TimeWait = 1.0f;  // seconds to empty
     bool ResetTime = false;  // refill request
     float _fillmount = 1.0f;  // share of the bar that empties in _TimeWait

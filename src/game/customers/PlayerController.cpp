@@ -1,118 +1,111 @@
 #include "game/customers/PlayerController.h"
 
-#include <algorithm>
-#include <optional>
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/CoinsEffect.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/OrderPlace.h"
-#include "game/customers/TopBarFlight.h"
 #include "game/customers/mainCharacter.h"
-#include "game/kitchen/DishItemStage.h"
-#include "game/kitchen/TappableDish.h"
-#include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
-#include "game/progress/GlobalFunctions.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kEatSound = "Sound/sound_eatFood";
-constexpr const char* kDrinkSound = "Sound/sound_drink";
-constexpr const char* kCashSound = "Sound/sound_cash";
-constexpr const char* kComboState = "combo";
-constexpr int kOrderGroups = 3;  // "Food1" to "Food3", one per order size
-constexpr float kDonePopScale = 1.2f;
-constexpr float kDonePopSeconds = 0.4f;
-constexpr float kDoneShrinkSeconds = 1.0f;
+constexpr const char* kMoveSound = "Sound/sound_move";
+constexpr const char* kHelloSound = "Sound/sound_hello1";
+constexpr const char* kAngrySound = "Sound/sound_angry1";
+constexpr float kLeaveSpeed = 1.0f;     // world units a second, off to the right
+constexpr float kRemoveAfter = 6.0f;    // seconds after leaving
+constexpr float kShortOfPatience = 0.1f;
+constexpr int kPatientLevels = 14;      // restaurant 1's first levels: nobody leaves unserved
+constexpr const char* kReactions[] = {"Graphics/CharacterExpressions/good",
+                                      "Graphics/CharacterExpressions/tasty",
+                                      "Graphics/CharacterExpressions/yummy"};
 
-// The combo badge's text turns cooler as the combo grows; other counts keep their colour.
-std::optional<engine::Color> comboColour(int dishes) {
-    switch (dishes) {
-        case 4:
-            return engine::Color::hex(0xB4BCFF);
-        case 5:
-            return engine::Color::hex(0xFFBCFF);
-        case 6:
-            return engine::Color::hex(0x80F2FF);
-        case 7:
-            return engine::Color::hex(0x00F2FF);
-        default:
-            return std::nullopt;
-    }
+using State = GameSetting::GameState;
+
+bool frozen() {
+    return GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover;
 }
 
-constexpr engine::Color kComboOutline = engine::Color::hex(0x000033);
-
-std::string pictureOf(const engine::GameObject& object) {
-    const auto* image = object.getComponent<engine::Image>();
-    return image ? image->spritePath() : std::string();
+bool showing(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* o = object.get();
+    return o && o->activeSelf();
 }
 
-engine::Image* imageAt(engine::GameObject& parent, const char* path) {
-    engine::GameObject* found = parent.find(path);
-    return found ? found->getComponent<engine::Image>() : nullptr;
+CountTimeOrder* barOf(const engine::Handle<engine::GameObject>& bubble) {
+    engine::GameObject* o = bubble.get();
+    return o ? o->getComponent<CountTimeOrder>() : nullptr;
 }
 
-engine::Label* labelAt(engine::GameObject& parent, const char* path) {
-    engine::GameObject* found = parent.find(path);
-    return found ? found->getComponent<engine::Label>() : nullptr;
-}
-
-// A served slot ticks, pops and shrinks away.
-void markServed(engine::GameObject& slot) {
-    if (auto* image = slot.getComponent<engine::Image>()) {
-        image->setSprite(PlayerController::kDoneOrderImage);
-    }
-    slot.world()
-        .tweens()
-        .scale(slot, {kDonePopScale, kDonePopScale}, kDonePopSeconds)
-        .setEase(engine::Ease::InBack)
-        .setOnComplete([served = slot.handle()] {
-            if (engine::GameObject* s = served.get()) {
-                s->world()
-                    .tweens()
-                    .scale(*s, {0.0f, 0.0f}, kDoneShrinkSeconds)
-                    .setEase(engine::Ease::InBack);
-            }
-        });
-}
-
-template <class T>
-void eraseFirst(std::vector<T>& list, const T& value) {
-    const auto found = std::find(list.begin(), list.end(), value);
-    if (found != list.end()) list.erase(found);
+float effectsVolume(engine::World& world) {
+    const engine::PreferenceStore* store = world.preferences();
+    return store ? store->getFloat("VolumeSound") : 1.0f;
 }
 
 }  // namespace
 
 void PlayerController::start() {
-    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag)) {
-        mainCharacter = chef->handle();
+    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag)) mainCharacter = chef->handle();
+    findSkeleton();
+    switchMood("Moving", "walking");
+    engine::PreferenceStore* store = world().preferences();
+    const std::string restaurant = std::to_string(GameSetting::currentRestaurant);
+    AquariumLvl = store ? store->getInt("Aquarium_" + restaurant) : 0;
+    TVLvl = store ? store->getInt("TV_" + restaurant) : 0;
+    if (const InteriorUpgradeDB* table = InteriorUpgradeDB::instance()) {
+        bonusInfo = table->getInteriorUpgrade("TV", TVLvl);
+        dishPriceInfo = table->getInteriorUpgrade("Aquarium", AquariumLvl);
     }
-    if (!SkeletronAnimation) {
-        if (auto* skeleton = gameObject().getComponentInChildren<engine::SkeletonAnimation>(true)) {
-            SkeletronAnimation = skeleton->handleAs<engine::SkeletonAnimation>();
-        }
+    if (engine::AudioSource* voice = characterSound.get()) {
+        voice->setClip(kMoveSound);
+        voice->setVolume(effectsVolume(world()));
+        voice->loop = true;
+        voice->play();
     }
-    switchMood("walking");
 }
 
 void PlayerController::update() {
+    findSkeleton();
+    if (engine::AudioSource* voice = characterSound.get()) {
+        if (frozen()) {
+            voice->pause();
+        } else if (voice->isPaused()) {
+            voice->unPause();
+        }
+    }
+    walkIn();
+    if (isOrder) {
+        greetOnce();
+        runSmallOrderClock();
+        if (!hideOrderBanner) runMainOrder();
+        if (hideOrderBanner && hideSmallOrderBanner) leave();
+    }
+    RestaurantManager* manager = Manage();
+    if (manager && (showing(manager->_gameWin) || showing(manager->_gameLose))) world().destroy(gameObject());
+}
+
+RestaurantManager* PlayerController::Manage() {
+    if (!_manage) {
+        if (engine::GameObject* canvas = world().findWithTag("Canvas")) {
+            if (auto* manager = canvas->getComponent<RestaurantManager>()) _manage = manager->handleAs<RestaurantManager>();
+        }
+    }
+    return _manage.get();
+}
+
+void PlayerController::walkIn() {
     engine::GameObject* place = _target.get();
     if (!place || hideOrderBanner) return;
     const engine::Vec2 to = place->transform().position();
     const engine::Vec2 at = transform().position();
     if (engine::distance(at, to) > kArrivalDistance) {
-        transform().setPosition(
-            engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
+        transform().setPosition(engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
         return;
     }
     if (!isOrder) arrive(*place);
@@ -121,172 +114,159 @@ void PlayerController::update() {
 void PlayerController::arrive(engine::GameObject& place) {
     transform().setPosition(place.transform().position());
     if (auto* orderPlace = place.getComponent<OrderPlace>()) orderPlace->customerInPlace = true;
-    switchMood("idle");
+    calculateDishes();
+    switchMood("Idle", "idle");
     isOrder = true;
-}
-
-void PlayerController::switchMood(const char* animation) {
-    engine::SkeletonAnimation* skeleton = SkeletronAnimation.get();
-    if (!skeleton || skeleton->currentAnimationName(0) == animation) return;
-    skeleton->setAnimation(0, animation, true);
-}
-
-void PlayerController::ServeMe() {
-    if (!mainCharacter) {
-        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
-            mainCharacter = found->handle();
-        }
-    }
-    engine::GameObject* chefObject = mainCharacter.get();
-    auto* chef = chefObject ? chefObject->getComponent<game::mainCharacter>() : nullptr;
-    if (!chef) return;
-    engine::GameObject* spot = invisiblePosition.get();
-    chef->itemClicked = spot ? spot->handle() : gameObject().handle();
-    chef->currentCustomer = gameObject().handle();
-    chef->StopMoving();
-    chef->TriggeringFunction = [cook = chef->handleAs<game::mainCharacter>()] {
-        if (game::mainCharacter* c = cook.get()) c->ServeCustomer();
-    };
-    chef->StartMoving();
-}
-
-engine::GameObject* PlayerController::orderSlotShowing(const ItemStage& stage,
-                                                       const engine::GameObject& plate) const {
-    engine::GameObject* banner = _OrderBanner.get();
-    if (!banner) return nullptr;
-    const std::string shown = pictureOf(plate);
-    for (int size = 1; size <= kOrderGroups; ++size) {
-        engine::GameObject* group = banner->find("Food" + std::to_string(size));
-        if (!group || !group->activeSelf()) continue;
-        for (std::size_t i = 0; i < group->childCount(); ++i) {
-            engine::GameObject& slot = group->child(i);
-            const auto* wanted = slot.getComponent<DishItemStage>();
-            if (wanted && wanted->itemStage.stageImage == stage.stageImage &&
-                pictureOf(slot) == shown) {
-                return &slot;
-            }
-        }
-    }
-    return nullptr;
-}
-
-void PlayerController::getDishPoints(const ItemStage& matchingfoodStage, const Dish& matchingdish,
-                                     engine::GameObject& theDish) {
-    // Copies: they may be the plate's own records, which the plate's reset below replaces.
-    const ItemStage stage = matchingfoodStage;
-    const Dish dish = matchingdish;
-    engine::GameObject* slot = orderSlotShowing(stage, theDish);
-    if (!slot) return;
-    auto* plate = theDish.getComponent<TappableDish>();
-    if (plate) plate->customerFound = true;
-    ++completedDishesNbr;
-    countComboDish();
-    markServed(*slot);
-    if (auto* patience = _OrderBanner->getComponent<CountTimeOrder>()) patience->ResetTime = true;
-    _timeLeft = 0.0f;
-    const bool food =
-        dish.foodType == Dish::FoodType::Food || dish.foodType == Dish::FoodType::CompletedFood;
-    eat(food ? kEatSound : kDrinkSound, theDish);
-    if (completedDishesNbr == dishesNbr) isOrderDone = true;
-    eraseFirst(randomFoodStage, stage);
-    eraseFirst(randomDish, dish);
-}
-
-void PlayerController::countComboDish() {
-    int& dishes = GameSetting::countComboDishesServed;
-    ++dishes;
-    RestaurantManager* manager = RestaurantManager::instance.get();
-    engine::GameObject* display = manager ? manager->ComboTimerContainer.get() : nullptr;
-    if (dishes == GameConstant::comboMaxMultiplier) {
-        if (display) {
-            if (engine::GameObject* stars = display->find("StarParticles")) {
-                if (auto* particles = stars->getComponent<engine::ParticleSystem>()) {
-                    particles->play();
-                }
-            }
-            if (engine::Label* gold = labelAt(*display, "ComboGold")) {
-                gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
-                gold->gameObject().setActive(true);
-            }
-        }
-        GameSetting::Current_Coins += GameConstant::comboMaxMultiplierGold;
-    } else {
-        GameSetting::countComboTimer = GameConstant::comboMaxTime;
-        if (display) {
-            if (engine::Image* ring = imageAt(*display, "timerFull")) ring->setFillAmount(1.0f);
-            if (engine::Label* count = labelAt(*display, "ComboCount")) {
-                count->text = std::to_string(dishes) + "X";
-            }
-            if (engine::Image* bar = imageAt(*display, "ComboLoadingBar")) {
-                bar->setFillAmount(bar->fillAmount() +
-                                   1.0f / static_cast<float>(GameConstant::comboMaxMultiplier));
-            }
-        }
-    }
-    // From the third dish of a combo each dish pays a little more.
-    if (dishes > 2) GameSetting::Current_Coins += GameConstant::comboDishesCoins;
-    showComboBadge(dishes);
-    if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
-}
-
-void PlayerController::showComboBadge(int dishes) {
-    engine::GameObject* badge = Combo.get();
-    if (dishes <= 2) {
-        if (badge) badge->setActive(false);
-        return;
-    }
-    if (!badge) return;
-    badge->setActive(true);
-    if (auto* animator = badge->getComponent<engine::Animator>()) {
-        if (animator->hasState(kComboState)) animator->play(kComboState);
-    }
-    engine::Label* label = labelAt(*badge, "Combo");
-    if (!label) return;
-    label->text = "X" + std::to_string(dishes) + " COMBO";
-    if (const std::optional<engine::Color> colour = comboColour(dishes)) {
-        label->setColor(*colour);
-        label->outlineColor = kComboOutline;
+    if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(true);
+    if (CountTimeOrder* bar = barOf(_OrderBanner)) bar->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
+    // Never in a level's first level, where the player learns the kitchen.
+    if (world().random().value() < GameConstant::cookieChance && GameSetting::currentLevel > 1) {
+        ShowSmallBannerOrder();
+        if (CountTimeOrder* bar = barOf(smallOrderBanner)) bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    } else if (!showing(smallOrderBanner)) {
+        hideSmallOrderBanner = true;
     }
 }
 
-void PlayerController::eat(const char* sound, engine::GameObject& plate) {
-    GlobalFunctions::playEffect(world(), sound);
-    if (auto* served = plate.getComponent<TappableDish>()) served->ResetDish();
+void PlayerController::greetOnce() {
+    if (isSound_hello) return;
+    isSound_hello = true;
+    playVoice(kHelloSound);
 }
 
-void PlayerController::getSmallDishPoints(const ItemStage& matchingfoodStage, const Dish&,
-                                          engine::GameObject& theDish) {
-    engine::GameObject* banner = smallOrderBanner.get();
-    engine::GameObject* group = banner ? banner->find("Food1") : nullptr;
-    if (!group || !group->activeSelf()) return;
-    engine::GameObject* slot = nullptr;
-    for (std::size_t i = 0; i < group->childCount() && !slot; ++i) {
-        const auto* wanted = group->child(i).getComponent<DishItemStage>();
-        if (wanted && wanted->itemStage == matchingfoodStage) slot = &group->child(i);
-    }
-    if (!slot) return;
-    markServed(*slot);
-    eat(kEatSound, theDish);
+void PlayerController::runSmallOrderClock() {
+    if (hideSmallOrderBanner) return;
+    if (!frozen()) timeLeftSmallOrderBanner += world().time().deltaTime();
+    if (timeLeftSmallOrderBanner < static_cast<float>(GameConstant::TIME_SMALL_BANNER)) return;
+    if (engine::GameObject* bubble = smallOrderBanner.get()) bubble->setActive(false);
     hideSmallOrderBanner = true;
-    paySmallOrder();
-    banner->setActive(false);
+}
+
+void PlayerController::runMainOrder() {
+    const float patience = static_cast<float>(GameSetting::TIME_CUS);
+    const bool patientLevel = GameSetting::currentRestaurant < 2 && GameSetting::currentLevel <= kPatientLevels;
+    if (!frozen() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
+        _timeLeft += world().time().deltaTime();
+    }
+    if (const CountTimeOrder* bar = barOf(_OrderBanner)) {
+        const float f = bar->imageFillAmount;
+        if (f > 0.25f && f < 1.01f) {
+            switchMood("Idle", "idle");
+        } else if (f > 0.0f && f < 0.25f && !isOrderDone) {
+            switchMood("Angry", "angry");
+            if (!isSound_angry) {
+                isSound_angry = true;
+                playVoice(kAngrySound);
+            }
+        }
+    }
+    if (_timeLeft < patience && !isOrderDone) return;
+    if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(false);
+    hideOrderBanner = true;
+    if (isOrderDone) {
+        pay();
+    } else if (!showing(smallOrderBanner)) {
+        freePlace();
+    }
+    _timeLeft = 0.0f;
+    gameObject().setAsFirstSibling();
+}
+
+void PlayerController::pay() {
+    engine::GameObject* place = _target.get();
+    auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr;
+    engine::GameObject* pile = orderPlace ? orderPlace->Coins.get() : nullptr;
+    auto* coins = pile ? pile->getComponent<CoinsEffect>() : nullptr;
+    if (GameSetting::profitBoostActive) BoostCoins = dishesTotalCoins * GameConstant::profitBoostMultiplier;
+    const CountTimeOrder* bar = barOf(_OrderBanner);
+    const bool quick = bar && !bar->state50;
+    int tip = 0;
+    if (quick) {
+        tip = bonusInfo.tipamount + GameConstant::standardTipBonus;
+        dishesTotalCoins += tip;
+        showTip(tip);
+    }
+    dishesTotalCoins += dishPriceInfo.extracoins;
+    if (GameSetting::profitBoostActive) dishesTotalCoins += BoostCoins;
+    if (coins) {
+        coins->bonusValue = tip;
+        coins->coinValue = dishesTotalCoins;
+    }
+    // Shown last: showing the pile starts its own collection clock with the value in place.
+    if (pile) pile->setActive(true);
+    GameSetting::customersServed += 1;
+    GameSetting::dishesServed += completedDishesNbr;
+}
+
+void PlayerController::showTip(int tip) {
+    engine::GameObject* expressions = Expressions.get();
+    if (!expressions) return;
+    if (engine::GameObject* label = expressions->find("GoldBonus/Coins")) {
+        if (auto* text = label->getComponent<engine::Label>()) text->text = "+" + std::to_string(tip);
+    }
+    if (engine::GameObject* reaction = expressions->find("Reaction")) {
+        if (auto* image = reaction->getComponent<engine::Image>()) {
+            image->setSprite(kReactions[world().random().range(0, 3)]);
+        }
+    }
+    expressions->setActive(true);
+}
+
+void PlayerController::freePlace() {
+    engine::GameObject* place = _target.get();
+    if (auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr) orderPlace->customerInPlace = false;
+}
+
+void PlayerController::leave() {
+    switchMood("Moving", "walking");
+    transform().setPosition(transform().position() + engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
+    if (hideOrderBannerActivated) return;
+    hideOrderBannerActivated = true;
+    if (!isOrderDone) {
+        if (!alreadyTriggeredCustomerLeave) {
+            alreadyTriggeredCustomerLeave = true;
+            GameSetting::customersLeftUnserved += 1;
+        }
+        // An unpaid customer who still had a small order kept the place until now.
+        freePlace();
+    }
+    if (engine::GameObject* bubble = smallOrderBanner.get()) bubble->setActive(false);
     smallDish.reset();
     smallFoodStage.reset();
+    RestaurantManager* manager = Manage();
+    if (!customerLeftTable) {
+        customerLeftTable = true;
+        if (manager) manager->CustomersLeftTableNbr += 1;
+    }
+    if (manager) manager->checkGameWinGameLose();
+    invoke("DestroyCustomer", kRemoveAfter, [this] { DestroyCustomer(); });
 }
 
-void PlayerController::paySmallOrder() {
-    RestaurantManager* manager = RestaurantManager::instance.get();
-    GameTopBar* bar = GameTopBar::instance.get();
-    if (manager && bar) {
-        flyPaymentToTopBar(manager->gameObject(), transform().position(), bar->gameObject());
+void PlayerController::DestroyCustomer() { world().destroy(gameObject()); }
+
+void PlayerController::findSkeleton() {
+    if (SkeletronAnimation) return;
+    if (engine::GameObject* body = Character.get()) {
+        if (auto* skeleton = body->getComponent<engine::SkeletonAnimation>()) {
+            SkeletronAnimation = skeleton->handleAs<engine::SkeletonAnimation>();
+        }
     }
-    GlobalFunctions::playEffect(world(), kCashSound);
-    GameSetting::Current_Coins += smallOrderCoins;
-    GameSetting::dishesServed += 1;
-    if (bar) {
-        bar->updateProgressCoin();
-        bar->updateCurrentXP(smallOrderCoins / 2);
-    }
+}
+
+void PlayerController::switchMood(const char* state, const char* animation) {
+    if (engine::Animator* moods = animations.get(); moods && moods->currentState() != state) moods->play(state);
+    engine::SkeletonAnimation* skeleton = SkeletronAnimation.get();
+    if (skeleton && skeleton->currentAnimationName(0) != animation) skeleton->setAnimation(0, animation, true);
+}
+
+// The voice plays one clip at a time: a greeting or a grumble ends the footsteps.
+void PlayerController::playVoice(const char* clip) {
+    engine::AudioSource* voice = characterSound.get();
+    if (!voice) return;
+    voice->setClip(clip);
+    voice->loop = false;
+    voice->setVolume(effectsVolume(world()));
+    voice->play();
 }
 
 }  // namespace game

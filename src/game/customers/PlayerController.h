@@ -3,17 +3,25 @@
 #include <optional>
 #include <vector>
 
+#include <string_view>
+
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/kitchen/RecipeCatalog.h"
+#include "game/meta/InteriorUpgradeDB.h"
 
 namespace game {
 
+class RestaurantManager;
+
 // A customer: walks in from a spawn point to the order place the level controller gave it,
-// waits there with its order, and eats or drinks each dish the chef hands over that matches
-// a slot of its order bubble. A cookie-type small order pays at once when served.
+// draws an order and waits with a patience bar running, eats or drinks each dish the chef
+// hands over that matches a slot of its order bubble, pays with a coin pile (a tip when served
+// quickly), and walks off, paid or not. A cookie-type small order pays at once when served.
 class PlayerController : public engine::Component {
 public:
     static constexpr const char* kTag = "Player";
@@ -41,6 +49,23 @@ public:
     engine::Handle<engine::GameObject> mainCharacter;      // the chef
     engine::Handle<engine::GameObject> invisiblePosition;  // where the chef serves from
     engine::Handle<engine::SkeletonAnimation> SkeletronAnimation;
+    engine::Handle<engine::GameObject> Character;         // the body, with its skeleton
+    engine::Handle<engine::AudioSource> characterSound;   // the voice
+    engine::Handle<engine::Animator> animations;          // "Moving", "Idle", "Angry"
+    // The tip shown when paid quickly: label "GoldBonus/Coins" and picture "Reaction".
+    engine::Handle<engine::GameObject> Expressions;
+    int AquariumLvl = 0;
+    int TVLvl = 0;
+    InteriorUpgradeInfo bonusInfo;      // "TV": the tip
+    InteriorUpgradeInfo dishPriceInfo;  // "Aquarium": extra coins per order
+    bool hideOrderBannerActivated = false;  // the leaving bookkeeping has run
+    int BoostCoins = 0;
+    float timeLeftSmallOrderBanner = 0.0f;
+    bool customerLeftTable = false;             // counted as gone
+    int maxDishesPerCustomer = 0;               // dishes of this order
+    bool alreadyTriggeredCustomerLeave = false;  // counted as unserved
+    bool isSound_hello = false;
+    bool isSound_angry = false;
 
     // The order bubble: groups "Food1".."Food3" (one per order size), each with slots
     // "Dish1".. showing a picture and carrying a DishItemStage; a CountTimeOrder on the bubble.
@@ -51,8 +76,23 @@ public:
     // "combo" and a label "Combo".
     engine::Handle<engine::GameObject> Combo;
 
+    // The level controller on the object tagged "Canvas", looked up once.
+    RestaurantManager* Manage();
+
     // Sends the chef to this customer to hand over what it carries.
     void ServeMe();
+    // A regular order of one to three dishes in the bubble, within the level's limits.
+    void calculateDishes();
+    // One dish drawn at recipe step `dishLevel` (the level's caps applied) joins the order.
+    bool getRandomDish(int dishLevel);
+    // The named dish at `dishLevel`, stage `FoodStageNbr`, joins the order.
+    bool getSingleDish(int dishLevel, std::string_view dishName, int FoodStageNbr);
+    // The scripted order of the tutorial at its step `tutorialStep`; false when none is due.
+    bool checkTutorialLevel(int tutorialStep);
+    // The restaurant's cookie-type dish in the small-order bubble.
+    void ShowSmallBannerOrder();
+    // Removes the customer (6 seconds after it walked off).
+    void DestroyCustomer();
     // The plate `theDish` with `matchingdish` at `matchingfoodStage` is handed over: it is
     // eaten when a slot of the order shows the very picture the plate shows.
     void getDishPoints(const ItemStage& matchingfoodStage, const Dish& matchingdish,
@@ -66,9 +106,19 @@ protected:
     void update() override;
 
 private:
+    void walkIn();
     void arrive(engine::GameObject& place);
-    // The body's looping animation: "walking", "idle" or "angry".
-    void switchMood(const char* animation);
+    void greetOnce();
+    void runSmallOrderClock();
+    void runMainOrder();
+    void pay();
+    void showTip(int tip);
+    void freePlace();
+    void leave();
+    void findSkeleton();
+    // The mood's state on the customer and the body's looping animation.
+    void switchMood(const char* state, const char* animation);
+    void playVoice(const char* clip);
     // The first slot of a showing order group that asks for `stage` and shows the picture
     // `plate` shows; a served slot shows the tick and matches nothing.
     engine::GameObject* orderSlotShowing(const ItemStage& stage,
@@ -78,6 +128,8 @@ private:
     // The customer's voice, and the plate goes back to the kitchen.
     void eat(const char* sound, engine::GameObject& plate);
     void paySmallOrder();
+
+    engine::Handle<RestaurantManager> _manage;
 };
 
 }  // namespace game

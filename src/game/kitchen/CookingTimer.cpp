@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/TappableItems.h"
@@ -259,8 +259,7 @@ void CookingTimer::playDoneSound() {
 }
 
 void CookingTimer::restartCookEffect() {
-    auto* animator = _cookEffect ? _cookEffect->getComponent<engine::Animator>() : nullptr;
-    if (animator && !animator->currentState().empty()) animator->play(animator->currentState());
+    if (engine::GameObject* effect = _cookEffect.get()) restartAnimation(*effect);
 }
 
 void CookingTimer::putOutCookEffect() {

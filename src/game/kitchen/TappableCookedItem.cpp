@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/customers/mainCharacter.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kWobble = "WobbleEffect";
 constexpr const char* kNoBurnBadge = "noBurn";
 constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
 constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
@@ -43,13 +42,7 @@ void TappableCookedItem::start() {
 }
 
 game::mainCharacter* TappableCookedItem::chef() {
-    if (!mainCharacter) {
-        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
-            mainCharacter = found->handle();
-        }
-    }
-    engine::GameObject* object = mainCharacter.get();
-    return object ? object->getComponent<game::mainCharacter>() : nullptr;
+    return findChef(world(), mainCharacter);
 }
 
 void TappableCookedItem::triggerServing() {
@@ -60,21 +53,18 @@ void TappableCookedItem::triggerServing() {
     }
     game::mainCharacter* cook = chef();
     if (!cook) return;
-    engine::GameObject* spot = invisiblePosition.get();
-    cook->itemClicked = (spot ? *spot : gameObject()).handle();
-    cook->StopMoving();
+    engine::GameObject& target = chefTarget(gameObject(), invisiblePosition);
     // With both hands full the chef only walks there.
-    if (std::any_of(cook->Hands.begin(), cook->Hands.end(), isFreeHand)) {
-        cook->TriggeringFunction = [food = handleAs<TappableCookedItem>()] {
-            if (TappableCookedItem* self = food.get()) self->ProcessFood();
-        };
-    }
-    cook->StartMoving();
+    const bool handFree = std::any_of(cook->Hands.begin(), cook->Hands.end(), isFreeHand);
+    giveChefErrand(
+        *cook, target,
+        handFree ? chefAction(handleAs<TappableCookedItem>(), &TappableCookedItem::ProcessFood)
+                 : nullptr);
+    walkChefTo(*cook, target);
 }
 
 void TappableCookedItem::ProcessFood() {
-    auto* animator = gameObject().getComponent<engine::Animator>();
-    if (animator && animator->hasState(kWobble)) animator->play(kWobble);
+    playWobble(gameObject());
     GlobalFunctions::playEffect(world(), kTapFoodSound);
 
     CookingTimer* timer = CookingTimer::of(gameObject());

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/customers/PlayerController.h"
 #include "game/customers/mainCharacter.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/progress/GlobalFunctions.h"
 
@@ -71,13 +71,7 @@ void TappableDish::recordCounterSpot() {
 }
 
 game::mainCharacter* TappableDish::chef() {
-    if (!mainCharacter) {
-        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
-            mainCharacter = found->handle();
-        }
-    }
-    engine::GameObject* found = mainCharacter.get();
-    return found ? found->getComponent<game::mainCharacter>() : nullptr;
+    return findChef(world(), mainCharacter);
 }
 
 void TappableDish::triggerFeedCustomers() {
@@ -94,11 +88,9 @@ void TappableDish::triggerFeedCustomers() {
     }
     game::mainCharacter* cook = chef();
     if (!cook) return;
-    cook->StopMoving();
-    // The chef may outlive the plate.
-    cook->TriggeringFunction = [plate = handleAs<TappableDish>()] {
-        if (TappableDish* self = plate.get()) self->moveDishInChefsHands();
-    };
+    // The target first, so an action left pending for another spot is dropped.
+    giveChefErrand(*cook, chefTarget(gameObject(), invisiblePosition),
+                   chefAction(handleAs<TappableDish>(), &TappableDish::moveDishInChefsHands));
     triggerServing();
 }
 
@@ -107,11 +99,9 @@ void TappableDish::CheckTapped() {
 }
 
 void TappableDish::triggerServing() {
-    game::mainCharacter* cook = chef();
-    if (!cook) return;
-    engine::GameObject* spot = invisiblePosition.get();
-    cook->itemClicked = spot ? spot->handle() : gameObject().handle();
-    cook->StartMoving();
+    if (game::mainCharacter* cook = chef()) {
+        walkChefTo(*cook, chefTarget(gameObject(), invisiblePosition));
+    }
 }
 
 void TappableDish::moveDishInChefsHands() {
@@ -245,9 +235,7 @@ void TappableDish::refill() {
         clock->gameObject().setActive(true);
         clock->ResetTimer();
     }
-    if (auto* animator = gameObject().getComponent<engine::Animator>()) {
-        if (!animator->currentState().empty()) animator->play(animator->currentState());
-    }
+    restartAnimation(gameObject());
 }
 
 }  // namespace game

@@ -1,24 +1,15 @@
 #include "game/kitchen/TappableIngredient.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "game/customers/mainCharacter.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kWobble = "WobbleEffect";
 constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
-
-// The tap effect starts over on every tap, also when it is still showing from the last one.
-void playTapEffect(engine::GameObject* effect) {
-    if (!effect) return;
-    effect->setActive(true);
-    auto* animator = effect->getComponent<engine::Animator>();
-    if (animator && !animator->currentState().empty()) animator->play(animator->currentState());
-}
 
 }  // namespace
 
@@ -27,18 +18,11 @@ void TappableIngredient::start() {
 }
 
 game::mainCharacter* TappableIngredient::chef() {
-    if (!mainCharacter) {
-        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
-            mainCharacter = found->handle();
-        }
-    }
-    engine::GameObject* object = mainCharacter.get();
-    return object ? object->getComponent<game::mainCharacter>() : nullptr;
+    return findChef(world(), mainCharacter);
 }
 
 engine::GameObject& TappableIngredient::walkTarget() {
-    engine::GameObject* spot = invisiblePosition.get();
-    return spot ? *spot : gameObject();
+    return chefTarget(gameObject(), invisiblePosition);
 }
 
 void TappableIngredient::triggerProcessIngredientFood() {
@@ -52,24 +36,14 @@ void TappableIngredient::triggerProcessIngredientFoodWithHide() {
 void TappableIngredient::sendChef(void (TappableIngredient::*action)()) {
     game::mainCharacter* cook = chef();
     if (!cook) return;
-    // The target goes first, so the chef drops an action left pending for another spot.
-    cook->itemClicked = walkTarget().handle();
-    cook->StopMoving();
-    // The chef may outlive the station.
-    cook->TriggeringFunction = [station = handleAs<TappableIngredient>(), action] {
-        if (TappableIngredient* self = station.get()) (self->*action)();
-    };
+    giveChefErrand(*cook, walkTarget(), chefAction(handleAs<TappableIngredient>(), action));
     triggerServing();
 }
 
 void TappableIngredient::triggerServing() {
-    playTapEffect(Effect.get());
-    auto* animator = gameObject().getComponent<engine::Animator>();
-    if (animator && animator->hasState(kWobble)) animator->play(kWobble);
-    game::mainCharacter* cook = chef();
-    if (!cook) return;
-    cook->itemClicked = walkTarget().handle();
-    cook->StartMoving();
+    showTapEffect(Effect);
+    playWobble(gameObject());
+    if (game::mainCharacter* cook = chef()) walkChefTo(*cook, walkTarget());
 }
 
 bool TappableIngredient::placeIngredient() {

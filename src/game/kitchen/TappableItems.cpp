@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
 #include "game/customers/mainCharacter.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/UnlockItem.h"
@@ -22,14 +23,6 @@ void show(const engine::Handle<engine::GameObject>& object) {
 
 void showClockOf(engine::GameObject& owner) {
     if (engine::GameObject* clock = owner.find(CookingTimer::kClockName)) clock->setActive(true);
-}
-
-// Starts the animation it shows over from its beginning.
-void restartAnimation(engine::GameObject& object) {
-    auto* animator = object.getComponent<engine::Animator>();
-    if (!animator) return;
-    animator->setEnabled(true);
-    if (!animator->currentState().empty()) animator->play(animator->currentState());
 }
 
 bool isUnlocked(const engine::GameObject& slot) {
@@ -74,18 +67,11 @@ void TappableItems::update() {
 }
 
 game::mainCharacter* TappableItems::chef() {
-    if (!mainCharacter) {
-        if (engine::GameObject* found = world().findWithTag(game::mainCharacter::kTag)) {
-            mainCharacter = found->handle();
-        }
-    }
-    engine::GameObject* object = mainCharacter.get();
-    return object ? object->getComponent<game::mainCharacter>() : nullptr;
+    return findChef(world(), mainCharacter);
 }
 
 engine::GameObject& TappableItems::walkTarget() {
-    engine::GameObject* spot = invisiblePosition.get();
-    return spot ? *spot : gameObject();
+    return chefTarget(gameObject(), invisiblePosition);
 }
 
 void TappableItems::triggerShowItems() {
@@ -107,25 +93,13 @@ void TappableItems::triggerprocessAllItems() {
 void TappableItems::sendChef(void (TappableItems::*action)()) {
     game::mainCharacter* cook = chef();
     if (!cook) return;
-    // The target goes first, so the chef drops an action left pending for another spot.
-    cook->itemClicked = walkTarget().handle();
-    cook->StopMoving();
-    // The chef may outlive the station.
-    cook->TriggeringFunction = [station = handleAs<TappableItems>(), action] {
-        if (TappableItems* self = station.get()) (self->*action)();
-    };
+    giveChefErrand(*cook, walkTarget(), chefAction(handleAs<TappableItems>(), action));
     triggerServing();
 }
 
 void TappableItems::triggerServing() {
-    if (engine::GameObject* effect = Effect.get()) {
-        effect->setActive(true);
-        restartAnimation(*effect);
-    }
-    game::mainCharacter* cook = chef();
-    if (!cook) return;
-    cook->itemClicked = walkTarget().handle();
-    cook->StartMoving();
+    showTapEffect(Effect);
+    if (game::mainCharacter* cook = chef()) walkChefTo(*cook, walkTarget());
 }
 
 bool TappableItems::isFree(const engine::GameObject& slot) const {
@@ -172,6 +146,8 @@ void TappableItems::processFriedItems() {
     });
     if (!room) return;
     startBatch();
+    // The station may have held its animation since start (StopAnimationFromBeginning).
+    if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(true);
     restartAnimation(gameObject());
 }
 

@@ -5,9 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/TimedDestroy.h"
 #include "engine/core/World.h"
-#include "game/characters/CharacterRig.h"
 #include "game/core/GameSetting.h"
-#include "game/customers/PlayerController.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/StarEffect.h"
@@ -23,7 +21,6 @@ namespace w = widgets;
 
 constexpr Color kGold = Color::hex(0xFFC928);
 constexpr Color kCream = Color::hex(0xFFF4DF);
-constexpr float kCustomerScale = 0.9f;
 constexpr float kBannerPopSeconds = 0.45f;
 constexpr float kRewardFlightSeconds = 0.9f;
 
@@ -105,13 +102,6 @@ void buildXpFlight(GameObject& container) {
     reward.gameObject().addComponent<StarEffect>().time = kRewardFlightSeconds;
 }
 
-// A customer stands on its feet at the root.
-void buildCustomerLook(GameObject& root, int look) {
-    root.setTag(PlayerController::kTag);
-    characters::buildCustomer(root, look, {0, 0}, kCustomerScale);
-    root.addComponent<PlayerController>();
-}
-
 }  // namespace
 
 void registerLevelTemplates(engine::World& world) {
@@ -125,10 +115,6 @@ void registerLevelTemplates(engine::World& world) {
     resources.registerTemplate("Game/fireworks", buildFireworks);
     resources.registerTemplate("Game/StarParticles", buildStarParticles);
     resources.registerTemplate("Game/XpEffect", buildXpFlight);
-    for (int look = 1; look <= characters::kCustomerLooks; ++look) {
-        resources.registerTemplate("Game/Customers/Customer" + std::to_string(look),
-                                   [look](GameObject& root) { buildCustomerLook(root, look); });
-    }
 }
 
 }  // namespace game

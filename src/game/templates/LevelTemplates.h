@@ -7,8 +7,7 @@ class World;
 namespace game {
 
 // The level's banners ("Game/PreWin", "Game/PreLose"), its fireworks, the flying experience
-// ("Game/XpEffect"), the sparkle of a won star ("Game/StarParticles") and the customer looks
-// ("Game/Customers/Customer1".."4").
+// ("Game/XpEffect") and the sparkle of a won star ("Game/StarParticles").
 void registerLevelTemplates(engine::World& world);
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +13,9 @@
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/DishItemStage.h"
-#include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/ui/WidgetFactory.h"
-#include "support/LevelSceneTest.h"
+#include "support/KitchenFixtures.h"
 
 namespace {
 
@@ -28,28 +26,16 @@ using game::ItemStage;
 using game::TappableDish;
 namespace w = game::widgets;
 
-constexpr const char* kFood = "Graphics/Food/Restaurant1/";
-constexpr float kFillSeconds = 3.0f;
-
-std::string food(const char* name) {
-    return kFood + std::string(name);
-}
-
-// The diner's first level with the mission popup closed, the real chef and combo plaque, and
-// a customer of our own at the second order place with its order bubble, small-order bubble
-// and combo badge; plates of our own on the counter behind the chef.
-class PlayerControllerServingTest : public testing_support::LevelSceneTest {
+// The diner's counter behind the chef, the real combo plaque, and a customer of our own at
+// the second order place with its order bubble, small-order bubble and combo badge.
+class PlayerControllerServingTest : public testing_support::DinerCounterTest {
 protected:
-    GameObject* counter = nullptr;
     game::PlayerController* customer = nullptr;
 
     void SetUp() override {
-        LevelSceneTest::SetUp();
-        openLevel(1, 1);
-        closeMission();
+        DinerCounterTest::SetUp();
         GameSetting::countComboDishesServed = 0;
         GameSetting::countComboTimer = 0.0f;
-        counter = &w::makeNode(object("Canvas"), "TestCounter", {0, 0});
         buildCustomer();
         run.frames(1);
     }
@@ -94,20 +80,6 @@ protected:
         customer = &controller;
     }
 
-    const Dish& dishNamed(std::string_view name) {
-        for (const Dish& dish :
-             game::findRestaurant(game::FoodStages::instance->Restaurants, 1)->dish) {
-            if (dish.DishName == name) return dish;
-        }
-        throw std::runtime_error("no dish " + std::string(name));
-    }
-    // Stage `index` of step `step` (from 1) of the dish.
-    const ItemStage& stageOf(std::string_view dishName, int step, int index = 0) {
-        return dishNamed(dishName)
-            .LevelsNumber.at(static_cast<std::size_t>(step - 1))
-            .FoodStages.at(static_cast<std::size_t>(index));
-    }
-
     // The customer orders these stages of `dishName`, the bubble showing one slot each.
     void order(std::string_view dishName, const std::vector<ItemStage>& stages) {
         GameObject& bubble = *customer->_OrderBanner.get();
@@ -147,17 +119,6 @@ protected:
         return o.getComponent<engine::Image>()->spritePath();
     }
 
-    // A plate making `dishName` at `x` on the counter, its records set before it is shown.
-    TappableDish& plate(const char* name, std::string_view dishName, const std::string& sprite,
-                        float x) {
-        GameObject& o = w::makeImage(*counter, name, sprite, {x, 360}, {120, 84}).gameObject();
-        o.setActive(false);
-        auto& dish = o.addComponent<TappableDish>();
-        dish.foodID = dishName;
-        dish.dish = dishNamed(dishName);
-        o.setActive(true);
-        return dish;
-    }
     // The plate as the kitchen leaves it: at `stage`, showing `shown`.
     static void put(TappableDish& plate, int step, const ItemStage& stage,
                     const std::string& shown) {
@@ -170,30 +131,6 @@ protected:
         cookie.foodStage = stageOf("CookieDish", 1);
         return cookie;
     }
-    TappableDish& colaCup() {
-        GameObject& o = w::makeImage(*counter, "ColaCup", food("ColaEmpty"), {-700, 300}, {110, 77})
-                            .gameObject();
-        o.setActive(false);
-        GameObject& clock = w::makeNode(o, game::CookingTimer::kClockName, {0, -70}, {60, 68});
-        auto& timer = clock.addComponent<game::CookingTimer>();
-        timer._foodOption = game::CookingTimer::FoodOption::Drinks;
-        timer._timeNum = kFillSeconds;
-        timer.foodToReplaceWhenCooked = o.getComponent<engine::Image>()->handleAs<engine::Image>();
-        timer.imgToReplaceWhenCooked = food("Cola");
-        clock.setActive(false);
-        auto& cup = o.addComponent<TappableDish>();
-        cup.foodID = "ColaDish";
-        cup.dish = dishNamed("ColaDish");
-        cup.foodStage = stageOf("ColaDish", 1);
-        o.setActive(true);
-        return cup;
-    }
-
-    game::mainCharacter& chef() { return *game::mainCharacter::instance.get(); }
-    GameObject& hand(std::size_t index) { return *chef().Hands.at(index).get(); }
-    void waitForChef() {
-        secondsUntil([&] { return !chef().isWalking(); }, 5.0);
-    }
     void pickUp(TappableDish& dish) {
         dish.triggerFeedCustomers();
         waitForChef();
@@ -203,10 +140,6 @@ protected:
     void serve() {
         customer->ServeMe();
         waitForChef();
-    }
-    bool backOnCounter(const TappableDish& dish) {
-        return !dish.DishBeneath && !dish.isReadyToServe && dish.gameObject().parent() == counter &&
-               dish.transform().position() == dish.initialPosition;
     }
 };
 
@@ -242,7 +175,7 @@ TEST_F(PlayerControllerServingTest, ABurgerIsEatenOnlyWhenItShowsTheOrderedStage
             EXPECT_TRUE(customer->randomFoodStage.empty());
             EXPECT_EQ(customer->_timeLeft, 0.0f) << "patience starts again";
             EXPECT_EQ(GameSetting::countComboDishesServed, combo + 1);
-            EXPECT_TRUE(backOnCounter(burger));
+            EXPECT_TRUE(onCounter(burger));
             EXPECT_FALSE(burger.gameObject().activeSelf());
             EXPECT_FALSE(hand(0).activeSelf());
         } else {
@@ -293,8 +226,8 @@ TEST_F(PlayerControllerServingTest, TwoIdenticalPlatesFillTwoSlotsOneAfterTheOth
     EXPECT_EQ(customer->randomFoodStage, (std::vector<ItemStage>{stageOf("burgerDish", 2)}));
     EXPECT_FALSE(hand(0).activeSelf());
     EXPECT_FALSE(hand(1).activeSelf());
-    EXPECT_TRUE(backOnCounter(first));
-    EXPECT_TRUE(backOnCounter(second));
+    EXPECT_TRUE(onCounter(first));
+    EXPECT_TRUE(onCounter(second));
 }
 
 struct ComboStep {
@@ -354,7 +287,7 @@ TEST_F(PlayerControllerServingTest, AServedDrinkCupComesBackAndFillsAgain) {
     pickUp(cup);
     serve();
     EXPECT_TRUE(customer->isOrderDone);
-    EXPECT_TRUE(backOnCounter(cup));
+    EXPECT_TRUE(onCounter(cup));
     EXPECT_TRUE(cup.gameObject().activeSelf());
     EXPECT_EQ(picture(cup.gameObject()), food("ColaEmpty"));
     EXPECT_TRUE(clock.gameObject().activeSelf());
@@ -373,7 +306,7 @@ TEST_F(PlayerControllerServingTest, ACookieServedToTheSmallOrderPaysAtOnceAndThe
     const int xp = GameSetting::Current_XP;
     pickUp(cookie);
     serve();
-    EXPECT_TRUE(backOnCounter(cookie));
+    EXPECT_TRUE(onCounter(cookie));
     EXPECT_TRUE(cookie.gameObject().activeSelf());
     EXPECT_FALSE(hand(0).activeSelf());
     EXPECT_FALSE(customer->smallOrderBanner->activeSelf());

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +25,8 @@
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/KitchenTemplates.h"
+#include "support/RecordingAudioOutput.h"
+#include "support/ScratchStore.h"
 
 namespace {
 
@@ -35,50 +35,13 @@ using game::CookingTimer;
 using game::GameSetting;
 using Option = game::CookingTimer::FoodOption;
 using State = game::GameSetting::GameState;
+using testing_support::RecordingAudioOutput;
 
 constexpr const char* kCookingSound = "Sound/sound_cooking";
 constexpr const char* kDoneSound = "Sound/sound_done";
 constexpr const char* kBurnSound = "Sound/meat_burn";
 constexpr float kEffectsVolume = 0.4f;
 constexpr double kFrame = engine::HeadlessRunner::kDefaultFrameSeconds;
-
-// Plays nothing, like the silent output, and remembers every voice it was asked for.
-class RecordingAudio final : public engine::AudioOutput {
-public:
-    struct Voice {
-        std::string clip;
-        bool loop = false;
-        float volume = 0.0f;
-        engine::VoiceId id = 0;
-    };
-
-    engine::VoiceId play(const std::shared_ptr<const engine::ClipAsset>& clip, float volume,
-                         float pitch, bool loop) override {
-        const engine::VoiceId id = silent_.play(clip, volume, pitch, loop);
-        voices_.push_back({clip ? clip->path : "", loop, volume, id});
-        return id;
-    }
-    void pause(engine::VoiceId voice) override { silent_.pause(voice); }
-    void resume(engine::VoiceId voice) override { silent_.resume(voice); }
-    void stop(engine::VoiceId voice) override { silent_.stop(voice); }
-    void setVolume(engine::VoiceId voice, float volume) override {
-        silent_.setVolume(voice, volume);
-    }
-    bool isPlaying(engine::VoiceId voice) const override { return silent_.isPlaying(voice); }
-    void update(float realDeltaSeconds) override { silent_.update(realDeltaSeconds); }
-
-    std::vector<Voice> of(std::string_view clip) const {
-        std::vector<Voice> found;
-        std::copy_if(voices_.begin(), voices_.end(), std::back_inserter(found),
-                     [&](const Voice& v) { return v.clip == clip; });
-        return found;
-    }
-    std::size_t count(std::string_view clip) const { return of(clip).size(); }
-
-private:
-    engine::SilentAudioOutput silent_;
-    std::vector<Voice> voices_;
-};
 
 std::shared_ptr<const engine::ClipAsset> clipOf(std::string path, double seconds) {
     engine::AudioClipData pcm;
@@ -99,14 +62,9 @@ protected:
     engine::HeadlessRunner run{world};
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
+        testing_support::openScratchStore(world);
         world.preferences()->setFloat("VolumeSound", kEffectsVolume);
-        world.setAudioOutput(std::make_unique<RecordingAudio>());
+        world.setAudioOutput(std::make_unique<RecordingAudioOutput>());
         for (const char* clip : {kCookingSound, kDoneSound, kBurnSound}) {
             world.resources().clips().add(clip, clipOf(clip, 0.6));
         }
@@ -138,7 +96,7 @@ protected:
         game::RestaurantManager::instance.reset();
     }
 
-    RecordingAudio& audio() { return static_cast<RecordingAudio&>(world.audio()); }
+    RecordingAudioOutput& audio() { return static_cast<RecordingAudioOutput&>(world.audio()); }
 
     static engine::Image& addImage(GameObject& object, std::string_view sprite) {
         auto& image = object.addComponent<engine::Image>();
@@ -227,7 +185,7 @@ TEST_F(CookingTimerTest, APattyCooksWithSmokeThenBurnsUnderTheFireBall) {
 
     // The sizzle loops at the effects volume, and smoke rises from the food.
     ASSERT_EQ(audio().count(kCookingSound), 1u);
-    const RecordingAudio::Voice sizzle = audio().of(kCookingSound).front();
+    const RecordingAudioOutput::Voice sizzle = audio().of(kCookingSound).front();
     EXPECT_TRUE(sizzle.loop);
     EXPECT_FLOAT_EQ(sizzle.volume, kEffectsVolume);
     ASSERT_TRUE(timer.burnSmoke);

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/CookingTimer.h"
-#include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/ui/WidgetFactory.h"
-#include "support/LevelSceneTest.h"
+#include "support/KitchenFixtures.h"
 
 namespace {
 
@@ -19,75 +16,23 @@ using engine::GameObject;
 using engine::Vec2;
 using game::TappableDish;
 
-constexpr const char* kFood = "Graphics/Food/Restaurant1/";
-constexpr float kFillSeconds = 3.0f;
-
-std::string food(const char* name) {
-    return kFood + std::string(name);
-}
-
-// The diner's first level with the mission popup closed and the real chef; each test puts
-// plates, cups and cookie stands of its own on a counter behind the chef.
-class TappableDishTest : public testing_support::LevelSceneTest {
+// The diner's counter behind the chef; each test puts plates, cups and cookie stands of its
+// own on it.
+class TappableDishTest : public testing_support::DinerCounterTest {
 protected:
-    GameObject* counter = nullptr;
-
     void SetUp() override {
-        LevelSceneTest::SetUp();
-        openLevel(1, 1);
-        closeMission();
-        counter = &game::widgets::makeNode(object("Canvas"), "TestCounter", {0, 0});
+        DinerCounterTest::SetUp();
         run.frames(1);
     }
 
-    const game::Dish& dishNamed(std::string_view name) {
-        for (const game::Dish& dish :
-             game::findRestaurant(game::FoodStages::instance->Restaurants, 1)->dish) {
-            if (dish.DishName == name) return dish;
-        }
-        throw std::runtime_error("no dish " + std::string(name));
-    }
-    // A plate making `dishName`, showing `sprite`, at `x` on the counter (design pixels from
-    // the canvas centre). Its records are set before it is first shown, as a builder does.
-    TappableDish& plate(const char* name, std::string_view dishName, const std::string& sprite,
-                        float x, bool singleDish = false) {
-        GameObject& object =
-            game::widgets::makeImage(*counter, name, sprite, {x, 360}, {120, 84}).gameObject();
-        object.setActive(false);
-        auto& dish = object.addComponent<TappableDish>();
-        dish.foodID = dishName;
-        dish.dish = dishNamed(dishName);
-        if (singleDish) dish.foodStage = dish.dish.LevelsNumber.at(0).FoodStages.at(0);
-        object.setActive(true);
-        return dish;
-    }
-    // A cola cup filling for kFillSeconds, with the chef's spot in front of it.
+    // The cola cup, with the chef's spot in front of it.
     TappableDish& colaCup() {
-        GameObject& object =
-            game::widgets::makeImage(*counter, "ColaCup", food("ColaEmpty"), {-700, 300}, {110, 77})
-                .gameObject();
-        object.setActive(false);
-        GameObject& clock =
-            game::widgets::makeNode(object, game::CookingTimer::kClockName, {0, -70}, {60, 68});
-        auto& timer = clock.addComponent<game::CookingTimer>();
-        timer._foodOption = game::CookingTimer::FoodOption::Drinks;
-        timer._timeNum = kFillSeconds;
-        timer.foodToReplaceWhenCooked =
-            object.getComponent<engine::Image>()->handleAs<engine::Image>();
-        timer.imgToReplaceWhenCooked = food("Cola");
-        clock.setActive(false);
-        auto& cup = object.addComponent<TappableDish>();
-        cup.foodID = "ColaDish";
-        cup.dish = dishNamed("ColaDish");
-        cup.foodStage = cup.dish.LevelsNumber.at(0).FoodStages.at(0);
+        TappableDish& cup = DinerCounterTest::colaCup();
         cup.invisiblePosition =
             game::widgets::makeNode(*counter, "ColaCupSpot", {-700, 240}).handle();
-        object.setActive(true);
         return cup;
     }
 
-    game::mainCharacter& chef() { return *game::mainCharacter::instance.get(); }
-    GameObject& hand(std::size_t index) { return *chef().Hands.at(index).get(); }
     static std::string picture(const TappableDish& plate) {
         return plate.gameObject().getComponent<engine::Image>()->spritePath();
     }
@@ -98,16 +43,11 @@ protected:
     // A tap on the plate, and the chef's walk there.
     void tapAndWait(TappableDish& plate) {
         plate.triggerFeedCustomers();
-        secondsUntil([&] { return !chef().isWalking(); }, 5.0);
+        waitForChef();
     }
     bool inHand(const TappableDish& plate, std::size_t index) {
         return plate.DishBeneath.refersTo(&hand(index)) && hand(index).activeSelf() &&
                hand(index).getComponent<TappableDish>()->DishOver.refersTo(&plate.gameObject());
-    }
-    bool onCounter(const TappableDish& plate) {
-        return !plate.DishBeneath && !plate.isReadyToServe &&
-               plate.gameObject().parent() == counter &&
-               plate.transform().position() == plate.initialPosition;
     }
     void waitUntilFull(const TappableDish& cup) {
         secondsUntil([&] { return clockOf(cup).isDone; }, kFillSeconds + 1.0);

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +20,8 @@
 #include "game/kitchen/TappableIngredient.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
+#include "support/RecordingAudioOutput.h"
+#include "support/ScratchStore.h"
 
 namespace game {
 namespace {
@@ -32,26 +32,6 @@ using testing::IsEmpty;
 
 constexpr const char* kTapFood = "Sound/sound_tap_food";
 constexpr const char* kEmptyPlate = "Plates/Empty";
-
-// Remembers every clip it is asked to play.
-class ClipRecorder final : public engine::AudioOutput {
-public:
-    engine::VoiceId play(const std::shared_ptr<const engine::ClipAsset>& clip, float, float,
-                         bool) override {
-        played_.push_back(clip ? clip->path : std::string{});
-        return static_cast<engine::VoiceId>(played_.size());
-    }
-    void pause(engine::VoiceId) override {}
-    void resume(engine::VoiceId) override {}
-    void stop(engine::VoiceId) override {}
-    void setVolume(engine::VoiceId, float) override {}
-    bool isPlaying(engine::VoiceId) const override { return false; }
-
-    long count(std::string_view path) const { return std::ranges::count(played_, path); }
-
-private:
-    std::vector<std::string> played_;
-};
 
 Levels step(int number, std::vector<ItemStage> stages) {
     return {number, number * 5, stages};
@@ -75,19 +55,14 @@ class TappableIngredientTest : public testing::Test {
 protected:
     engine::World world;
     engine::HeadlessRunner run{world};
-    ClipRecorder* sounds = nullptr;  // owned by the world
+    testing_support::RecordingAudioOutput* sounds = nullptr;  // owned by the world
     GameObject* kitchen = nullptr;
     GameObject* plates = nullptr;
     mainCharacter* chef = nullptr;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
-        auto recorder = std::make_unique<ClipRecorder>();
+        testing_support::openScratchStore(world);
+        auto recorder = std::make_unique<testing_support::RecordingAudioOutput>();
         sounds = recorder.get();
         world.setAudioOutput(std::move(recorder));
         world.resources().clips().setLoader([](std::string_view path) {
@@ -167,7 +142,7 @@ TEST_P(IngredientLaterPlateTest, TheLaterOfTwoPlatesThatTakeTheBunGetsItShownOrN
     EXPECT_THAT(dish(later).lastLevelComboName, ElementsAre("", "Bun"));
     EXPECT_EQ(picture(later), "Burger/Bun");
     expectUntouched(earlier);
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, IngredientLaterPlateTest, testing::Bool());
@@ -183,7 +158,7 @@ TEST_F(TappableIngredientTest, KetchupNoPlateCanTakeYetWalksAndSoundsButChangesN
     arrive();
 
     EXPECT_EQ(engine::distance(chef->transform().position(), spot), 0.0f);
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
     expectUntouched(burger);
     expectUntouched(hotdog);
 }
@@ -208,7 +183,7 @@ TEST_P(IngredientHidingStationTest, HidesOnceItServedAndOnlyThen) {
 
     EXPECT_EQ(oneOff.gameObject().activeSelf(), !GetParam().served);
     EXPECT_EQ(dish(hotdog).levelNumber, GetParam().served ? 1 : 0);
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, IngredientHidingStationTest,
@@ -230,7 +205,7 @@ TEST_F(TappableIngredientTest, OnlyTheStationTappedLastActsWhenTheChefArrives) {
               0.0f);
     EXPECT_THAT(dish(hotdog).lastLevelComboName, ElementsAre("", "HotDogBun"));
     expectUntouched(burger);
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
 }
 
 TEST_F(TappableIngredientTest, ChefWalksToTheStandingSpotAndTheTapEffectStartsOver) {

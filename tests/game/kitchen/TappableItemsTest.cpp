@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +27,8 @@
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
+#include "support/RecordingAudioOutput.h"
+#include "support/ScratchStore.h"
 
 namespace game {
 namespace {
@@ -42,26 +42,6 @@ constexpr const char* kRecycleBin = "Sound/sound_RecycleBin";
 constexpr const char* kRawMeat = "Meat/raw";
 constexpr const char* kEmptyPlate = "Plates/Empty";
 constexpr float kNeverDone = 1000.0f;  // a clock that does not finish during a test
-
-// Remembers every clip it is asked to play.
-class ClipRecorder final : public engine::AudioOutput {
-public:
-    engine::VoiceId play(const std::shared_ptr<const engine::ClipAsset>& clip, float, float,
-                         bool) override {
-        played_.push_back(clip ? clip->path : std::string{});
-        return static_cast<engine::VoiceId>(played_.size());
-    }
-    void pause(engine::VoiceId) override {}
-    void resume(engine::VoiceId) override {}
-    void stop(engine::VoiceId) override {}
-    void setVolume(engine::VoiceId, float) override {}
-    bool isPlaying(engine::VoiceId) const override { return false; }
-
-    long count(std::string_view path) const { return std::ranges::count(played_, path); }
-
-private:
-    std::vector<std::string> played_;
-};
 
 Levels step(int number, std::vector<ItemStage> stages) {
     return {number, number * 5, stages};
@@ -82,19 +62,14 @@ class TappableItemsTest : public testing::Test {
 protected:
     engine::World world;
     engine::HeadlessRunner run{world};
-    ClipRecorder* sounds = nullptr;  // owned by the world
+    testing_support::RecordingAudioOutput* sounds = nullptr;  // owned by the world
     GameObject* kitchen = nullptr;
     GameObject* plates = nullptr;
     mainCharacter* chef = nullptr;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
-        auto recorder = std::make_unique<ClipRecorder>();
+        testing_support::openScratchStore(world);
+        auto recorder = std::make_unique<testing_support::RecordingAudioOutput>();
         sounds = recorder.get();
         world.setAudioOutput(std::move(recorder));
         world.resources().clips().setLoader([](std::string_view path) {
@@ -422,8 +397,8 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     EXPECT_TRUE(chef->itemClicked == target);
     EXPECT_EQ(GameSetting::Current_Coins, 8);
     EXPECT_EQ(coins.text, "8/50");
-    EXPECT_EQ(sounds->count(kRecycleBin), 1);
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kRecycleBin), 1u);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
     EXPECT_FALSE(patty.gameObject().activeSelf());
     EXPECT_FALSE(patty.isBurned);
     EXPECT_FALSE(timerOf(patty).isBurned);
@@ -437,7 +412,7 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     arrive();
     run.frames(5);
     EXPECT_EQ(GameSetting::Current_Coins, 8);
-    EXPECT_EQ(sounds->count(kRecycleBin), 1);
+    EXPECT_EQ(sounds->count(kRecycleBin), 1u);
 }
 
 TEST_F(TappableItemsTest, TheBinCanTakeTheLevelsCoinsBelowZero) {
@@ -478,7 +453,7 @@ TEST_P(CookedItemBusyHandsTest, CookedFoodIsNotCollectedWithoutAFreeHand) {
     EXPECT_TRUE(timerOf(patty).isDone);
     EXPECT_FALSE(burger.activeSelf());
     EXPECT_EQ(dish(burger).levelNumber, 0);
-    EXPECT_EQ(sounds->count(kTapFood), 0);
+    EXPECT_EQ(sounds->count(kTapFood), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, CookedItemBusyHandsTest,
@@ -515,7 +490,7 @@ TEST_F(TappableItemsTest, CookedFoodClaimsAnEmptyPlateButNotOneInUse) {
     EXPECT_FALSE(fries.gameObject().activeSelf());
     EXPECT_FALSE(timerOf(fries).isDone);
     EXPECT_FALSE(holder.find("noBurn")->activeSelf());
-    EXPECT_EQ(sounds->count(kTapFood), 1);
+    EXPECT_EQ(sounds->count(kTapFood), 1u);
     run.frames(1);
     EXPECT_TRUE(timerOf(fries).burnSmoke.expired()) << "the smoke stays";
 }

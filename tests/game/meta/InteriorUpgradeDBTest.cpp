@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "game/core/DataRoot.h"
 #include "game/meta/InteriorDataLoader.h"
 #include "game/meta/InteriorUpgradeDB.h"
+#include "support/ScratchStore.h"
 
 namespace game {
 namespace {
@@ -53,12 +52,7 @@ protected:
     engine::World world;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
+        testing_support::openScratchStore(world);
         engine::log().clear();
     }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/ui/WidgetFactory.h"
 #include "support/SceneTest.h"
+#include "support/ScratchStore.h"
 
 namespace {
 
@@ -34,12 +33,7 @@ struct MissionPopupTest : testing_support::SceneTest {
     engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const std::filesystem::path dir =
-            std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite3"));
+        testing_support::openScratchStore(world);
         game::registerMissionPopupTemplate(world);
 
         canvas = &world.createObject("Canvas");

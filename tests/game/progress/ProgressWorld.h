@@ -14,6 +14,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/ProgressTemplates.h"
 #include "support/SceneTest.h"
+#include "support/ScratchStore.h"
 
 namespace progress_test {
 
@@ -29,10 +30,7 @@ protected:
     engine::ManualClock* clock = nullptr;  // owned by the world
 
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / info->test_suite_name() / info->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = testing_support::freshScratchDir();
         reopenStore();
         auto manual = std::make_unique<engine::ManualClock>(kStart);
         clock = manual.get();
@@ -41,7 +39,7 @@ protected:
         engine::log().clear();
     }
 
-    std::filesystem::path storeFile() const { return dir / "prefs.sqlite3"; }
+    std::filesystem::path storeFile() const { return dir / testing_support::kScratchStoreFile; }
     // Drops what was not saved, as a restart would.
     void reopenStore() {
         world.setPreferences(nullptr);
