@@ -1,5 +1,7 @@
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/level/CustomerBuyTime.h"
@@ -29,7 +31,7 @@ GameObject& makeMessageWindow(GameObject& popup, const char* title, const char* 
     w::makeImage(window, "Panel", "UI/panel_small", {0, 0}, {760, 520});
     w::makeImage(window, "Ribbon", "UI/ribbon", {0, -250}, {600, 118});
     w::makeLabel(window, "Title", title, 60, {0, -262}, {480, 80});
-    w::makeLabel(window, "Message", message, 40, {0, -40}, {640, 60});
+    w::makeLabel(window, "Message", message, 40, {0, -90}, {640, 60});
     return window;
 }
 
@@ -46,8 +48,19 @@ GameObject& buildPause(GameObject& canvas) {
 
 GameObject& buildOffer(GameObject& canvas) {
     GameObject& popup = makePopup(canvas, "CustomerBuyTime");
-    GameObject& window = makeMessageWindow(popup, "So close!", "The goal is still out of reach.");
+    GameObject& window = makeMessageWindow(popup, "So close!", "The level is slipping away!");
     auto& offer = popup.addComponent<CustomerBuyTime>();
+    GameObject& goal = w::makeNode(window, "GoalRow", {0, 5}, {520, 90});
+    w::makeImage(goal, "Coin", "Graphics/INGAME Top GUI/coin", {-150, 0}, {76, 76}).raycastTarget = false;
+    offer.Goal = w::makeLabel(goal, "Goal", "0/0", 52, {20, 0}, {240, 70}).handleAs<engine::Label>();
+    GameObject& holder = w::makeNode(goal, "LevelTypeContainer", {190, 0}, {90, 90});
+    w::makeImage(holder, "Holder", "Graphics/INGAME Top GUI/goal_holder", {0, 0}, {90, 90}).raycastTarget = false;
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+        w::makeImage(holder, icon, std::string("Graphics/INGAME Top GUI/") + icon, {0, 0}, {66, 66})
+            .gameObject()
+            .setActive(false);
+    }
+    offer.LevelTypeContainer = holder.handle();
     w::makeButton(window, "LoseAndHide", "UI/button_orange", "No thanks", {0, 130},
                   [offer = offer.handleAs<CustomerBuyTime>()] {
                       if (auto* o = offer.get()) o->LoseAndHide();
