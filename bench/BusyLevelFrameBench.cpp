@@ -33,8 +33,10 @@ constexpr int kFrames = 600;
 
 int customersOrdering(engine::World& world) {
     int ordering = 0;
-    for (engine::GameObject* customer : world.findGameObjectsWithTag(game::PlayerController::kTag)) {
-        if (const auto* c = customer->getComponent<game::PlayerController>(); c && c->isOrder) ++ordering;
+    for (engine::GameObject* customer :
+         world.findGameObjectsWithTag(game::PlayerController::kTag)) {
+        if (const auto* c = customer->getComponent<game::PlayerController>(); c && c->isOrder)
+            ++ordering;
     }
     return ordering;
 }
@@ -42,7 +44,8 @@ int customersOrdering(engine::World& world) {
 // The diner's last level with every appliance bought, played by taps up to four waiting
 // customers and full pans.
 void reachTheRush(engine::World& world, engine::HeadlessRunner& run) {
-    for (const char* key : {"CokeMachineUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade", "FryUpgrade"}) {
+    for (const char* key :
+         {"CokeMachineUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade", "FryUpgrade"}) {
         world.preferences()->setInt(key, 3);
     }
     if (!game::startLevel(world, 1, 30)) throw std::runtime_error("no level 30 in the diner");
@@ -73,7 +76,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     // As in the window: every clip is made on worker threads from the start, so none is
     // synthesised in the middle of a frame.
     game::installGame(world, {game::synthesizedClipPaths()});
-    for (const std::string& clip : game::synthesizedClipPaths()) world.resources().clips().get(clip);
+    for (const std::string& clip : game::synthesizedClipPaths())
+        world.resources().clips().get(clip);
     game::startGame(world, std::move(data.data));
     engine::HeadlessRunner run(world, kFrame);
     run.frames(1);
@@ -97,7 +101,9 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
             list.clear();
             engine::collectDrawList(world, list);
             target.present(list);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     std::vector<double> sorted = frameMs;

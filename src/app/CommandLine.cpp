@@ -24,8 +24,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
     const char* end = begin + text.size();
     auto first = std::from_chars(begin, begin + x, w);
     auto second = std::from_chars(begin + x + 1, end, h);
-    return first.ec == std::errc{} && first.ptr == begin + x && second.ec == std::errc{} && second.ptr == end &&
-           w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+    return first.ec == std::errc{} && first.ptr == begin + x && second.ec == std::errc{} &&
+           second.ptr == end && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
 }  // namespace
@@ -78,7 +78,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             const std::string* l = r ? value() : nullptr;
             Options::LevelChoice choice;
             if (l && (!parseCount(*r, choice.restaurant) || !parseCount(*l, choice.level))) {
-                result.error = "--start takes a restaurant and a level number, not "" + *r + " " + *l + """;
+                result.error =
+                    "--start takes a restaurant and a level number, not "
+                    " + *r + "
+                    " + *l + "
+                    "";
             }
             o.start = choice;
         } else if (arg == "--tap") {

@@ -20,7 +20,7 @@ struct Options {
     // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:
     // tap the object at PATH, or let S seconds of play pass.
     struct ScriptStep {
-        std::string tap;     // empty for a wait
+        std::string tap;  // empty for a wait
         double wait = 0.0;
         bool operator==(const ScriptStep&) const = default;
     };
@@ -28,7 +28,7 @@ struct Options {
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)
-    int width = 1920;  // headless output size
+    int width = 1920;         // headless output size
     int height = 1080;
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;

@@ -5,8 +5,9 @@
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = app::parseCommandLine({"--headless", "--screenshot", "out.png", "--scene", "Sandbox", "--seconds",
-                                          "2.5", "--save-dir", "/tmp/s", "--size", "1280x720", "--verbose"});
+    const auto r = app::parseCommandLine({"--headless", "--screenshot", "out.png", "--scene",
+                                          "Sandbox", "--seconds", "2.5", "--save-dir", "/tmp/s",
+                                          "--size", "1280x720", "--verbose"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.screenshot->string(), "out.png");
@@ -19,19 +20,22 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsAndWaitsComeInOrder) {
-    const auto r = app::parseCommandLine(
-        {"--headless", "--start", "3", "12", "--tap", "Canvas/A", "--wait", "2.5", "--tap", "Canvas/B"});
+    const auto r = app::parseCommandLine({"--headless", "--start", "3", "12", "--tap", "Canvas/A",
+                                          "--wait", "2.5", "--tap", "Canvas/B"});
     ASSERT_EQ(r.error, "");
     ASSERT_TRUE(r.options.start);
     EXPECT_EQ(r.options.start->restaurant, 3);
     EXPECT_EQ(r.options.start->level, 12);
     using Step = app::Options::ScriptStep;
-    EXPECT_EQ(r.options.script, (std::vector<Step>{{"Canvas/A", 0.0}, {"", 2.5}, {"Canvas/B", 0.0}}));
+    EXPECT_EQ(r.options.script,
+              (std::vector<Step>{{"Canvas/A", 0.0}, {"", 2.5}, {"Canvas/B", 0.0}}));
 }
 
 TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
-    EXPECT_EQ(app::parseCommandLine({"--validate-data"}).options.validateData, std::filesystem::path{});
-    EXPECT_EQ(app::parseCommandLine({"--validate-data", "/tmp/d"}).options.validateData, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(app::parseCommandLine({"--validate-data"}).options.validateData,
+              std::filesystem::path{});
+    EXPECT_EQ(app::parseCommandLine({"--validate-data", "/tmp/d"}).options.validateData,
+              std::filesystem::path("/tmp/d"));
     const auto r = app::parseCommandLine({"--validate-data", "--verbose"});
     EXPECT_EQ(r.options.validateData, std::filesystem::path{});
     EXPECT_TRUE(r.options.verbose);

@@ -23,7 +23,9 @@ void Image::setNativeSize() {
     if (sprite_) transform().setSize(sprite_->size / space::kPixelsPerUnit);
 }
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::draw(DrawList& out, const DrawContext& context) const {
     if (!sprite_) return;
@@ -31,7 +33,8 @@ void Image::draw(DrawList& out, const DrawContext& context) const {
     d.sprite = sprite_;
     d.place = placementOf(transform());
     if (preserveAspect && sprite_->size.x > 0 && sprite_->size.y > 0) {
-        const float k = std::min(d.place.size.x / sprite_->size.x, d.place.size.y / sprite_->size.y);
+        const float k =
+            std::min(d.place.size.x / sprite_->size.x, d.place.size.y / sprite_->size.y);
         d.place.size = sprite_->size * k;
     }
     d.color = tinted(context);
@@ -43,7 +46,9 @@ void Image::draw(DrawList& out, const DrawContext& context) const {
     out.add(std::move(d));
 }
 
-void RawImage::setTexture(std::string_view path) { texture_ = world().resources().sprites().get(path); }
+void RawImage::setTexture(std::string_view path) {
+    texture_ = world().resources().sprites().get(path);
+}
 
 void RawImage::draw(DrawList& out, const DrawContext& context) const {
     if (!texture_) return;

@@ -66,7 +66,7 @@ const KitchenItem* leadingItem(const std::vector<KitchenItem>& items, std::strin
 struct StageMaking {
     int fromLevel = kNever;
     std::string_view lastItem;  // the item that comes latest, which sets fromLevel
-    std::string fault;  // set when the catalogue is at fault, not just a stage built on one
+    std::string fault;          // set when the catalogue is at fault, not just a stage built on one
 };
 
 const ItemStage* findStage(const std::vector<ItemStage>& stages, std::string_view comboName) {
@@ -121,7 +121,8 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
                 const StageMaking& built =
                     steps[s - 1][static_cast<std::size_t>(base - previous.data())];
                 making.fromLevel = std::max(item->unlockLevel, built.fromLevel);
-                making.lastItem = item->unlockLevel >= built.fromLevel ? item->name : built.lastItem;
+                making.lastItem =
+                    item->unlockLevel >= built.fromLevel ? item->name : built.lastItem;
             }
         }
         steps.push_back(std::move(made));
@@ -190,13 +191,14 @@ void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int le
             for (std::size_t stage = 0; stage < count; ++stage) {
                 const StageMaking& making = stages[stage];
                 if (making.fromLevel <= levelNumber) continue;
-                report.add(entry, "orders may ask for " + std::string(dish.DishName) + " at step " +
-                                      std::to_string(drawn) + ", stage " +
-                                      std::to_string(stage + 1) + ", which this kitchen " +
-                                      (making.fromLevel == kNever
-                                           ? std::string("can never make")
-                                           : "offers from level " + std::to_string(making.fromLevel) +
-                                                 " (its " + std::string(making.lastItem) + ")"));
+                report.add(entry,
+                           "orders may ask for " + std::string(dish.DishName) + " at step " +
+                               std::to_string(drawn) + ", stage " + std::to_string(stage + 1) +
+                               ", which this kitchen " +
+                               (making.fromLevel == kNever
+                                    ? std::string("can never make")
+                                    : "offers from level " + std::to_string(making.fromLevel) +
+                                          " (its " + std::string(making.lastItem) + ")"));
                 reported.insert(dish.DishName);
                 break;
             }

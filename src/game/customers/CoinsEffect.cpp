@@ -28,7 +28,8 @@ RestaurantManager* CoinsEffect::Manage() {
 
 void CoinsEffect::onEnable() {
     _newpos = transform().localPosition();
-    invoke(kCollect, GetAutomatically ? kAutomaticSeconds : kWaitSeconds, [this] { DestroyCoins(); });
+    invoke(kCollect, GetAutomatically ? kAutomaticSeconds : kWaitSeconds,
+           [this] { DestroyCoins(); });
 }
 
 void CoinsEffect::DestroyCoins() {
@@ -39,7 +40,8 @@ void CoinsEffect::DestroyCoins() {
     gameObject().setActive(false);
     if (manager) {
         if (id >= 0 && id < RestaurantManager::kOrderPlaces) {
-            if (engine::GameObject* place = manager->OrderPlace[static_cast<std::size_t>(id)].get()) {
+            if (engine::GameObject* place =
+                    manager->OrderPlace[static_cast<std::size_t>(id)].get()) {
                 if (auto* orderPlace = place->getComponent<game::OrderPlace>()) {
                     orderPlace->customerInPlace = false;
                 }

@@ -15,8 +15,8 @@ public:
     static constexpr engine::Color kImpatient = engine::Color::hex(0xF0A24E);
     static constexpr engine::Color kFuming = engine::Color::hex(0xE5533D);
 
-    float _TimeWait = 1.0f;  // seconds to empty
-    bool ResetTime = false;  // refill request
+    float _TimeWait = 1.0f;   // seconds to empty
+    bool ResetTime = false;   // refill request
     float _fillmount = 1.0f;  // share of the bar that empties in _TimeWait
     float imageFillAmount = 1.0f;
     engine::Handle<engine::Image> img;

@@ -27,10 +27,9 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
     // Food put straight into the hand shows here; a tap on it counts for the throw-away.
     slot.addComponent<engine::Image>().preserveAspect = true;
     // Shown on a carried plate while the profit booster is in force.
-    engine::Image& badge =
-        widgets::makeImage(slot, "ProfitBioImage", "Graphics/Boosters/profit_badge",
-                           engine::Vec2{kPlatePx.x * 0.5f, -kPlatePx.y * 0.5f} * scale,
-                           kProfitBadgePx * scale);
+    engine::Image& badge = widgets::makeImage(
+        slot, "ProfitBioImage", "Graphics/Boosters/profit_badge",
+        engine::Vec2{kPlatePx.x * 0.5f, -kPlatePx.y * 0.5f} * scale, kProfitBadgePx * scale);
     badge.raycastTarget = false;
     badge.gameObject().setActive(false);
     auto& dish = slot.addComponent<TappableDish>();

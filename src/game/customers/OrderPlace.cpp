@@ -2,8 +2,12 @@
 
 namespace game {
 
-void OrderPlace::awake() { instance = handleAs<OrderPlace>(); }
+void OrderPlace::awake() {
+    instance = handleAs<OrderPlace>();
+}
 
-void OrderPlace::onEnable() { customerInPlace = false; }
+void OrderPlace::onEnable() {
+    customerInPlace = false;
+}
 
 }  // namespace game

@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kMoveSound = "Sound/sound_move";
 constexpr const char* kHelloSound = "Sound/sound_hello1";
 constexpr const char* kAngrySound = "Sound/sound_angry1";
-constexpr float kLeaveSpeed = 1.0f;     // world units a second, off to the right
-constexpr float kRemoveAfter = 6.0f;    // seconds after leaving
+constexpr float kLeaveSpeed = 1.0f;   // world units a second, off to the right
+constexpr float kRemoveAfter = 6.0f;  // seconds after leaving
 constexpr float kShortOfPatience = 0.1f;
-constexpr int kPatientLevels = 14;      // restaurant 1's first levels: nobody leaves unserved
+constexpr int kPatientLevels = 14;  // restaurant 1's first levels: nobody leaves unserved
 constexpr const char* kReactions[] = {"Graphics/CharacterExpressions/good",
                                       "Graphics/CharacterExpressions/tasty",
                                       "Graphics/CharacterExpressions/yummy"};
@@ -30,7 +30,8 @@ constexpr const char* kReactions[] = {"Graphics/CharacterExpressions/good",
 using State = GameSetting::GameState;
 
 bool frozen() {
-    return GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover;
+    return GameSetting::_gameState == State::isPause ||
+           GameSetting::_gameState == State::isGameover;
 }
 
 bool showing(const engine::Handle<engine::GameObject>& object) {
@@ -51,7 +52,8 @@ float effectsVolume(engine::World& world) {
 }  // namespace
 
 void PlayerController::start() {
-    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag)) mainCharacter = chef->handle();
+    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag))
+        mainCharacter = chef->handle();
     findSkeleton();
     switchMood("Moving", "walking");
     engine::PreferenceStore* store = world().preferences();
@@ -87,13 +89,15 @@ void PlayerController::update() {
         if (hideOrderBanner && hideSmallOrderBanner) leave();
     }
     RestaurantManager* manager = Manage();
-    if (manager && (showing(manager->_gameWin) || showing(manager->_gameLose))) world().destroy(gameObject());
+    if (manager && (showing(manager->_gameWin) || showing(manager->_gameLose)))
+        world().destroy(gameObject());
 }
 
 RestaurantManager* PlayerController::Manage() {
     if (!_manage) {
         if (engine::GameObject* canvas = world().findWithTag("Canvas")) {
-            if (auto* manager = canvas->getComponent<RestaurantManager>()) _manage = manager->handleAs<RestaurantManager>();
+            if (auto* manager = canvas->getComponent<RestaurantManager>())
+                _manage = manager->handleAs<RestaurantManager>();
         }
     }
     return _manage.get();
@@ -105,7 +109,8 @@ void PlayerController::walkIn() {
     const engine::Vec2 to = place->transform().position();
     const engine::Vec2 at = transform().position();
     if (engine::distance(at, to) > kArrivalDistance) {
-        transform().setPosition(engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
+        transform().setPosition(
+            engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
         return;
     }
     if (!isOrder) arrive(*place);
@@ -118,11 +123,13 @@ void PlayerController::arrive(engine::GameObject& place) {
     switchMood("Idle", "idle");
     isOrder = true;
     if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(true);
-    if (CountTimeOrder* bar = barOf(_OrderBanner)) bar->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
+    if (CountTimeOrder* bar = barOf(_OrderBanner))
+        bar->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
     // Never in a level's first level, where the player learns the kitchen.
     if (world().random().value() < GameConstant::cookieChance && GameSetting::currentLevel > 1) {
         ShowSmallBannerOrder();
-        if (CountTimeOrder* bar = barOf(smallOrderBanner)) bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+        if (CountTimeOrder* bar = barOf(smallOrderBanner))
+            bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
     } else if (!showing(smallOrderBanner)) {
         hideSmallOrderBanner = true;
     }
@@ -144,7 +151,8 @@ void PlayerController::runSmallOrderClock() {
 
 void PlayerController::runMainOrder() {
     const float patience = static_cast<float>(GameSetting::TIME_CUS);
-    const bool patientLevel = GameSetting::currentRestaurant < 2 && GameSetting::currentLevel <= kPatientLevels;
+    const bool patientLevel =
+        GameSetting::currentRestaurant < 2 && GameSetting::currentLevel <= kPatientLevels;
     if (!frozen() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
         _timeLeft += world().time().deltaTime();
     }
@@ -177,7 +185,8 @@ void PlayerController::pay() {
     auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr;
     engine::GameObject* pile = orderPlace ? orderPlace->Coins.get() : nullptr;
     auto* coins = pile ? pile->getComponent<CoinsEffect>() : nullptr;
-    if (GameSetting::profitBoostActive) BoostCoins = dishesTotalCoins * GameConstant::profitBoostMultiplier;
+    if (GameSetting::profitBoostActive)
+        BoostCoins = dishesTotalCoins * GameConstant::profitBoostMultiplier;
     const CountTimeOrder* bar = barOf(_OrderBanner);
     const bool quick = bar && !bar->state50;
     int tip = 0;
@@ -202,7 +211,8 @@ void PlayerController::showTip(int tip) {
     engine::GameObject* expressions = Expressions.get();
     if (!expressions) return;
     if (engine::GameObject* label = expressions->find("GoldBonus/Coins")) {
-        if (auto* text = label->getComponent<engine::Label>()) text->text = "+" + std::to_string(tip);
+        if (auto* text = label->getComponent<engine::Label>())
+            text->text = "+" + std::to_string(tip);
     }
     if (engine::GameObject* reaction = expressions->find("Reaction")) {
         if (auto* image = reaction->getComponent<engine::Image>()) {
@@ -214,12 +224,14 @@ void PlayerController::showTip(int tip) {
 
 void PlayerController::freePlace() {
     engine::GameObject* place = _target.get();
-    if (auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr) orderPlace->customerInPlace = false;
+    if (auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr)
+        orderPlace->customerInPlace = false;
 }
 
 void PlayerController::leave() {
     switchMood("Moving", "walking");
-    transform().setPosition(transform().position() + engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
+    transform().setPosition(transform().position() +
+                            engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
     if (hideOrderBannerActivated) return;
     hideOrderBannerActivated = true;
     if (!isOrderDone) {
@@ -242,7 +254,9 @@ void PlayerController::leave() {
     invoke("DestroyCustomer", kRemoveAfter, [this] { DestroyCustomer(); });
 }
 
-void PlayerController::DestroyCustomer() { world().destroy(gameObject()); }
+void PlayerController::DestroyCustomer() {
+    world().destroy(gameObject());
+}
 
 void PlayerController::findSkeleton() {
     if (SkeletronAnimation) return;
@@ -254,9 +268,11 @@ void PlayerController::findSkeleton() {
 }
 
 void PlayerController::switchMood(const char* state, const char* animation) {
-    if (engine::Animator* moods = animations.get(); moods && moods->currentState() != state) moods->play(state);
+    if (engine::Animator* moods = animations.get(); moods && moods->currentState() != state)
+        moods->play(state);
     engine::SkeletonAnimation* skeleton = SkeletronAnimation.get();
-    if (skeleton && skeleton->currentAnimationName(0) != animation) skeleton->setAnimation(0, animation, true);
+    if (skeleton && skeleton->currentAnimationName(0) != animation)
+        skeleton->setAnimation(0, animation, true);
 }
 
 // The voice plays one clip at a time: a greeting or a grumble ends the footsteps.

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -49,20 +48,20 @@ public:
     engine::Handle<engine::GameObject> mainCharacter;      // the chef
     engine::Handle<engine::GameObject> invisiblePosition;  // where the chef serves from
     engine::Handle<engine::SkeletonAnimation> SkeletronAnimation;
-    engine::Handle<engine::GameObject> Character;         // the body, with its skeleton
-    engine::Handle<engine::AudioSource> characterSound;   // the voice
-    engine::Handle<engine::Animator> animations;          // "Moving", "Idle", "Angry"
+    engine::Handle<engine::GameObject> Character;        // the body, with its skeleton
+    engine::Handle<engine::AudioSource> characterSound;  // the voice
+    engine::Handle<engine::Animator> animations;         // "Moving", "Idle", "Angry"
     // The tip shown when paid quickly: label "GoldBonus/Coins" and picture "Reaction".
     engine::Handle<engine::GameObject> Expressions;
     int AquariumLvl = 0;
     int TVLvl = 0;
-    InteriorUpgradeInfo bonusInfo;      // "TV": the tip
-    InteriorUpgradeInfo dishPriceInfo;  // "Aquarium": extra coins per order
+    InteriorUpgradeInfo bonusInfo;          // "TV": the tip
+    InteriorUpgradeInfo dishPriceInfo;      // "Aquarium": extra coins per order
     bool hideOrderBannerActivated = false;  // the leaving bookkeeping has run
     int BoostCoins = 0;
     float timeLeftSmallOrderBanner = 0.0f;
-    bool customerLeftTable = false;             // counted as gone
-    int maxDishesPerCustomer = 0;               // dishes of this order
+    bool customerLeftTable = false;              // counted as gone
+    int maxDishesPerCustomer = 0;                // dishes of this order
     bool alreadyTriggeredCustomerLeave = false;  // counted as unserved
     bool isSound_hello = false;
     bool isSound_angry = false;

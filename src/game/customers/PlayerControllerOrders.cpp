@@ -15,7 +15,8 @@ namespace {
 const std::vector<Dish>* catalogue() {
     const FoodStages* stages = FoodStages::instance.get();
     const std::size_t index = static_cast<std::size_t>(GameSetting::currentRestaurant - 1);
-    if (!stages || GameSetting::currentRestaurant < 1 || index >= stages->Restaurants.size()) return nullptr;
+    if (!stages || GameSetting::currentRestaurant < 1 || index >= stages->Restaurants.size())
+        return nullptr;
     return &stages->Restaurants[index].dish;
 }
 
@@ -65,11 +66,13 @@ bool PlayerController::getRandomDish(int dishLevel) {
     // The data checks guarantee a candidate for every step an order may ask for.
     if (candidates.empty() || dishLevel < 1) return false;
     engine::Random& random = world().random();
-    const Dish& picked = *candidates[static_cast<std::size_t>(random.range(0, static_cast<int>(candidates.size())))];
+    const Dish& picked =
+        *candidates[static_cast<std::size_t>(random.range(0, static_cast<int>(candidates.size())))];
     int stageLimit = 0;
     for (const ExcludedFood& rule : GameSetting::excludedFood) {
         if (rule.DishName != picked.DishName) continue;
-        if (rule.maxLevelNumber > 0 && rule.maxLevelNumber < dishLevel) dishLevel = rule.maxLevelNumber;
+        if (rule.maxLevelNumber > 0 && rule.maxLevelNumber < dishLevel)
+            dishLevel = rule.maxLevelNumber;
         if (rule.maxFoodStageNumber > 0) {
             stageLimit = rule.maxFoodStageNumber;
             break;
@@ -89,9 +92,11 @@ bool PlayerController::getSingleDish(int dishLevel, std::string_view dishName, i
     const std::vector<Dish>* dishes = catalogue();
     if (!dishes) return false;
     for (const Dish& dish : *dishes) {
-        if (dish.DishName != dishName || static_cast<int>(dish.LevelsNumber.size()) < dishLevel) continue;
+        if (dish.DishName != dishName || static_cast<int>(dish.LevelsNumber.size()) < dishLevel)
+            continue;
         const Levels& step = dish.LevelsNumber[static_cast<std::size_t>(dishLevel - 1)];
-        if (FoodStageNbr < 0 || static_cast<std::size_t>(FoodStageNbr) >= step.FoodStages.size()) return false;
+        if (FoodStageNbr < 0 || static_cast<std::size_t>(FoodStageNbr) >= step.FoodStages.size())
+            return false;
         randomDish.push_back(dish);
         randomFoodStage.push_back(step.FoodStages[static_cast<std::size_t>(FoodStageNbr)]);
         dishesTotalCoins += step.levelCoins;

@@ -1,6 +1,4 @@
 // The customer's side of serving: a dish handed over is matched against the order.
-#include "game/customers/PlayerController.h"
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -14,6 +12,7 @@
 #include "game/core/GameSetting.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/OrderPlace.h"
+#include "game/customers/PlayerController.h"
 #include "game/customers/TopBarFlight.h"
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/ChefErrand.h"

@@ -26,25 +26,25 @@ public:
     static CookingTimer* of(const engine::GameObject& owner);
 
     engine::Handle<engine::GameObject> _cookEffect;  // optional: flames under a pan
-    bool isDone = false;     // cooked: the burn phase runs
-    float _timeCook = 0.0f;  // seconds counted in the current phase
+    bool isDone = false;                             // cooked: the burn phase runs
+    float _timeCook = 0.0f;                          // seconds counted in the current phase
     float _timeNum = 10.0f;  // seconds of a phase; shortened once at the first start
     engine::Handle<engine::Image> imgClock;
     engine::Handle<engine::Image> imgClockEmpty;
-    engine::Handle<engine::Image> imgClockFull;  // its fill is the progress
-    engine::Handle<engine::Image> imgFood;       // the food this clock belongs to
+    engine::Handle<engine::Image> imgClockFull;    // its fill is the progress
+    engine::Handle<engine::Image> imgFood;         // the food this clock belongs to
     engine::Handle<engine::GameObject> imgBurned;  // optional: the scene shows the burnt look
     engine::Handle<engine::AudioSource> audio;
     std::string sound_done = "Sound/sound_done";
     std::string sound_cooking = "Sound/sound_cooking";
     bool isBurned = false;
-    std::string imgToReplaceWhenCooked;                      // optional
+    std::string imgToReplaceWhenCooked;                     // optional
     engine::Handle<engine::Image> foodToReplaceWhenCooked;  // optional
-    engine::Handle<engine::GameObject> burnSmoke;            // made at run time
+    engine::Handle<engine::GameObject> burnSmoke;           // made at run time
     bool fastCookEnabled = false;  // the fast-cook second was taken off this clock
     bool withCustomFadeEffect = false;
-    std::string PanInitialImg;  // the pan idle or cooked
-    std::string PanNewImg;      // the pan while cooking
+    std::string PanInitialImg;            // the pan idle or cooked
+    std::string PanNewImg;                // the pan while cooking
     bool fasterTimingBeforeDone = false;  // cooks 5 times faster
     bool hideCookEffect = true;
     engine::Handle<engine::GameObject> FireBall;  // made at run time

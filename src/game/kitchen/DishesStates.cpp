@@ -22,11 +22,20 @@ void unlock(engine::GameObject& object) {
 void DishesStates::start() {
     currentLevel = LevelsSet::getCurrentLevelRestaurant(world());
     switch (LevelsSet::getCurrentRestaurant(world())) {
-        case 1: setUpRestaurant1(); break;
-        case 2: setUpRestaurant2(); break;
-        case 3: setUpRestaurant3(); break;
-        case 4: setUpRestaurant4(); break;
-        default: break;
+        case 1:
+            setUpRestaurant1();
+            break;
+        case 2:
+            setUpRestaurant2();
+            break;
+        case 3:
+            setUpRestaurant3();
+            break;
+        case 4:
+            setUpRestaurant4();
+            break;
+        default:
+            break;
     }
 }
 
@@ -60,7 +69,8 @@ void DishesStates::upgradeGroup(const Objects& objects, const char* key, const O
 void DishesStates::unlockOnly(const Objects& objects, const char* key) {
     const int level = upgradeLevel(key, objects.size());
     for (int i = 0; i < level; ++i) {
-        if (engine::GameObject* object = objects[static_cast<std::size_t>(i)].get()) unlock(*object);
+        if (engine::GameObject* object = objects[static_cast<std::size_t>(i)].get())
+            unlock(*object);
     }
 }
 

@@ -11,7 +11,8 @@ namespace game {
 
 void CustomerBuyTime::start() {
     showGoalText();
-    if (engine::GameObject* holder = LevelTypeContainer.get()) GlobalFunctions::ShowLevelTypes(*holder);
+    if (engine::GameObject* holder = LevelTypeContainer.get())
+        GlobalFunctions::ShowLevelTypes(*holder);
 }
 
 void CustomerBuyTime::showGoalText() {

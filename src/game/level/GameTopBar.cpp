@@ -26,7 +26,9 @@ float fillOf(const engine::Handle<engine::Image>& image) {
 
 }  // namespace
 
-void GameTopBar::onEnable() { instance = handleAs<GameTopBar>(); }
+void GameTopBar::onEnable() {
+    instance = handleAs<GameTopBar>();
+}
 
 void GameTopBar::start() {
     GameSetting::currentTimeLevel = GameSetting::TIME_LEVEL;
@@ -57,7 +59,8 @@ void GameTopBar::CountDownTimer() {
         return;
     }
     if (GameSetting::TIME_LEVEL > 0) {
-        setFill(imgTimeProccess, fillOf(imgTimeProccess) - 1.0f / static_cast<float>(GameSetting::TIME_LEVEL));
+        setFill(imgTimeProccess,
+                fillOf(imgTimeProccess) - 1.0f / static_cast<float>(GameSetting::TIME_LEVEL));
     }
     GameSetting::currentTimeLevel -= 1;
     setText(txtCUS_NUM, std::to_string(GameSetting::currentTimeLevel));
@@ -77,9 +80,9 @@ void GameTopBar::CountDownTimer() {
 
 void GameTopBar::updateProcess() {
     if (GameSetting::TIME_LEVEL != 0) return;
-    const float x = GameSetting::CUS_NUM > 0
-                        ? static_cast<float>(countCustomer) / static_cast<float>(GameSetting::CUS_NUM)
-                        : 0.0f;
+    const float x = GameSetting::CUS_NUM > 0 ? static_cast<float>(countCustomer) /
+                                                   static_cast<float>(GameSetting::CUS_NUM)
+                                             : 0.0f;
     if (x < 0.0f) {
         setFill(imgTimeProccess, 0.0f);
         if (RestaurantManager* manager = RestaurantManager::instance.get()) {
@@ -129,7 +132,8 @@ void GameTopBar::updateProgressCoin() {
     }
     if (won > 0) {
         if (engine::Image* star = stars[static_cast<std::size_t>(won - 1)]) {
-            engine::GameObject& effect = world().instantiate("Game/StarParticles", &star->gameObject());
+            engine::GameObject& effect =
+                world().instantiate("Game/StarParticles", &star->gameObject());
             effect.transform().setLocalPosition({});
             effect.transform().setLocalScale(1.0f);
         }

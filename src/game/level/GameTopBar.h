@@ -24,7 +24,7 @@ public:
     static inline engine::Handle<GameTopBar> instance;
 
     engine::Handle<engine::Label> txtCoinsXP;
-    engine::Handle<engine::Label> txtCoins;   // "120/150"
+    engine::Handle<engine::Label> txtCoins;    // "120/150"
     engine::Handle<engine::Label> txtCUS_NUM;  // customers still to come, or seconds left
     engine::Handle<engine::Image> CoinBar;
     engine::Handle<engine::Image> imgStar1;

@@ -8,7 +8,8 @@ namespace game {
 
 void PauseGame::onEnable() {
     transform().setLocalScale(0.0f);
-    world().tweens()
+    world()
+        .tweens()
         .scale(gameObject(), {1.0f, 1.0f}, kOpenSeconds)
         .setEase(engine::Ease::OutBack)
         .setUnscaledTime();

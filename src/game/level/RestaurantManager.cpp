@@ -47,7 +47,8 @@ game::OrderPlace* placeOf(const engine::Handle<engine::GameObject>& object) {
 }
 
 bool levelDecided() {
-    return GameSetting::_gameState == State::isGameWin || GameSetting::_gameState == State::isGameover;
+    return GameSetting::_gameState == State::isGameWin ||
+           GameSetting::_gameState == State::isGameover;
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void RestaurantManager::start() {
     InitChar();
 }
 
-void RestaurantManager::update() { comboCounter(); }
+void RestaurantManager::update() {
+    comboCounter();
+}
 
 void RestaurantManager::AddWaitingTimeBonus() {
     engine::PreferenceStore* store = world().preferences();
@@ -91,7 +94,8 @@ void RestaurantManager::InitChar() {
     if (isActive(_CusBuyTime) && GameSetting::customerBuyTimeActivated) {
         _CusBuyTime->setActive(false);
     }
-    if (isActive(_gameWin) || isActive(_gameLose) || isActive(_gameMission) || isActive(_CusBuyTime)) {
+    if (isActive(_gameWin) || isActive(_gameLose) || isActive(_gameMission) ||
+        isActive(_CusBuyTime)) {
         return;  // the level is held; the extra-time offer restarts the chain
     }
     const bool held = stillThere(MissionPopup) || firstCusHasMoved;
@@ -111,14 +115,16 @@ void RestaurantManager::InitChar() {
     // Customers come in from the side of the counter nearer to their place, so no one walks
     // the whole length of the restaurant.
     idSpawnpoint = idOrderPlace < kOrderPlaces / 2 ? 0 : 1;
-    if (const engine::GameObject* spawn = Spawnpoints[static_cast<std::size_t>(idSpawnpoint)].get()) {
+    if (const engine::GameObject* spawn =
+            Spawnpoints[static_cast<std::size_t>(idSpawnpoint)].get()) {
         releaseCustomer(place, *spawn);
     }
     scheduleNextRelease();
     advanceCustomerLook();
 }
 
-void RestaurantManager::releaseCustomer(engine::GameObject& place, const engine::GameObject& spawnPoint) {
+void RestaurantManager::releaseCustomer(engine::GameObject& place,
+                                        const engine::GameObject& spawnPoint) {
     if (Customers.empty()) return;
     engine::GameObject* parent = CustomerParent.get();
     engine::GameObject& customer =
@@ -298,7 +304,8 @@ void RestaurantManager::showLosePopup() {
 
 void RestaurantManager::showPreWin() {
     PreWin = showBanner("Game/PreWin")->handle();
-    engine::GameObject& fireworks = world().instantiate("Game/fireworks", world().findWithTag("Canvas"));
+    engine::GameObject& fireworks =
+        world().instantiate("Game/fireworks", world().findWithTag("Canvas"));
     fireworks.transform().setLocalPosition(
         {engine::space::pixels(kFireworksPx.x), engine::space::pixels(kFireworksPx.y)});
     fireworks.setActive(true);

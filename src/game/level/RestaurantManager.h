@@ -18,8 +18,8 @@ namespace game {
 class RestaurantManager : public engine::Component {
 public:
     static constexpr int kOrderPlaces = 4;
-    static constexpr float kRetrySeconds = 1.0f;    // a release attempt that found no room
-    static constexpr float kBannerSeconds = 1.5f;   // pre-win / pre-lose banner before the popup
+    static constexpr float kRetrySeconds = 1.0f;   // a release attempt that found no room
+    static constexpr float kBannerSeconds = 1.5f;  // pre-win / pre-lose banner before the popup
 
     // The controller of the running level.
     static inline engine::Handle<RestaurantManager> instance;

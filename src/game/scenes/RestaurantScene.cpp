@@ -10,8 +10,8 @@
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
-#include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/Kitchens.h"
+#include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
 #include "game/ui/SparkleBurst.h"
@@ -32,7 +32,9 @@ constexpr Vec2 kSpawnLeft{-160, 470};
 constexpr Vec2 kSpawnRight{2080, 470};
 constexpr float kChefScale = 0.8f;
 
-Vec2 fromCanvas(Vec2 canvasPx) { return canvasPx - Vec2{960, 540}; }
+Vec2 fromCanvas(Vec2 canvasPx) {
+    return canvasPx - Vec2{960, 540};
+}
 
 void buildSpawnPoints(GameObject& customers, RestaurantManager& manager) {
     manager.Spawnpoints = {w::makeNode(customers, "SpawnLeft", fromCanvas(kSpawnLeft)).handle(),
@@ -45,12 +47,14 @@ void buildOrderPlaces(GameObject& canvas, RestaurantManager& manager, GameObject
     GameObject& places = w::makeNode(canvas, "OrderPlaces", {0, 0});
     for (int i = 0; i < RestaurantManager::kOrderPlaces; ++i) {
         const Vec2 feet{kPlaceXs[i], kCustomerFeetY};
-        GameObject& place = w::makeNode(places, "OrderPlace" + std::to_string(i + 1), fromCanvas(feet));
+        GameObject& place =
+            w::makeNode(places, "OrderPlace" + std::to_string(i + 1), fromCanvas(feet));
         auto& orderPlace = place.addComponent<OrderPlace>();
         orderPlace.invisiblePosition =
             w::makeNode(place, "ServingSpot", {0, kChefLaneY - kCustomerFeetY}).handle();
 
-        engine::Image& pile = w::makeImage(place, "Coins", "Graphics/INGAME/coins_pile", {0, -6}, {150, 96});
+        engine::Image& pile =
+            w::makeImage(place, "Coins", "Graphics/INGAME/coins_pile", {0, -6}, {150, 96});
         GameObject& coins = pile.gameObject();
         coins.setTag(CoinsEffect::kTag);
         auto& effect = coins.addComponent<CoinsEffect>();
@@ -64,23 +68,28 @@ void buildOrderPlaces(GameObject& canvas, RestaurantManager& manager, GameObject
 
 void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
     // Bottom left, beside the shelf, a little smaller than its art.
-    GameObject& combo = w::makeNode(canvas, "ComboTimerContainer", fromCanvas({150, 1004}), {320, 130});
+    GameObject& combo =
+        w::makeNode(canvas, "ComboTimerContainer", fromCanvas({150, 1004}), {320, 130});
     combo.transform().setLocalScale(0.8f);
     w::makeImage(combo, "Panel", "Graphics/INGAME/combo_panel", {0, 0}, {320, 130});
-    engine::Image& ring = w::makeImage(combo, "timerFull", "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
+    engine::Image& ring =
+        w::makeImage(combo, "timerFull", "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = engine::FillOrigin::Top;
     ring.setFillAmount(0.0f);
     w::makeLabel(combo, "ComboCount", "0", 44, {-95, 0}, {90, 60});
     w::makeLabel(combo, "Caption", "COMBO", 34, {50, -24}, {180, 44});
-    w::makeImage(combo, "ComboLoadingBarFrame", "Graphics/INGAME/combo_bar_frame", {50, 24}, {180, 28});
-    engine::Image& bar = w::makeImage(combo, "ComboLoadingBar", "Graphics/INGAME/combo_bar_fill", {50, 24}, {180, 28});
+    w::makeImage(combo, "ComboLoadingBarFrame", "Graphics/INGAME/combo_bar_frame", {50, 24},
+                 {180, 28});
+    engine::Image& bar = w::makeImage(combo, "ComboLoadingBar", "Graphics/INGAME/combo_bar_fill",
+                                      {50, 24}, {180, 28});
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillOrigin = engine::FillOrigin::Left;
     bar.setFillAmount(0.0f);
 
-    makeSparkleBurst(w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
-                     1.6f, false);
+    makeSparkleBurst(
+        w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
+        1.6f, false);
     w::makeLabel(combo, "ComboGold", "+6", 52, {60, -90}, {160, 64}).gameObject().setActive(false);
     manager.ComboTimerContainer = combo.handle();
 }
@@ -110,9 +119,10 @@ void buildRestaurant(engine::World& world, int number) {
         .raycastTarget = false;
 
     // Made before the coin piles that fly to it, drawn after the kitchen.
-    GameTopBar& topBar = restaurant::buildLevelTopBar(canvas, [m = manager.handleAs<RestaurantManager>()] {
-        if (auto* controller = m.get()) controller->PauseGame();
-    });
+    GameTopBar& topBar =
+        restaurant::buildLevelTopBar(canvas, [m = manager.handleAs<RestaurantManager>()] {
+            if (auto* controller = m.get()) controller->PauseGame();
+        });
     buildOrderPlaces(canvas, manager, topBar.gameObject());
     buildMainCharacter(canvas, fromCanvas({960, kChefLaneY}), kChefScale);
     w::makeImage(canvas, "Worktop", look.artFolder + "Worktop", fromCanvas({960, 920}), {1920, 320})

@@ -11,8 +11,12 @@ void registerScenes(engine::World& world) {
     registerRestaurantScenes(world);
 }
 
-const char* firstScene() { return kSandboxScene; }
+const char* firstScene() {
+    return kSandboxScene;
+}
 
-const char* firstSceneMusic() { return "Sound/menu_music"; }
+const char* firstSceneMusic() {
+    return "Sound/menu_music";
+}
 
 }  // namespace game

@@ -47,8 +47,8 @@ const std::array<Layout, 3> kLayouts{{
 void addGroup(GameObject& bubble, int dishes, const Layout& layout) {
     GameObject& group = w::makeNode(bubble, "Food" + std::to_string(dishes), {0, 0});
     for (std::size_t i = 0; i < layout.slots.size(); ++i) {
-        engine::Image& slot =
-            w::makeImage(group, "Dish" + std::to_string(i + 1), "Images/done_order", layout.slots[i], layout.size);
+        engine::Image& slot = w::makeImage(group, "Dish" + std::to_string(i + 1),
+                                           "Images/done_order", layout.slots[i], layout.size);
         slot.preserveAspect = true;
         slot.raycastTarget = false;
         slot.gameObject().addComponent<DishItemStage>();
@@ -58,8 +58,10 @@ void addGroup(GameObject& bubble, int dishes, const Layout& layout) {
 }
 
 CountTimeOrder& addPatienceBar(GameObject& bubble, Vec2 at, Vec2 size) {
-    w::makeImage(bubble, "PatienceFrame", "Graphics/INGAME/patience_frame", at, size).raycastTarget = false;
-    engine::Image& fill = w::makeImage(bubble, "Patience", "Graphics/INGAME/patience_fill", at, size);
+    w::makeImage(bubble, "PatienceFrame", "Graphics/INGAME/patience_frame", at, size)
+        .raycastTarget = false;
+    engine::Image& fill =
+        w::makeImage(bubble, "Patience", "Graphics/INGAME/patience_fill", at, size);
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillOrigin = engine::FillOrigin::Left;
     fill.raycastTarget = false;
@@ -69,9 +71,11 @@ CountTimeOrder& addPatienceBar(GameObject& bubble, Vec2 at, Vec2 size) {
 }
 
 GameObject& buildOrderBubble(GameObject& root) {
-    engine::Image& bubble = w::makeImage(root, "OrderBanner", "Graphics/INGAME/order_bubble", kBubbleAt, kBubbleSize);
+    engine::Image& bubble =
+        w::makeImage(root, "OrderBanner", "Graphics/INGAME/order_bubble", kBubbleAt, kBubbleSize);
     bubble.raycastTarget = false;
-    for (int dishes = 1; dishes <= 3; ++dishes) addGroup(bubble.gameObject(), dishes, kLayouts[dishes - 1]);
+    for (int dishes = 1; dishes <= 3; ++dishes)
+        addGroup(bubble.gameObject(), dishes, kLayouts[dishes - 1]);
     addPatienceBar(bubble.gameObject(), {0, 46}, {150, 22});
     bubble.gameObject().setActive(false);
     return bubble.gameObject();
@@ -79,7 +83,8 @@ GameObject& buildOrderBubble(GameObject& root) {
 
 GameObject& buildSmallBubble(GameObject& root) {
     engine::Image& bubble =
-        w::makeImage(root, "SmallOrderBanner", "Graphics/INGAME/order_bubble_small", kSmallBubbleAt, kSmallBubbleSize);
+        w::makeImage(root, "SmallOrderBanner", "Graphics/INGAME/order_bubble_small", kSmallBubbleAt,
+                     kSmallBubbleSize);
     bubble.raycastTarget = false;
     addGroup(bubble.gameObject(), 1, {{{6, -10}}, {66, 46}});
     addPatienceBar(bubble.gameObject(), {6, 26}, {70, 12});
@@ -89,8 +94,8 @@ GameObject& buildSmallBubble(GameObject& root) {
 
 GameObject& buildReaction(GameObject& root) {
     GameObject& expressions = w::makeNode(root, "Expressions", {0, -318}, {200, 120});
-    w::makeImage(expressions, "Reaction", "Graphics/CharacterExpressions/good", {0, 0}, {150, 95}).raycastTarget =
-        false;
+    w::makeImage(expressions, "Reaction", "Graphics/CharacterExpressions/good", {0, 0}, {150, 95})
+        .raycastTarget = false;
     GameObject& bonus = w::makeNode(expressions, "GoldBonus", {70, -46});
     w::makeLabel(bonus, "Coins", "+1", 40, {0, 0}, {110, 50}).setColor(Color::hex(0xFFC928));
     expressions.setActive(false);
@@ -102,9 +107,12 @@ GameObject& buildComboBadge(GameObject& root) {
     engine::Label& label = w::makeLabel(combo, "Combo", "X3 COMBO", 40, {0, 0}, {220, 60});
     label.outlineColor = Color{0.0f, 0.0f, 51.0f / 255.0f, 1.0f};
     auto& animator = combo.addComponent<engine::Animator>();
-    animator.addState("combo", AnimationClip{{{"", AnimatedProperty::Scale,
-                                               {{0, 0.4f}, {0.18f, 1.25f, Ease::OutQuad}, {0.4f, 1.0f, Ease::OutBack}}}},
-                                             false});
+    animator.addState(
+        "combo",
+        AnimationClip{{{"",
+                        AnimatedProperty::Scale,
+                        {{0, 0.4f}, {0.18f, 1.25f, Ease::OutQuad}, {0.4f, 1.0f, Ease::OutBack}}}},
+                      false});
     combo.setActive(false);
     return combo;
 }
@@ -113,9 +121,11 @@ GameObject& buildComboBadge(GameObject& root) {
 void addMoodStates(engine::Animator& animator) {
     animator.addState("Moving", AnimationClip{{}, true});
     animator.addState("Idle", AnimationClip{{}, true});
-    animator.addState("Angry", AnimationClip{{{"", AnimatedProperty::Rotation,
-                                               {{0, 0}, {0.08f, -2.5f}, {0.16f, 2.5f}, {0.24f, 0}}}},
-                                             false});
+    animator.addState(
+        "Angry",
+        AnimationClip{
+            {{"", AnimatedProperty::Rotation, {{0, 0}, {0.08f, -2.5f}, {0.16f, 2.5f}, {0.24f, 0}}}},
+            false});
 }
 
 void buildCustomerLook(GameObject& root, int look) {
@@ -123,7 +133,8 @@ void buildCustomerLook(GameObject& root, int look) {
     GameObject& body = characters::buildCustomer(root, look, {0, 0}, kCustomerScale);
     auto& controller = root.addComponent<PlayerController>();
     controller.Character = body.handle();
-    controller.characterSound = root.addComponent<engine::AudioSource>().handleAs<engine::AudioSource>();
+    controller.characterSound =
+        root.addComponent<engine::AudioSource>().handleAs<engine::AudioSource>();
     auto& moods = root.addComponent<engine::Animator>();
     addMoodStates(moods);
     controller.animations = moods.handleAs<engine::Animator>();
@@ -134,17 +145,19 @@ void buildCustomerLook(GameObject& root, int look) {
     // A tap on the body sends the chef to serve this customer.
     GameObject& tapArea = w::makeNode(root, "Body", {0, -130}, {150, 260});
     tapArea.addComponent<engine::TapArea>();
-    tapArea.addComponent<engine::Button>().addListener([customer = controller.handleAs<PlayerController>()] {
-        if (PlayerController* c = customer.get()) c->ServeMe();
-    });
+    tapArea.addComponent<engine::Button>().addListener(
+        [customer = controller.handleAs<PlayerController>()] {
+            if (PlayerController* c = customer.get()) c->ServeMe();
+        });
 }
 
 }  // namespace
 
 void registerCustomerTemplates(engine::World& world) {
     for (int look = 1; look <= characters::kCustomerLooks; ++look) {
-        world.resources().registerTemplate("Game/Customers/Customer" + std::to_string(look),
-                                           [look](GameObject& root) { buildCustomerLook(root, look); });
+        world.resources().registerTemplate(
+            "Game/Customers/Customer" + std::to_string(look),
+            [look](GameObject& root) { buildCustomerLook(root, look); });
     }
 }
 

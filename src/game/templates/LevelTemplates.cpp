@@ -26,19 +26,25 @@ constexpr float kRewardFlightSeconds = 0.9f;
 
 const char* loseReason() {
     switch (GameSetting::gameLoseType) {
-        case 2: return "Time's up!";
-        case 3: return "Food burned!";
-        case 4: return "A customer left!";
-        default: return "Goal not reached";
+        case 2:
+            return "Time's up!";
+        case 3:
+            return "Food burned!";
+        case 4:
+            return "A customer left!";
+        default:
+            return "Goal not reached";
     }
 }
 
 // The banner drops in with a bounce, on real time: it may come up while the level is frozen.
-void buildBanner(GameObject& root, const char* sprite, const std::string& title, const char* sound) {
+void buildBanner(GameObject& root, const char* sprite, const std::string& title,
+                 const char* sound) {
     GameObject& banner = w::makeImage(root, "Banner", sprite, {0, -40}, {1100, 360}).gameObject();
     w::makeLabel(banner, "Title", title, 88, {0, 50}, {820, 110});
     banner.transform().setLocalScale(0.3f);
-    root.world().tweens()
+    root.world()
+        .tweens()
         .scale(banner, {1.0f, 1.0f}, kBannerPopSeconds)
         .setEase(engine::Ease::OutBack)
         .setUnscaledTime();
@@ -69,9 +75,12 @@ engine::ParticleSystem& addBurst(GameObject& parent, const std::string& name, Ve
 
 void buildFireworks(GameObject& root) {
     addBurst(root, "Burst1", {0, 0}, 0.0f, {kGold, Color::hex(0xFF7A3D), kCream});
-    addBurst(root, "Burst2", {-560, 60}, 0.35f, {Color::hex(0x5CC8FF), Color::hex(0xB48CFF), kCream});
-    addBurst(root, "Burst3", {-260, 180}, 0.7f, {Color::hex(0x6BD66B), kGold, Color::hex(0xFF5E8A)});
-    auto& confetti = w::makeNode(root, "Confetti", {-258, -200}).addComponent<engine::ParticleSystem>();
+    addBurst(root, "Burst2", {-560, 60}, 0.35f,
+             {Color::hex(0x5CC8FF), Color::hex(0xB48CFF), kCream});
+    addBurst(root, "Burst3", {-260, 180}, 0.7f,
+             {Color::hex(0x6BD66B), kGold, Color::hex(0xFF5E8A)});
+    auto& confetti =
+        w::makeNode(root, "Confetti", {-258, -200}).addComponent<engine::ParticleSystem>();
     confetti.setSprite("Particles/confetti");
     auto& c = confetti.settings;
     c.loop = false;

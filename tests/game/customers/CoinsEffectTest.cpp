@@ -18,7 +18,8 @@ protected:
 
     // A paid order's pile on place 3, as a customer leaves it.
     game::CoinsEffect& showPile(int coins, int tip) {
-        object("Canvas/OrderPlaces/OrderPlace3").getComponent<game::OrderPlace>()->customerInPlace = true;
+        object("Canvas/OrderPlaces/OrderPlace3").getComponent<game::OrderPlace>()->customerInPlace =
+            true;
         engine::GameObject& pile = object("Canvas/OrderPlaces/OrderPlace3/Coins");
         auto& effect = *pile.getComponent<game::CoinsEffect>();
         effect.coinValue = coins;
@@ -27,7 +28,9 @@ protected:
         return effect;
     }
     bool placeTaken() {
-        return object("Canvas/OrderPlaces/OrderPlace3").getComponent<game::OrderPlace>()->customerInPlace;
+        return object("Canvas/OrderPlaces/OrderPlace3")
+            .getComponent<game::OrderPlace>()
+            ->customerInPlace;
     }
 };
 

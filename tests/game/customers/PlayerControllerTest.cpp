@@ -28,12 +28,15 @@ protected:
         manager()->_gameMission = hold.handle();
     }
 
-    engine::GameObject& place(int index) { return object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index)); }
+    engine::GameObject& place(int index) {
+        return object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index));
+    }
 
     // A customer standing at place `index`: it orders at its next frame.
     PlayerController& customerAt(int index) {
         engine::GameObject& p = place(index);
-        engine::GameObject& customer = world.instantiate("Game/Customers/Customer1", &object("Canvas/Customers"));
+        engine::GameObject& customer =
+            world.instantiate("Game/Customers/Customer1", &object("Canvas/Customers"));
         customer.transform().setPosition(p.transform().position());
         auto& controller = *customer.getComponent<PlayerController>();
         controller._target = p.handle();
@@ -45,7 +48,8 @@ protected:
 
     // A fresh customer's draw, not shown anywhere.
     PlayerController& drawer() {
-        engine::GameObject& customer = world.instantiate("Game/Customers/Customer2", &object("Canvas/Customers"));
+        engine::GameObject& customer =
+            world.instantiate("Game/Customers/Customer2", &object("Canvas/Customers"));
         return *customer.getComponent<PlayerController>();
     }
 
@@ -66,7 +70,8 @@ protected:
         }
     }
     game::CoinsEffect& pileOf(int index) {
-        return *object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index) + "/Coins").getComponent<game::CoinsEffect>();
+        return *object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index) + "/Coins")
+                    .getComponent<game::CoinsEffect>();
     }
 };
 
@@ -121,7 +126,8 @@ TEST_P(OrderCaps, TheLevelsRulesShapeEveryDraw) {
             if (rule.maxFoodStageNumber == 1) {
                 EXPECT_EQ(c.randomFoodStage.front(), level.FoodStages.front());
             } else {
-                EXPECT_NE(std::find(level.FoodStages.begin(), level.FoodStages.end(), c.randomFoodStage.front()),
+                EXPECT_NE(std::find(level.FoodStages.begin(), level.FoodStages.end(),
+                                    c.randomFoodStage.front()),
                           level.FoodStages.end());
             }
         }
@@ -163,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(ByRestaurantAndLevel, Patience,
                                          PatienceCase{1, 15, true}, PatienceCase{2, 1, true},
                                          PatienceCase{4, 3, true}),
                          [](const auto& param) {
-                             return "Restaurant" + std::to_string(param.param.restaurant) + "Level" +
-                                    std::to_string(param.param.level);
+                             return "Restaurant" + std::to_string(param.param.restaurant) +
+                                    "Level" + std::to_string(param.param.level);
                          });
 
 TEST_F(PlayerControllerTest, PatienceStartsOverWithEveryServedDish) {
@@ -242,16 +248,17 @@ TEST(TutorialOrders, FollowTheTutorialsSteps) {
         int dishStep, stage;
         bool small;
     } cases[] = {
-        {1, 1, 2, "burgerDish", 1, 0, false}, {1, 1, 3, "ColaDish", 1, 0, false},
-        {1, 1, 7, std::nullopt, 0, 0, false}, {1, 2, 10, "FryDish", 1, 0, true},
-        {1, 6, 1, std::nullopt, 0, 0, false}, {1, 9, 1, "hotdogDish", 1, 0, false},
-        {1, 12, 1, "burgerDish", 1, 0, false}, {2, 3, 1, "pastaDish", 3, 2, false},
+        {1, 1, 2, "burgerDish", 1, 0, false},      {1, 1, 3, "ColaDish", 1, 0, false},
+        {1, 1, 7, std::nullopt, 0, 0, false},      {1, 2, 10, "FryDish", 1, 0, true},
+        {1, 6, 1, std::nullopt, 0, 0, false},      {1, 9, 1, "hotdogDish", 1, 0, false},
+        {1, 12, 1, "burgerDish", 1, 0, false},     {2, 3, 1, "pastaDish", 3, 2, false},
         {3, 4, 1, "SpringRollsDish", 3, 3, false}, {4, 2, 9, "RoundWafflesDish", 2, 0, true},
-        {4, 2, 10, std::nullopt, 0, 0, false}, {4, 5, 1, "SquaredWafflesDish", 4, 6, false},
+        {4, 2, 10, std::nullopt, 0, 0, false},     {4, 5, 1, "SquaredWafflesDish", 4, 6, false},
     };
     for (const auto& c : cases) {
         const auto order = game::tutorialOrder(c.restaurant, c.level, c.step);
-        SCOPED_TRACE(std::to_string(c.restaurant) + "/" + std::to_string(c.level) + " step " + std::to_string(c.step));
+        SCOPED_TRACE(std::to_string(c.restaurant) + "/" + std::to_string(c.level) + " step " +
+                     std::to_string(c.step));
         ASSERT_EQ(order.has_value(), c.dish.has_value());
         if (!order) continue;
         EXPECT_EQ(order->dish, *c.dish);

@@ -20,7 +20,9 @@ using engine::GameObject;
 class KitchenSceneTest : public testing_support::LevelSceneTest {
 protected:
     void setUpgrade(const char* key, int level) { world.preferences()->setInt(key, level); }
-    bool shown(const std::string& path) { return object("Canvas/Kitchen/" + path).activeInHierarchy(); }
+    bool shown(const std::string& path) {
+        return object("Canvas/Kitchen/" + path).activeInHierarchy();
+    }
     bool unlocked(const std::string& path) {
         auto* marker = object("Canvas/Kitchen/" + path).getComponent<game::UnlockItem>();
         return marker && marker->Unlocked;
@@ -51,7 +53,8 @@ protected:
     static bool offered(const GameObject& source) {
         if (source.activeInHierarchy()) return true;
         if (!source.getComponent<game::TappableCookedItem>()) return false;
-        const GameObject* slot = source.getComponent<game::UnlockItem>() ? &source : source.parent();
+        const GameObject* slot =
+            source.getComponent<game::UnlockItem>() ? &source : source.parent();
         const auto* marker = slot->getComponent<game::UnlockItem>();
         return marker && marker->Unlocked;
     }
@@ -66,13 +69,14 @@ struct SetUpCase {
 TEST_F(KitchenSceneTest, TheDinerShowsWhatEachLevelOffers) {
     const SetUpCase cases[] = {
         {1,
-         {"Back/ColaCup1", "Back/BurgerStation", "Back/BurgerPan1", "Back/BurgerPanLocker2", "Back/BurgerPanLocker3",
-          "Back/HotDogPanLocker1"},
-         {"Back/ColaCup2", "Back/BurgerPan2", "Back/BurgerPanLocker1", "Back/HotDogSausageTap", "Back/HotDogPan1",
-          "Front/HotDogBunTap", "Back/FriedTap", "Front/Tomato", "Front/Salad", "Front/Ketchup", "Front/Mustard",
-          "Front/Cookie"}},
+         {"Back/ColaCup1", "Back/BurgerStation", "Back/BurgerPan1", "Back/BurgerPanLocker2",
+          "Back/BurgerPanLocker3", "Back/HotDogPanLocker1"},
+         {"Back/ColaCup2", "Back/BurgerPan2", "Back/BurgerPanLocker1", "Back/HotDogSausageTap",
+          "Back/HotDogPan1", "Front/HotDogBunTap", "Back/FriedTap", "Front/Tomato", "Front/Salad",
+          "Front/Ketchup", "Front/Mustard", "Front/Cookie"}},
         {2,
-         {"Back/HotDogSausageTap", "Back/HotDogPan1", "Front/HotDogBunTap", "Back/FriedTap", "Front/Cookie"},
+         {"Back/HotDogSausageTap", "Back/HotDogPan1", "Front/HotDogBunTap", "Back/FriedTap",
+          "Front/Cookie"},
          {"Back/HotDogPan2", "Back/HotDogPanLocker1", "Front/Tomato", "Front/Ketchup",
           "Back/FriedTapPortion1/Fries"}},
         {4, {"Front/Tomato", "Front/Salad", "Front/Ketchup", "Front/Mustard"}, {}},
@@ -113,10 +117,12 @@ TEST_F(KitchenSceneTest, EveryKitchenHasItsItemsFromTheirLevels) {
         EXPECT_EQ(found, expected) << "restaurant " << restaurant;
 
         for (const auto& item : items) {
-            SCOPED_TRACE("restaurant " + std::to_string(restaurant) + ", " + std::string(item.name));
+            SCOPED_TRACE("restaurant " + std::to_string(restaurant) + ", " +
+                         std::string(item.name));
             openLevel(restaurant, item.unlockLevel);
             bool any = false;
-            for (const auto& [name, source] : itemSources()) any = any || (name == item.name && offered(*source));
+            for (const auto& [name, source] : itemSources())
+                any = any || (name == item.name && offered(*source));
             EXPECT_TRUE(any) << "not offered at level " << item.unlockLevel;
         }
     }

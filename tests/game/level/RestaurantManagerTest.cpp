@@ -40,7 +40,8 @@ protected:
     }
 };
 
-TEST_F(RestaurantManagerTest, MissionPopupHoldsTheLevelAndTheFirstCustomerComesWithinASecondOfPlay) {
+TEST_F(RestaurantManagerTest,
+       MissionPopupHoldsTheLevelAndTheFirstCustomerComesWithinASecondOfPlay) {
     openLevel(1, 1);
     EXPECT_EQ(GameSetting::_gameState, State::isPause);
     run.seconds(10);
@@ -54,8 +55,10 @@ TEST_F(RestaurantManagerTest, MissionPopupHoldsTheLevelAndTheFirstCustomerComesW
     ASSERT_NE(customer, nullptr);
     auto& controller = *customer->getComponent<game::PlayerController>();
     EXPECT_EQ(controller._target.get(), &object("Canvas/OrderPlaces/OrderPlace1"));
-    EXPECT_EQ(controller.invisiblePosition.get(), &object("Canvas/OrderPlaces/OrderPlace1/ServingSpot"));
-    EXPECT_TRUE(object("Canvas/OrderPlaces/OrderPlace1").getComponent<game::OrderPlace>()->customerInPlace);
+    EXPECT_EQ(controller.invisiblePosition.get(),
+              &object("Canvas/OrderPlaces/OrderPlace1/ServingSpot"));
+    EXPECT_TRUE(
+        object("Canvas/OrderPlaces/OrderPlace1").getComponent<game::OrderPlace>()->customerInPlace);
     secondsUntil([&] { return controller.isOrder; }, 20.0);
     EXPECT_TRUE(controller.isOrder);
     EXPECT_LT(engine::distance(customer->transform().position(),
@@ -70,7 +73,8 @@ struct ReleaseCase {
     std::vector<double> allowedGaps;
 };
 
-class ReleaseTiming : public RestaurantManagerTest, public testing::WithParamInterface<ReleaseCase> {};
+class ReleaseTiming : public RestaurantManagerTest,
+                      public testing::WithParamInterface<ReleaseCase> {};
 
 TEST_P(ReleaseTiming, CustomersComeAtTheRestaurantsPaceAndStopAfterTheLast) {
     const ReleaseCase& c = GetParam();
@@ -83,27 +87,30 @@ TEST_P(ReleaseTiming, CustomersComeAtTheRestaurantsPaceAndStopAfterTheLast) {
     }
     closeMission();
     for (double gap : releaseGaps(4)) {
-        const bool allowed = std::any_of(c.allowedGaps.begin(), c.allowedGaps.end(),
-                                         [&](double a) { return std::abs(gap - a) <= kFrameSlack; });
+        const bool allowed = std::any_of(c.allowedGaps.begin(), c.allowedGaps.end(), [&](double a) {
+            return std::abs(gap - a) <= kFrameSlack;
+        });
         EXPECT_TRUE(allowed) << "a release came after " << gap << " s";
     }
     EXPECT_EQ(topBar().countCustomer, 0);
     if (c.timed) return;  // a timed level releases as long as its clock runs
     EXPECT_EQ(topBar().txtCUS_NUM->text, "0");
     // Free every place: only the customer count stops the releases now.
-    for (auto& place : manager()->OrderPlace) place->getComponent<game::OrderPlace>()->setEnabled(false);
+    for (auto& place : manager()->OrderPlace)
+        place->getComponent<game::OrderPlace>()->setEnabled(false);
     run.seconds(30);
     EXPECT_EQ(manager()->CountCus, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByRestaurantAndKind, ReleaseTiming,
-    testing::Values(ReleaseCase{1, 1, false, {6, 7}}, ReleaseCase{2, 1, false, {4, 5}},
-                    ReleaseCase{1, 6, true, {8}}, ReleaseCase{3, 6, true, {6}}),
-    [](const auto& param) {
-        return "Restaurant" + std::to_string(param.param.restaurant) +
-               (param.param.timed ? "Timed" : "Count");
-    });
+INSTANTIATE_TEST_SUITE_P(ByRestaurantAndKind, ReleaseTiming,
+                         testing::Values(ReleaseCase{1, 1, false, {6, 7}},
+                                         ReleaseCase{2, 1, false, {4, 5}},
+                                         ReleaseCase{1, 6, true, {8}},
+                                         ReleaseCase{3, 6, true, {6}}),
+                         [](const auto& param) {
+                             return "Restaurant" + std::to_string(param.param.restaurant) +
+                                    (param.param.timed ? "Timed" : "Count");
+                         });
 
 TEST_F(RestaurantManagerTest, TimedClockRunsOnlyInPlayAndDecidesOnceAtZero) {
     levelRecord(1, 6).levelTime = 60;
@@ -219,7 +226,8 @@ TEST_P(LevelRules, RuleBreaksLoseUnlessTheLastCustomerEndsTheLevelFirst) {
 INSTANTIATE_TEST_SUITE_P(ByLevelType, LevelRules,
                          testing::Values(RuleCase{"FoodBurned", 8, 3, 1, 0, false, 3},
                                          RuleCase{"CustomerLeft", 16, 4, 0, 1, false, 4},
-                                         RuleCase{"LastCustomerLeftWithTheGoal", 16, 4, 0, 1, true, 0}),
+                                         RuleCase{"LastCustomerLeftWithTheGoal", 16, 4, 0, 1, true,
+                                                  0}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RestaurantManagerTest, ExtraTimeIsOfferedOnceThenTheLevelIsLost) {
@@ -247,7 +255,9 @@ TEST_F(RestaurantManagerTest, ExtraTimeIsOfferedOnceThenTheLevelIsLost) {
 TEST_F(RestaurantManagerTest, ComboEndsFourSecondsAfterItsLastDishOrTheFrameAfterTheSixth) {
     openLevel(1, 1);
     closeMission();
-    auto label = [&] { return object("Canvas/ComboTimerContainer/ComboCount").getComponent<engine::Label>(); };
+    auto label = [&] {
+        return object("Canvas/ComboTimerContainer/ComboCount").getComponent<engine::Label>();
+    };
     GameSetting::countComboDishesServed = 2;
     GameSetting::countComboTimer = 4.0f;
     label()->text = "2X";
@@ -265,8 +275,10 @@ TEST_F(RestaurantManagerTest, ComboEndsFourSecondsAfterItsLastDishOrTheFrameAfte
     EXPECT_EQ(GameSetting::countComboTimer, 0.0f);
     EXPECT_EQ(GameSetting::countComboDishesServed, 0);
     EXPECT_EQ(label()->text, "0");
-    EXPECT_FLOAT_EQ(
-        object("Canvas/ComboTimerContainer/ComboLoadingBar").getComponent<engine::Image>()->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(object("Canvas/ComboTimerContainer/ComboLoadingBar")
+                        .getComponent<engine::Image>()
+                        ->fillAmount(),
+                    0.0f);
 }
 
 }  // namespace

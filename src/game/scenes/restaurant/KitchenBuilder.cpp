@@ -28,7 +28,9 @@ constexpr Vec2 kClockSize{60, 68};
 constexpr Vec2 kBadgeSize{44, 44};
 constexpr const char* kHud = "Graphics/INGAME Top GUI/";
 
-Vec2 fromCanvas(Vec2 canvasPx) { return canvasPx - Vec2{960, 540}; }
+Vec2 fromCanvas(Vec2 canvasPx) {
+    return canvasPx - Vec2{960, 540};
+}
 
 engine::Image& addImage(GameObject& object, std::string_view sprite) {
     auto& image = object.addComponent<engine::Image>();
@@ -39,9 +41,10 @@ engine::Image& addImage(GameObject& object, std::string_view sprite) {
 // Binds a tap on `object` to `call` of its component T, for as long as both exist.
 template <class T>
 void onTap(GameObject& object, T& component, void (T::*call)()) {
-    object.addComponent<engine::Button>().addListener([target = component.template handleAs<T>(), call] {
-        if (T* t = target.get()) (t->*call)();
-    });
+    object.addComponent<engine::Button>().addListener(
+        [target = component.template handleAs<T>(), call] {
+            if (T* t = target.get()) (t->*call)();
+        });
 }
 
 }  // namespace
@@ -60,11 +63,12 @@ GameObject& KitchenBuilder::group(GameObject& parent, std::string name) {
 }
 
 GameObject& KitchenBuilder::place(GameObject& parent, std::string name, Spot spot) {
-    return w::makeNode(parent, std::move(name), fromCanvas({spot.foot.x, spot.foot.y - spot.size.y * 0.5f}),
-                       spot.size);
+    return w::makeNode(parent, std::move(name),
+                       fromCanvas({spot.foot.x, spot.foot.y - spot.size.y * 0.5f}), spot.size);
 }
 
-GameObject& KitchenBuilder::decor(GameObject& parent, std::string name, std::string_view sprite, Spot spot) {
+GameObject& KitchenBuilder::decor(GameObject& parent, std::string name, std::string_view sprite,
+                                  Spot spot) {
     GameObject& object = place(parent, std::move(name), spot);
     addImage(object, sprite).raycastTarget = false;
     return object;
@@ -79,7 +83,8 @@ GameObject& KitchenBuilder::laneSpot(GameObject& owner, float canvasX) {
 
 const Dish* KitchenBuilder::dishNamed(std::string_view dishName) const {
     const FoodStages* stages = FoodStages::instance.get();
-    const Restaurant* restaurant = stages ? findRestaurant(stages->Restaurants, restaurant_) : nullptr;
+    const Restaurant* restaurant =
+        stages ? findRestaurant(stages->Restaurants, restaurant_) : nullptr;
     if (restaurant) {
         for (const Dish& dish : restaurant->dish) {
             if (dish.DishName == dishName) return &dish;
@@ -95,9 +100,10 @@ CookingTimer& KitchenBuilder::clock(GameObject& owner, Vec2 centrePx, float seco
     GameObject& node = w::makeNode(owner, CookingTimer::kClockName, centrePx, kClockSize);
     auto& timer = node.addComponent<CookingTimer>();
     const std::string hud = kHud;
-    timer.imgClock = w::makeImage(node, "Face", hud + "clock1", {0, 0}, kClockSize).handleAs<engine::Image>();
-    timer.imgClockEmpty =
-        w::makeImage(node, "Empty", hud + "clock1_empty", {0, 0}, kClockSize).handleAs<engine::Image>();
+    timer.imgClock =
+        w::makeImage(node, "Face", hud + "clock1", {0, 0}, kClockSize).handleAs<engine::Image>();
+    timer.imgClockEmpty = w::makeImage(node, "Empty", hud + "clock1_empty", {0, 0}, kClockSize)
+                              .handleAs<engine::Image>();
     engine::Image& full = w::makeImage(node, "Full", hud + "clock1_full", {0, 0}, kClockSize);
     full.fillMethod = engine::FillMethod::Radial360;
     full.fillOrigin = engine::FillOrigin::Top;
@@ -125,8 +131,9 @@ TappableDish& KitchenBuilder::plate(GameObject& parent, std::string name, std::s
     return dish;
 }
 
-TappableDish& KitchenBuilder::singleDishPlate(GameObject& parent, std::string name, std::string_view dishName,
-                                              std::string_view sprite, Spot spot) {
+TappableDish& KitchenBuilder::singleDishPlate(GameObject& parent, std::string name,
+                                              std::string_view dishName, std::string_view sprite,
+                                              Spot spot) {
     GameObject& object = place(parent, std::move(name), spot);
     addImage(object, sprite);
     // Put on its stage before the plate records the stage it comes back to.
@@ -139,20 +146,23 @@ TappableDish& KitchenBuilder::singleDishPlate(GameObject& parent, std::string na
     return dish;
 }
 
-TappableDish& KitchenBuilder::drinkCup(GameObject& parent, std::string name, std::string_view dishName,
-                                       std::string_view empty, std::string_view full, Spot spot, float seconds) {
+TappableDish& KitchenBuilder::drinkCup(GameObject& parent, std::string name,
+                                       std::string_view dishName, std::string_view empty,
+                                       std::string_view full, Spot spot, float seconds) {
     TappableDish& cup = singleDishPlate(parent, std::move(name), dishName, empty, spot);
     CookingTimer& timer = clock(cup.gameObject(), {0, -spot.size.y * 0.5f - 30}, seconds,
                                 CookingTimer::FoodOption::Drinks);
-    timer.foodToReplaceWhenCooked = cup.gameObject().getComponent<engine::Image>()->handleAs<engine::Image>();
+    timer.foodToReplaceWhenCooked =
+        cup.gameObject().getComponent<engine::Image>()->handleAs<engine::Image>();
     timer.imgToReplaceWhenCooked = full;
     timer.imgFood = timer.foodToReplaceWhenCooked;
     cup.gameObject().setActive(false);  // the machine's upgrade level shows it
     return cup;
 }
 
-TappableIngredient& KitchenBuilder::ingredient(GameObject& parent, std::string item, std::string_view sprite,
-                                               Spot spot, GameObject& plates) {
+TappableIngredient& KitchenBuilder::ingredient(GameObject& parent, std::string item,
+                                               std::string_view sprite, Spot spot,
+                                               GameObject& plates) {
     GameObject& object = place(parent, std::move(item), spot);
     addImage(object, sprite);
     auto& station = object.addComponent<TappableIngredient>();
@@ -164,7 +174,8 @@ TappableIngredient& KitchenBuilder::ingredient(GameObject& parent, std::string i
     return station;
 }
 
-TappableCookedItem& KitchenBuilder::cookedItem(GameObject& slot, const Food& food, float laneX, GameObject& plates) {
+TappableCookedItem& KitchenBuilder::cookedItem(GameObject& slot, const Food& food, float laneX,
+                                               GameObject& plates) {
     GameObject& object = w::makeNode(slot, food.item, food.offsetPx, food.size);
     engine::Image& image = addImage(object, food.raw);
     object.setTag(TappableCookedItem::kTag);
@@ -183,8 +194,8 @@ TappableCookedItem& KitchenBuilder::cookedItem(GameObject& slot, const Food& foo
     return item;
 }
 
-TappableItems& KitchenBuilder::grill(GameObject& parent, const Grill& g, GameObject& plates, Objects& pans,
-                                     Objects& lockers) {
+TappableItems& KitchenBuilder::grill(GameObject& parent, const Grill& g, GameObject& plates,
+                                     Objects& pans, Objects& lockers) {
     GameObject& station = place(parent, g.station, g.stationSpot);
     addImage(station, g.stationSprite);
     auto& items = station.addComponent<TappableItems>();
@@ -196,8 +207,9 @@ TappableItems& KitchenBuilder::grill(GameObject& parent, const Grill& g, GameObj
         if (!g.panSprite.empty()) addImage(pan, g.panSprite).raycastTarget = false;
         pan.addComponent<UnlockItem>().WithChildrenToUnlock = true;
         cookedItem(pan, g.food, spot.foot.x, plates);
-        engine::Image& badge = w::makeImage(pan, "noBurn", std::string(kHud) + "noBurn",
-                                            {spot.size.x * 0.5f - 14, -spot.size.y * 0.5f + 10}, kBadgeSize);
+        engine::Image& badge =
+            w::makeImage(pan, "noBurn", std::string(kHud) + "noBurn",
+                         {spot.size.x * 0.5f - 14, -spot.size.y * 0.5f + 10}, kBadgeSize);
         badge.raycastTarget = false;
         badge.gameObject().setActive(false);
         pan.setActive(false);
@@ -205,13 +217,15 @@ TappableItems& KitchenBuilder::grill(GameObject& parent, const Grill& g, GameObj
         items.ItemsToShow.push_back(pan.handle());
     }
     for (std::size_t i = 0; i < g.pans.size() && !g.lockerSprite.empty(); ++i) {
-        lockers.push_back(decor(parent, g.panName + "Locker" + std::to_string(i + 1), g.lockerSprite, g.pans[i])
-                              .handle());
+        lockers.push_back(
+            decor(parent, g.panName + "Locker" + std::to_string(i + 1), g.lockerSprite, g.pans[i])
+                .handle());
     }
     return items;
 }
 
-TappableItems& KitchenBuilder::batch(GameObject& parent, const Batch& b, GameObject& plates, Objects& portions) {
+TappableItems& KitchenBuilder::batch(GameObject& parent, const Batch& b, GameObject& plates,
+                                     Objects& portions) {
     GameObject& station = place(parent, b.station, b.stationSpot);
     addImage(station, b.stationSprite);
     auto& items = station.addComponent<TappableItems>();

@@ -67,8 +67,8 @@ public:
         std::string raw;
         std::string cooked;
         engine::Vec2 size;
-        engine::Vec2 offsetPx;  // from the pan's centre
-        float seconds;          // each phase
+        engine::Vec2 offsetPx;   // from the pan's centre
+        float seconds;           // each phase
         bool quickCook = false;  // the cooking phase runs five times faster
         // Set: the food goes straight into the chef's free hand as this dish.
         std::string dish = {};
@@ -83,7 +83,7 @@ public:
         std::string station;  // object name
         std::string stationSprite;
         Spot stationSpot;
-        std::string panName;  // "BurgerPan" -> "BurgerPan1", ...
+        std::string panName;    // "BurgerPan" -> "BurgerPan1", ...
         std::string panSprite;  // "" for a spot with nothing under the food
         std::string lockerSprite;
         std::vector<Spot> pans;

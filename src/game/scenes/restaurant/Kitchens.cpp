@@ -14,10 +14,18 @@ void buildKitchen(engine::GameObject& canvas, int restaurant) {
     auto& states = kitchen.addComponent<DishesStates>();
     KitchenBuilder builder(kitchen, restaurant, states);
     switch (restaurant) {
-        case 1: buildKitchen1(builder); break;
-        case 2: buildKitchen2(builder); break;
-        case 3: buildKitchen3(builder); break;
-        default: buildKitchen4(builder); break;
+        case 1:
+            buildKitchen1(builder);
+            break;
+        case 2:
+            buildKitchen2(builder);
+            break;
+        case 3:
+            buildKitchen3(builder);
+            break;
+        default:
+            buildKitchen4(builder);
+            break;
     }
 }
 

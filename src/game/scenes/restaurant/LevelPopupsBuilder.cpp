@@ -51,10 +51,13 @@ GameObject& buildOffer(GameObject& canvas) {
     GameObject& window = makeMessageWindow(popup, "So close!", "The level is slipping away!");
     auto& offer = popup.addComponent<CustomerBuyTime>();
     GameObject& goal = w::makeNode(window, "GoalRow", {0, 5}, {520, 90});
-    w::makeImage(goal, "Coin", "Graphics/INGAME Top GUI/coin", {-150, 0}, {76, 76}).raycastTarget = false;
-    offer.Goal = w::makeLabel(goal, "Goal", "0/0", 52, {20, 0}, {240, 70}).handleAs<engine::Label>();
+    w::makeImage(goal, "Coin", "Graphics/INGAME Top GUI/coin", {-150, 0}, {76, 76}).raycastTarget =
+        false;
+    offer.Goal =
+        w::makeLabel(goal, "Goal", "0/0", 52, {20, 0}, {240, 70}).handleAs<engine::Label>();
     GameObject& holder = w::makeNode(goal, "LevelTypeContainer", {190, 0}, {90, 90});
-    w::makeImage(holder, "Holder", "Graphics/INGAME Top GUI/goal_holder", {0, 0}, {90, 90}).raycastTarget = false;
+    w::makeImage(holder, "Holder", "Graphics/INGAME Top GUI/goal_holder", {0, 0}, {90, 90})
+        .raycastTarget = false;
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
         w::makeImage(holder, icon, std::string("Graphics/INGAME Top GUI/") + icon, {0, 0}, {66, 66})
             .gameObject()
@@ -69,7 +72,8 @@ GameObject& buildOffer(GameObject& canvas) {
 }
 
 // The end of a level as its banner left it: the result screens take this place.
-GameObject& buildResult(GameObject& canvas, const char* name, const char* banner, const char* title) {
+GameObject& buildResult(GameObject& canvas, const char* name, const char* banner,
+                        const char* title) {
     GameObject& popup = makePopup(canvas, name);
     GameObject& art = w::makeImage(popup, "Banner", banner, {0, -40}, {1100, 360}).gameObject();
     w::makeLabel(art, "Title", title, 88, {0, 50}, {820, 110});

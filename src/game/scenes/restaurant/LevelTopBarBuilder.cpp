@@ -19,9 +19,12 @@ namespace w = widgets;
 constexpr float kBarY = -482;  // centre of the strip, from the canvas centre
 constexpr Vec2 kStarSize{54, 54};
 
-std::string hud(const char* name) { return std::string("Graphics/INGAME Top GUI/") + name; }
+std::string hud(const char* name) {
+    return std::string("Graphics/INGAME Top GUI/") + name;
+}
 
-engine::Handle<engine::Image> makeBar(GameObject& parent, const char* name, Vec2 centre, Vec2 size) {
+engine::Handle<engine::Image> makeBar(GameObject& parent, const char* name, Vec2 centre,
+                                      Vec2 size) {
     w::makeImage(parent, std::string(name) + "Frame", "UI/progress_frame", centre, size);
     engine::Image& fill = w::makeImage(parent, name, "UI/progress_fill", centre, size);
     fill.fillMethod = engine::FillMethod::Horizontal;
@@ -42,8 +45,8 @@ void buildCoins(GameObject& bar, GameTopBar& topBar) {
     w::makeImage(coins, "Panel", hud("topbar_panel"), {0, 0}, {620, 100});
     w::makeImage(coins, "CoinsImg", hud("coin"), {-250, 0}, {84, 84});
     addLandingBurst(coins, "coinTopEffect", {-250, 0});
-    topBar.txtCoins = w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44})
-                          .handleAs<engine::Label>();
+    topBar.txtCoins =
+        w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44}).handleAs<engine::Label>();
     const Vec2 barCentre{40, 22};
     const Vec2 barSize{420, 34};
     topBar.CoinBar = makeBar(coins, "CoinBar", barCentre, barSize);
@@ -51,9 +54,10 @@ void buildCoins(GameObject& bar, GameTopBar& topBar) {
     // Each star sits where the bar stands when it is won.
     constexpr std::array<float, 3> kAt{0.6f, 0.75f, 1.0f};
     std::array<engine::Handle<engine::Image>*, 3> stars{&topBar.imgStar1, &topBar.imgStar2,
-                                                         &topBar.imgStar3};
+                                                        &topBar.imgStar3};
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        const float x = barCentre.x - barSize.x * 0.5f + barSize.x * kAt[i] - (i == 2 ? 14.0f : 0.0f);
+        const float x =
+            barCentre.x - barSize.x * 0.5f + barSize.x * kAt[i] - (i == 2 ? 14.0f : 0.0f);
         *stars[i] = w::makeImage(coins, "imgStar" + std::to_string(i + 1), hud("star_empty"),
                                  {x, barCentre.y}, kStarSize)
                         .handleAs<engine::Image>();
@@ -100,7 +104,8 @@ GameTopBar& buildLevelTopBar(GameObject& canvas, std::function<void()> onPause) 
     buildCustomersLeft(bar, topBar);
     buildExperience(bar, topBar);
     buildGoalIcon(bar, topBar);
-    engine::Image& pause = w::makeImage(bar, "PauseButton", hud("pause_button"), {860, 0}, {100, 100});
+    engine::Image& pause =
+        w::makeImage(bar, "PauseButton", hud("pause_button"), {860, 0}, {100, 100});
     pause.gameObject().addComponent<engine::Button>().addListener(std::move(onPause));
     return topBar;
 }

@@ -26,7 +26,9 @@ struct Decor {
 constexpr float kSwingDegrees = 3.5f;
 constexpr float kSwingSeconds = 2.4f;
 
-Decor still(const char* file, Vec2 size, Vec2 topLeft) { return {file, size, topLeft, std::nullopt, false}; }
+Decor still(const char* file, Vec2 size, Vec2 topLeft) {
+    return {file, size, topLeft, std::nullopt, false};
+}
 Decor swinging(const char* file, Vec2 size, Vec2 topLeft, Vec2 hinge) {
     return {file, size, topLeft, hinge, false};
 }
@@ -57,7 +59,9 @@ std::vector<Decor> decorOf(int number) {
     }
 }
 
-Vec2 fromCanvas(Vec2 canvasPx) { return canvasPx - Vec2{960, 540}; }
+Vec2 fromCanvas(Vec2 canvasPx) {
+    return canvasPx - Vec2{960, 540};
+}
 
 void place(engine::GameObject& parent, const std::string& folder, const Decor& decor, int index) {
     engine::World& world = parent.world();
@@ -79,7 +83,11 @@ void place(engine::GameObject& parent, const std::string& folder, const Decor& d
             .setPingPong();
     }
     if (decor.flickers) {
-        world.tweens().fade(object, 0.82f, 0.9f).setEase(engine::Ease::InOutSine).setRepeat(-1).setPingPong();
+        world.tweens()
+            .fade(object, 0.82f, 0.9f)
+            .setEase(engine::Ease::InOutSine)
+            .setRepeat(-1)
+            .setPingPong();
     }
 }
 
