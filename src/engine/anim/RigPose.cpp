@@ -2,31 +2,47 @@
 
 namespace engine {
 
+RigPose::Entry* RigPose::find(std::string_view part, PartProperty property) {
+    for (Entry& entry : entries_) {
+        if (entry.property == property && entry.part == part) return &entry;
+    }
+    return nullptr;
+}
+
+const RigPose::Entry* RigPose::find(std::string_view part, PartProperty property) const {
+    return const_cast<RigPose*>(this)->find(part, property);
+}
+
+RigPose::Entry& RigPose::at(std::string_view part, PartProperty property) {
+    if (Entry* entry = find(part, property)) return *entry;
+    return entries_.emplace_back(Entry{std::string(part), property});
+}
+
 void RigPose::add(const RigAnimation& animation, float seconds, float weight) {
     if (weight <= 0.0f) return;
     // Channels of one animation on the same property add up but cover it only once.
-    std::map<Key, float> sums;
+    RigPose sums;
     for (const MotionChannel& channel : animation.channels) {
-        sums[{channel.part, channel.property}] += channel.valueAt(seconds);
+        sums.at(channel.part, channel.property).value += channel.valueAt(seconds);
     }
-    for (const auto& [key, sum] : sums) {
-        Entry& entry = entries_[key];
-        entry.value += weight * sum;
+    for (const Entry& sum : sums.entries_) {
+        Entry& entry = at(sum.part, sum.property);
+        entry.value += weight * sum.value;
         entry.coverage += weight;
     }
 }
 
 void RigPose::layerOnto(RigPose& below) const {
-    for (const auto& [key, entry] : entries_) {
-        Entry& under = below.entries_[key];
+    for (const Entry& entry : entries_) {
+        Entry& under = below.at(entry.part, entry.property);
         under.value = under.value * (1.0f - entry.coverage) + entry.value;
         under.coverage += entry.coverage * (1.0f - under.coverage);
     }
 }
 
-float RigPose::offset(const std::string& part, PartProperty property) const {
-    const auto it = entries_.find({part, property});
-    return it == entries_.end() ? 0.0f : it->second.value;
+float RigPose::offset(std::string_view part, PartProperty property) const {
+    const Entry* entry = find(part, property);
+    return entry ? entry->value : 0.0f;
 }
 
 }  // namespace engine

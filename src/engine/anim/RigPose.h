@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/RigAnimation.h"
 
@@ -19,16 +19,23 @@ public:
     // proportion to its coverage.
     void layerOnto(RigPose& below) const;
     // 0 where nothing moves the part's property.
-    float offset(const std::string& part, PartProperty property) const;
+    float offset(std::string_view part, PartProperty property) const;
 
 private:
     struct Entry {
+        std::string part;
+        PartProperty property;
         float value = 0.0f;  // already scaled by the weights
         float coverage = 0.0f;
     };
-    using Key = std::pair<std::string, PartProperty>;
 
-    std::map<Key, Entry> entries_;
+    // A rig moves a dozen part properties at most: a flat list searched in order is faster
+    // than a tree of strings, and every character is posed every frame.
+    Entry* find(std::string_view part, PartProperty property);
+    const Entry* find(std::string_view part, PartProperty property) const;
+    Entry& at(std::string_view part, PartProperty property);
+
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine
