@@ -79,19 +79,24 @@ CURVES = [
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 2, 1, 3, 1, 2, 1, 4, 1, 2, 3, 1,
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
-     "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3}},
+     "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
+     "no_run_patience": 5},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
-     "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3}},
+     "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
+     "no_run_patience": 5},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
-     "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4}},
+     "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
+     "no_run_patience": 5},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
      "customers": (6, 26), "patience": (50, 26), "time": (70, 160),
-     "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5}},
+     "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
+     # Waffles of four and five steps take longest: a no-run level waits longer for them.
+     "no_run_patience": 14},
 ]
 
 STAR_SHARES = (0.5, 0.72, 0.9)  # of a perfect run with slightly unlucky orders
@@ -189,7 +194,7 @@ def make_level(restaurant, level):
     max_food_id = step_value(curve["max_food_id"], level)
     max_dishes = 1 if level < curve["two_dishes_from"] else (
         2 if level < curve["three_dishes_from"] else 3)
-    patience = round(ramp(*curve["patience"], level)) + (5 if level_type == 4 else 0)
+    patience = round(ramp(*curve["patience"], level)) + (curve["no_run_patience"] if level_type == 4 else 0)
     entries = kitchen_limits(kitchen["dishes"], level, max_food_id)
     mean, variance = order_value(kitchen["dishes"], entries, max_food_id, max_dishes)
 

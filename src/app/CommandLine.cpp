@@ -17,6 +17,12 @@ bool parseCount(const std::string& text, int& out) {
     return ec == std::errc{} && ptr == end && out > 0;
 }
 
+bool parseSeed(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -36,6 +42,9 @@ std::string usage() {
            "  --screenshot FILE       with --headless: render one frame to a PNG and quit\n"
            "  --scene NAME            start in the scene NAME\n"
            "  --start R L             open level L of restaurant R\n"
+           "  --autoplay R L          headless: the bot plays level L of restaurant R and prints\n"
+           "                          its result as one line of JSON\n"
+           "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
            "  --seconds S             simulate S seconds first (headless)\n"
@@ -79,12 +88,24 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             Options::LevelChoice choice;
             if (l && (!parseCount(*r, choice.restaurant) || !parseCount(*l, choice.level))) {
                 result.error =
-                    "--start takes a restaurant and a level number, not "
-                    " + *r + "
-                    " + *l + "
-                    "";
+                    "--start takes a restaurant and a level number, not \"" + *r + " " + *l + "\"";
             }
             o.start = choice;
+        } else if (arg == "--autoplay") {
+            const std::string* r = value();
+            const std::string* l = r ? value() : nullptr;
+            Options::LevelChoice choice;
+            if (l && (!parseCount(*r, choice.restaurant) || !parseCount(*l, choice.level))) {
+                result.error = "--autoplay takes a restaurant and a level number, not \"" + *r +
+                               " " + *l + "\"";
+            }
+            o.autoplay = choice;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (const auto* v = value(); v && !parseSeed(*v, seed)) {
+                result.error = "--seed takes a whole number, not \"" + *v + "\"";
+            }
+            o.seed = seed;
         } else if (arg == "--tap") {
             if (const auto* v = value()) o.script.push_back({*v, 0.0});
         } else if (arg == "--wait") {
@@ -115,6 +136,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
     if (!o.script.empty() && !o.headless) result.error = "--tap and --wait need --headless";
     if (o.start && o.scene) result.error = "--start and --scene cannot go together";
+    if (o.autoplay && !o.headless) result.error = "--autoplay needs --headless";
+    if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
+        result.error =
+            "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ struct Options {
         int level = 0;
     };
     std::optional<LevelChoice> start;
+    // --autoplay R L (headless): the bot plays level L of restaurant R and prints its result.
+    std::optional<LevelChoice> autoplay;
+    // --seed N: where the world's random numbers start (the bot's runs start from 1 without it).
+    std::optional<std::uint64_t> seed;
     // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:
     // tap the object at PATH, or let S seconds of play pass.
     struct ScriptStep {

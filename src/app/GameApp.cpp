@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "backend/AssetRoot.h"
 #include "backend/HeadlessTarget.h"
 #include "backend/SdlAudioOutput.h"
@@ -70,6 +71,13 @@ int GameApp::run() {
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
     game::installGame(world_, setup);
     game::startGame(world_, std::move(data.data));
+    if (options_.autoplay) {
+        const int code = runAutoplay(world_, {options_.autoplay->restaurant,
+                                              options_.autoplay->level, options_.seed.value_or(1)});
+        world_.preferences()->save();
+        return code;
+    }
+    if (options_.seed) world_.random().setSeed(*options_.seed);
     if (options_.start) {
         const auto [restaurant, level] = *options_.start;
         if (!game::startLevel(world_, restaurant, level)) {

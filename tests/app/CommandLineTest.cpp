@@ -54,7 +54,7 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
         {{"--start", "1"}, "--start needs a value"},
-        {{"--start", "one", "2"}, "--start takes a restaurant and a level number"},
+        {{"--start", "one", "2"}, "--start takes a restaurant and a level number, not \"one 2\""},
         {{"--start", "1", "0"}, "--start takes a restaurant and a level number"},
         {{"--start", "1", "1", "--scene", "Sandbox"}, "--start and --scene cannot go together"},
         {{"--tap", "Canvas/A"}, "--tap and --wait need --headless"},

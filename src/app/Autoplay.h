@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/bot/LevelBot.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// What a bot's run of one level came to.
+struct AutoplayResult {
+    int restaurant = 0;
+    int level = 0;
+    std::uint64_t seed = 0;
+    bool decided = false;  // won or lost before the time limit
+    bool won = false;
+    int loseType = 0;  // the level's lose type; 0 when won
+    int stars = 0;
+    int coins = 0;
+    int customersServed = 0;
+    int customersLeftUnserved = 0;
+    int dishesServed = 0;
+    int foodBurned = 0;
+    double simulatedSeconds = 0.0;
+    double wallMilliseconds = 0.0;
+
+    // One line of JSON; an undecided run counts as lost.
+    std::string json() const;
+};
+
+struct AutoplaySettings {
+    int restaurant = 1;
+    int level = 1;
+    std::uint64_t seed = 1;  // for the world's random numbers
+    game::LevelBot::Options bot = {};
+    // A level with no decision after this much play counts as lost.
+    double limitSeconds = 30.0 * 60.0;
+};
+
+// Opens the level as the map does and lets the bot play it through the taps of the real input
+// path at 60 frames a second, until the level is won or lost or the limit is reached. The world
+// has the game installed and started. Nothing when there is no such level.
+std::optional<AutoplayResult> autoplay(engine::World& world, const AutoplaySettings& settings);
+
+// --autoplay: plays, prints the result line on stdout and gives the exit code: 0 for a
+// decided level, 1 for one undecided at the limit, 2 for a level that does not exist.
+int runAutoplay(engine::World& world, const AutoplaySettings& settings);
+
+}  // namespace app

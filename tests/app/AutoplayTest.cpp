@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "support/LevelSceneTest.h"
+#include "support/ScratchStore.h"
+
+namespace {
+
+using Strategy = game::LevelBot::Strategy;
+
+class AutoplayTest : public testing_support::LevelSceneTest {
+protected:
+    app::AutoplayResult play(int restaurant, int level, Strategy strategy = Strategy::Serve,
+                             std::uint64_t seed = 1) {
+        app::AutoplaySettings settings;
+        settings.restaurant = restaurant;
+        settings.level = level;
+        settings.seed = seed;
+        settings.bot.strategy = strategy;
+        const std::optional<app::AutoplayResult> result = app::autoplay(world, settings);
+        if (!result) throw std::runtime_error("no such level");
+        return *result;
+    }
+};
+
+TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOfEachRestaurant) {
+    for (int restaurant = 1; restaurant <= 4; ++restaurant) {
+        const game::LevelDB record = levelRecord(restaurant, 1);
+        const app::AutoplayResult result = play(restaurant, 1);
+        EXPECT_TRUE(result.decided) << restaurant;
+        EXPECT_TRUE(result.won) << restaurant;
+        EXPECT_EQ(result.loseType, 0) << restaurant;
+        EXPECT_GE(result.coins, record.star1) << restaurant;
+        EXPECT_GE(result.stars, 1) << restaurant;
+        EXPECT_EQ(result.customersServed, record.customerNbr) << restaurant;
+        EXPECT_EQ(result.customersLeftUnserved, 0) << restaurant;
+        EXPECT_GE(result.dishesServed, record.customerNbr) << restaurant;
+        EXPECT_EQ(result.foodBurned, 0) << restaurant;
+        EXPECT_GT(result.simulatedSeconds, 0.0) << restaurant;
+    }
+}
+
+TEST_F(AutoplayTest, ServingOnlyWrongPlatesLosesTheLevel) {
+    const struct {
+        int restaurant;
+        int level;
+        int loseType;  // 1 the customers are gone, 2 the level's time is out
+    } cases[] = {{2, 1, 1}, {1, 6, 2}};
+    for (const auto& c : cases) {
+        const app::AutoplayResult result = play(c.restaurant, c.level, Strategy::WrongPlates);
+        EXPECT_TRUE(result.decided) << c.restaurant << "-" << c.level;
+        EXPECT_FALSE(result.won) << c.restaurant << "-" << c.level;
+        EXPECT_EQ(result.loseType, c.loseType) << c.restaurant << "-" << c.level;
+        EXPECT_EQ(result.stars, 0) << c.restaurant << "-" << c.level;
+        EXPECT_EQ(result.customersServed, 0) << c.restaurant << "-" << c.level;
+        EXPECT_EQ(result.dishesServed, 0) << c.restaurant << "-" << c.level;
+    }
+}
+
+// Also right after another level, whose last frame could draw numbers after the seed.
+TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGame) {
+    app::AutoplayResult first = play(3, 5, Strategy::Serve, 5);
+    app::AutoplayResult again = play(3, 5, Strategy::Serve, 5);
+    first.wallMilliseconds = again.wallMilliseconds = 0;
+    EXPECT_EQ(first.json(), again.json());
+    EXPECT_EQ(first.seed, 5u);
+}
+
+TEST_F(AutoplayTest, ALevelStillUndecidedAtTheLimitCountsAsLost) {
+    app::AutoplaySettings settings;
+    settings.limitSeconds = 10;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::runAutoplay(world, settings), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const nlohmann::json line = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_NE(said.find("still undecided after"), std::string::npos) << said;
+    EXPECT_EQ(line["result"], "lost");
+    EXPECT_NEAR(line["simulatedSeconds"].get<double>(), 10.0, 0.05);
+}
+
+TEST_F(AutoplayTest, ALevelThatIsNotThereIsRefused) {
+    for (const auto& [restaurant, level] : std::vector<std::pair<int, int>>{{1, 31}, {5, 1}}) {
+        app::AutoplaySettings settings;
+        settings.restaurant = restaurant;
+        settings.level = level;
+        EXPECT_FALSE(app::autoplay(world, settings));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app::runAutoplay(world, settings), 2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_NE(said.find("there is no level " + std::to_string(level) + " in restaurant " +
+                            std::to_string(restaurant)),
+                  std::string::npos)
+            << said;
+    }
+}
+
+TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {
+    app::AutoplayResult result;
+    result.restaurant = 2;
+    result.level = 7;
+    result.seed = 42;
+    result.decided = true;
+    result.loseType = 4;
+    result.coins = 33;
+    result.customersServed = 3;
+    result.customersLeftUnserved = 1;
+    result.dishesServed = 5;
+    result.foodBurned = 2;
+    result.simulatedSeconds = 61.016666;
+    result.wallMilliseconds = 12.6;
+    const std::string text = result.json();
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const auto line = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> keys;
+    for (const auto& item : line.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"restaurant", "level", "seed", "result", "loseType",
+                                              "stars", "coins", "customersServed",
+                                              "customersLeftUnserved", "dishesServed", "foodBurned",
+                                              "simulatedSeconds", "wallMilliseconds"}));
+    EXPECT_EQ(line["result"], "lost");
+    EXPECT_EQ(line["loseType"], 4);
+    EXPECT_EQ(line["seed"], 42);
+    EXPECT_DOUBLE_EQ(line["simulatedSeconds"].get<double>(), 61.02);
+    EXPECT_EQ(line["wallMilliseconds"], 13);
+    result.won = true;
+    EXPECT_EQ(nlohmann::json::parse(result.json())["result"], "won");
+}
+
+TEST(AutoplayCommandLine, ReadsTheLevelAndTheSeed) {
+    const auto r = app::parseCommandLine(
+        {"--headless", "--autoplay", "3", "12", "--seed", "9", "--save-dir", "/tmp/s"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplay->restaurant, 3);
+    EXPECT_EQ(r.options.autoplay->level, 12);
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_FALSE(app::parseCommandLine({"--headless", "--autoplay", "1", "1"}).options.seed);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--headless", "--autoplay", "1"}, "--autoplay needs a value"},
+        {{"--headless", "--autoplay", "one", "2"},
+         "--autoplay takes a restaurant and a level number"},
+        {{"--headless", "--autoplay", "1", "0"},
+         "--autoplay takes a restaurant and a level number"},
+        {{"--autoplay", "1", "1"}, "--autoplay needs --headless"},
+        {{"--headless", "--autoplay", "1", "1", "--start", "1", "1"},
+         "--autoplay plays its level alone"},
+        {{"--headless", "--autoplay", "1", "1", "--tap", "Canvas/A"},
+         "--autoplay plays its level alone"},
+        {{"--headless", "--seed", "-3"}, "--seed takes a whole number"},
+        {{"--headless", "--seed", "x"}, "--seed takes a whole number"},
+    };
+    for (const auto& c : refused) {
+        const std::string error = app::parseCommandLine(c.args).error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(AutoplayApp, PrintsTheResultOfALevelAndRefusesOneThatIsNot) {
+    app::Options options;
+    options.headless = true;
+    options.saveDir = testing_support::freshScratchDir();
+    options.autoplay = app::Options::LevelChoice{1, 1};
+    options.seed = 3;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::GameApp(options).run(), 0);
+    const nlohmann::json line = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(line["result"], "won");
+    EXPECT_EQ(line["seed"], 3);
+
+    options.autoplay = app::Options::LevelChoice{1, 31};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::GameApp(options).run(), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("there is no level 31 in restaurant 1"),
+              std::string::npos);
+}
+
+}  // namespace
