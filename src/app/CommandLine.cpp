@@ -42,8 +42,8 @@ std::string usage() {
            "  --screenshot FILE       with --headless: render one frame to a PNG and quit\n"
            "  --scene NAME            start in the scene NAME\n"
            "  --start R L             open level L of restaurant R\n"
-           "  --autoplay R L          headless: the bot plays level L of restaurant R and prints\n"
-           "                          its result as one line of JSON\n"
+           "  --autoplay R L          the bot plays level L of restaurant R (headless: prints\n"
+           "                          its result as one line of JSON; in a window, to watch)\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
@@ -136,7 +136,6 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
     if (!o.script.empty() && !o.headless) result.error = "--tap and --wait need --headless";
     if (o.start && o.scene) result.error = "--start and --scene cannot go together";
-    if (o.autoplay && !o.headless) result.error = "--autoplay needs --headless";
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";

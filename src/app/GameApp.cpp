@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "game/GameData.h"
 #include "game/GameSetup.h"
 #include "game/core/DataRoot.h"
+#include "game/core/GameSetting.h"
 #include "game/level/LevelStart.h"
 #include "game/scenes/SceneCatalog.h"
 
@@ -25,6 +27,14 @@ namespace {
 
 // The game's target frame rate; without vsync (a software renderer) the loop would spin.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+// How long a watched bot's level stays on its end banner before the window closes.
+constexpr double kAutoplayLinger = 3.0;
+
+bool levelDecided() {
+    using State = game::GameSetting::GameState;
+    return game::GameSetting::_gameState == State::isGameWin ||
+           game::GameSetting::_gameState == State::isGameover;
+}
 
 }  // namespace
 
@@ -71,9 +81,23 @@ int GameApp::run() {
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
     game::installGame(world_, setup);
     game::startGame(world_, std::move(data.data));
-    if (options_.autoplay) {
+    if (options_.autoplay && options_.headless) {
         const int code = runAutoplay(world_, {options_.autoplay->restaurant,
                                               options_.autoplay->level, options_.seed.value_or(1)});
+        world_.preferences()->save();
+        return code;
+    }
+    if (options_.autoplay) {
+        // The bot plays in the window at the game's own pace, for watching it.
+        world_.random().setSeed(options_.seed.value_or(1));
+        const auto [restaurant, level] = *options_.autoplay;
+        if (!game::startLevel(world_, restaurant, level)) {
+            std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
+                      << " (restaurants 1 to 4, levels 1 to 30)\n";
+            return 2;
+        }
+        game::LevelBot bot(world_, {});
+        const int code = runWindowed(assets, &bot);
         world_.preferences()->save();
         return code;
     }
@@ -92,7 +116,7 @@ int GameApp::run() {
             return 2;
         }
     }
-    const int code = options_.headless ? runHeadless(assets) : runWindowed(assets);
+    const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
     // A clean exit keeps what the player did.
     world_.preferences()->save();
     return code;
@@ -128,7 +152,7 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     return 0;
 }
 
-int GameApp::runWindowed(const backend::AssetRoot& assets) {
+int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) {
     std::unique_ptr<backend::SdlWindow> window;
     try {
         window = std::make_unique<backend::SdlWindow>(assets, "Brasova");
@@ -143,8 +167,23 @@ int GameApp::runWindowed(const backend::AssetRoot& assets) {
     auto last = Clock::now();
     engine::DrawList list;
     int presented = 0;
+    std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
+    double decidedFor = 0.0;
     while (window->pumpEvents(world_)) {
         const auto frameStart = Clock::now();
+        if (bot) {
+            if (pressed) {
+                world_.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed);
+                pressed.reset();
+            } else if (engine::GameObject* target = bot->nextTap()) {
+                pressed = engine::canvasCentreOf(*target);
+                world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
+            }
+            // A few seconds on the end banner, then the window closes.
+            if (levelDecided())
+                decidedFor += std::chrono::duration<double>(frameStart - last).count();
+            if (decidedFor > kAutoplayLinger) break;
+        }
         world_.step(std::chrono::duration<float>(frameStart - last).count());
         last = frameStart;
         list.clear();

@@ -7,6 +7,10 @@ namespace backend {
 class AssetRoot;
 }
 
+namespace game {
+class LevelBot;
+}
+
 namespace app {
 
 // The running game: the world, its save store, the scenes, and the frame loop in a window
@@ -22,7 +26,8 @@ private:
     int validateData() const;
     void openStore();
     int runHeadless(const backend::AssetRoot& assets);
-    int runWindowed(const backend::AssetRoot& assets);
+    // With a bot, it taps for the player and the window closes a little after the decision.
+    int runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot);
 
     Options options_;
     engine::World world_;

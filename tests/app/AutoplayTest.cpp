@@ -155,7 +155,6 @@ TEST(AutoplayCommandLine, ReadsTheLevelAndTheSeed) {
          "--autoplay takes a restaurant and a level number"},
         {{"--headless", "--autoplay", "1", "0"},
          "--autoplay takes a restaurant and a level number"},
-        {{"--autoplay", "1", "1"}, "--autoplay needs --headless"},
         {{"--headless", "--autoplay", "1", "1", "--start", "1", "1"},
          "--autoplay plays its level alone"},
         {{"--headless", "--autoplay", "1", "1", "--tap", "Canvas/A"},

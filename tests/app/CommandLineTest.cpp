@@ -67,3 +67,16 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, AutoplayAlsoPlaysInAWindowToWatch) {
+    const auto r = app::parseCommandLine({"--autoplay", "2", "5", "--seed", "3"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(r.options.headless);
+    ASSERT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.autoplay->restaurant, 2);
+    EXPECT_EQ(r.options.autoplay->level, 5);
+}
+
+}  // namespace
