@@ -15,6 +15,8 @@ const RigPose::Entry* RigPose::find(std::string_view part, PartProperty property
 
 RigPose::Entry& RigPose::at(std::string_view part, PartProperty property) {
     if (Entry* entry = find(part, property)) return *entry;
+    // Poses are made and dropped every frame: one allocation, not a growing series.
+    if (entries_.empty()) entries_.reserve(kTypicalEntries);
     return entries_.emplace_back(Entry{std::string(part), property});
 }
 

@@ -35,6 +35,8 @@ private:
     const Entry* find(std::string_view part, PartProperty property) const;
     Entry& at(std::string_view part, PartProperty property);
 
+    static constexpr std::size_t kTypicalEntries = 16;
+
     std::vector<Entry> entries_;
 };
 

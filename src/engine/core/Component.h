@@ -49,6 +49,10 @@ public:
     void stopCoroutine(CoroutineId id);
     void stopAllCoroutines();
 
+    // False for a component with no start, fixedUpdate, update or lateUpdate of its own (a
+    // drawn widget): the frame's passes leave it out. Its other hooks are delivered as usual.
+    virtual bool runsEachFrame() const { return true; }
+
     template <class T>
     Handle<T> handleAs() {
         return Handle<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));

@@ -130,6 +130,7 @@ private:
     SceneManager scenes_;
 
     std::vector<Component*> updateList_;  // rebuilt before a frame when the tree changed
+    std::vector<Component*> startList_;   // those of updateList_ still to start
     bool structureChanged_ = true;
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy_;
     std::vector<std::weak_ptr<Component>> componentsToDestroy_;

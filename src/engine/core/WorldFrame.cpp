@@ -27,8 +27,13 @@ void World::step(float realDeltaSeconds) {
 
 void World::rebuildUpdateList() {
     updateList_.clear();
+    startList_.clear();
     const std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        for (const auto& c : o.components_) updateList_.push_back(c.get());
+        for (const auto& c : o.components_) {
+            if (!c->runsEachFrame()) continue;
+            updateList_.push_back(c.get());
+            if (!c->started_) startList_.push_back(c.get());
+        }
         for (const auto& child : o.children_) collect(*child);
     };
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
@@ -46,8 +51,10 @@ void World::forEachRunnable(Hook&& hook) {
     }
 }
 
+// Only the components not started yet are looked at; a started one leaves the list.
 void World::runStarts() {
-    for (Component* c : updateList_) {
+    std::erase_if(startList_, [](const Component* c) { return c->started_; });
+    for (Component* c : startList_) {
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();

@@ -15,9 +15,13 @@ public:
     void setColor(Color c) override { color_ = c; }
     bool raycastTarget = true;
     bool catchesPointer() const override { return raycastTarget; }
+    // Widgets are drawn, never updated: the frame's passes skip the thousands of them.
+    bool runsEachFrame() const override { return false; }
 
 protected:
-    Color tinted(const DrawContext& context) const { return color_.withAlpha(color_.a * context.alpha); }
+    Color tinted(const DrawContext& context) const {
+        return color_.withAlpha(color_.a * context.alpha);
+    }
 
 private:
     Color color_ = Color::white();
