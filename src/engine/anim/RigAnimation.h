@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class PartProperty {
     ScaleY,
     Scale,  // both axes together
 };
+inline constexpr std::size_t kPartProperties = 6;
 
 enum class MotionShape {
     Sine,   // smooth back and forth around the rest pose (breathing, arm swing)

@@ -42,9 +42,12 @@ void RigPose::layerOnto(RigPose& below) const {
     }
 }
 
-float RigPose::offset(std::string_view part, PartProperty property) const {
-    const Entry* entry = find(part, property);
-    return entry ? entry->value : 0.0f;
+RigPose::PartOffsets RigPose::offsetsOf(std::string_view part) const {
+    PartOffsets offsets{};
+    for (const Entry& entry : entries_) {
+        if (entry.part == part) offsets[static_cast<std::size_t>(entry.property)] = entry.value;
+    }
+    return offsets;
 }
 
 }  // namespace engine

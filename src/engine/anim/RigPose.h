@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,9 @@ public:
     // Puts this pose over `below`: each offset it covers replaces the one there in
     // proportion to its coverage.
     void layerOnto(RigPose& below) const;
-    // 0 where nothing moves the part's property.
-    float offset(std::string_view part, PartProperty property) const;
+    // Every property of one part, indexed by PartProperty; 0 where nothing moves it.
+    using PartOffsets = std::array<float, kPartProperties>;
+    PartOffsets offsetsOf(std::string_view part) const;
 
 private:
     struct Entry {

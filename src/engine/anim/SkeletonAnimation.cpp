@@ -110,7 +110,10 @@ void SkeletonAnimation::pose(const std::string& path, const Part& part,
                              const RigPose& combined) const {
     GameObject* object = part.object.get();
     if (!object) return;
-    const auto offset = [&](PartProperty property) { return combined.offset(path, property); };
+    const RigPose::PartOffsets offsets = combined.offsetsOf(path);
+    const auto offset = [&](PartProperty property) {
+        return offsets[static_cast<std::size_t>(property)];
+    };
     const float uniform = offset(PartProperty::Scale);
     Transform& t = object->transform();
     t.setLocalPosition(part.restPosition +
