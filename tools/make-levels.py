@@ -80,23 +80,23 @@ CURVES = [
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 5},
+     "no_run_patience": 5, "late_stars": 0.0},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 5},
+     "no_run_patience": 5, "late_stars": 0.15},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 5},
+     "no_run_patience": 5, "late_stars": 0.3},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
      "customers": (6, 26), "patience": (50, 26), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 14},
+     "no_run_patience": 14, "late_stars": 0.0},
 ]
 
 STAR_SHARES = (0.5, 0.72, 0.9)  # of a perfect run with slightly unlucky orders
@@ -178,9 +178,9 @@ def rounded(coins):
     return max(step, int(round(coins / step)) * step)
 
 
-def stars(customers, mean, variance):
+def stars(customers, mean, variance, tightening=1.0):
     base = customers * mean - 0.5 * math.sqrt(customers * variance)
-    thresholds = [rounded(base * share) for share in STAR_SHARES]
+    thresholds = [rounded(base * share * tightening) for share in STAR_SHARES]
     for i in (1, 2):
         thresholds[i] = max(thresholds[i], thresholds[i - 1] + 5)
     return thresholds
@@ -211,7 +211,10 @@ def make_level(restaurant, level):
         if strict:
             customers = max(3, round(customers * 0.85))
         served = customers
-    star1, star2, star3 = stars(served, mean, variance)
+    # Restaurants whose last levels the bot found no harder than their middle ones ask more
+    # coins of each star as they go.
+    tightening = 1.0 + curve["late_stars"] * (level - 1) / (LEVELS - 1)
+    star1, star2, star3 = stars(served, mean, variance, tightening)
     gems = (2 + (level - 1) // 10 + (1 if restaurant >= 2 else 0) + (1 if strict else 0) +
             (2 if level == LEVELS else 0))
     return {"LevelNumber": level, "gems": gems, "customerNbr": customers,
