@@ -47,6 +47,25 @@ TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOfEachRestaurant) {
     }
 }
 
+// A timed level (R1 L6), one lost by burning food (R3 L7) and one lost by a customer leaving
+// (R4 L9): the bot keeps to each rule and wins.
+TEST_F(AutoplayTest, TheBotWinsLevelsWithAClockANoBurnAndANoRunRule) {
+    const struct { int restaurant, level, levelType; } levels[] = {{1, 6, 2}, {3, 7, 3}, {4, 9, 4}};
+    for (const auto& l : levels) {
+        ASSERT_EQ(levelRecord(l.restaurant, l.level).levelType, l.levelType);
+        const app::AutoplayResult result = play(l.restaurant, l.level);
+        EXPECT_TRUE(result.won) << l.restaurant << "/" << l.level;
+        EXPECT_GE(result.coins, levelRecord(l.restaurant, l.level).star1)
+            << l.restaurant << "/" << l.level;
+        if (l.levelType == 3) {
+            EXPECT_EQ(result.foodBurned, 0);
+        }
+        if (l.levelType == 4) {
+            EXPECT_EQ(result.customersLeftUnserved, 0);
+        }
+    }
+}
+
 TEST_F(AutoplayTest, ServingOnlyWrongPlatesLosesTheLevel) {
     const struct {
         int restaurant;
