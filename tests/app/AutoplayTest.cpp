@@ -106,6 +106,7 @@ TEST_F(AutoplayTest, ALevelStillUndecidedAtTheLimitCountsAsLost) {
 }
 
 TEST_F(AutoplayTest, ALevelThatIsNotThereIsRefused) {
+    expectErrorLine("GameLevelsDB: no level");
     for (const auto& [restaurant, level] : std::vector<std::pair<int, int>>{{1, 31}, {5, 1}}) {
         app::AutoplaySettings settings;
         settings.restaurant = restaurant;

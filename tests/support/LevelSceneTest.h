@@ -32,6 +32,7 @@ protected:
         game::startGame(world, shippedData());
         world.random().setSeed(7);
         run.frames(1);  // the persistent objects settle and seed the store
+        failOnUnexpectedErrors();
         engine::log().clear();
     }
 
@@ -54,11 +55,7 @@ protected:
 
     game::RestaurantManager* manager() const { return game::RestaurantManager::instance.get(); }
     game::GameTopBar& topBar() const { return *game::GameTopBar::instance.get(); }
-    engine::GameObject& object(std::string_view path) {
-        engine::GameObject* found = world.find(path);
-        if (!found) throw std::runtime_error("no object at " + std::string(path));
-        return *found;
-    }
+    engine::GameObject& object(std::string_view path) { return mustFind(world, path); }
 
     // Seconds of play until `done` holds (checked every frame), at most `limit`.
     double secondsUntil(const std::function<bool()>& done, double limit) {

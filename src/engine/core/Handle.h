@@ -1,8 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 namespace engine {
+
+namespace detail {
+// Stops the program: a dead handle was dereferenced with ->.
+[[noreturn]] void deadHandleDereferenced(const std::type_info& type);
+}  // namespace detail
 
 // A weak reference to an object or component owned by the world. Reading it after its
 // target was destroyed gives nullptr, never a dangling pointer. The pointer `get()` returns
@@ -19,7 +25,15 @@ public:
     Handle(const Handle<U>& other) : target_(other.weak()) {}
 
     T* get() const { return target_.lock().get(); }
-    T* operator->() const { return get(); }
+    // In checked builds (no NDEBUG) a dead handle stops here with its type named, instead of
+    // crashing somewhere inside the call; test the handle or get() first where it may be gone.
+    T* operator->() const {
+        T* target = get();
+#ifndef NDEBUG
+        if (!target) detail::deadHandleDereferenced(typeid(T));
+#endif
+        return target;
+    }
     explicit operator bool() const { return !target_.expired(); }
     bool expired() const { return target_.expired(); }
     void reset() { target_.reset(); }

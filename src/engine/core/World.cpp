@@ -129,7 +129,8 @@ void World::walkTopMostFirst(const std::function<bool(GameObject&)>& visit) cons
 GameObject* World::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     walk([&](GameObject& o) {
-        if (!found && o.compareTag(tag) && !o.isDestroyed()) found = &o;
+        if (o.isDestroyed()) return false;  // nor its children: they go with it
+        if (!found && o.compareTag(tag)) found = &o;
         return found == nullptr;
     });
     return found;
@@ -138,7 +139,8 @@ GameObject* World::findWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     walk([&](GameObject& o) {
-        if (o.compareTag(tag) && !o.isDestroyed()) found.push_back(&o);
+        if (o.isDestroyed()) return false;
+        if (o.compareTag(tag)) found.push_back(&o);
         return true;
     });
     return found;

@@ -54,11 +54,11 @@ public:
     // Keeps a root object alive across scene loads.
     void dontDestroyOnLoad(GameObject& object);
 
-    // Active objects of the live scenes only.
+    // Active objects of the live scenes only. Lookups skip objects destroyed this frame and
+    // their children.
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     // "Root" or "Root/child/grandchild", in the active scene, then the persistent one.
-    // Lookups skip objects destroyed this frame.
     GameObject* find(std::string_view path) const;
     template <class T>
     T* findObjectOfType() const;
@@ -140,8 +140,9 @@ template <class T>
 T* World::findObjectOfType() const {
     T* found = nullptr;
     walk([&](GameObject& o) {
-        if (found || !o.activeInHierarchy()) return false;
-        if (!o.isDestroyed()) found = o.getComponent<T>();  // one going this frame is no answer
+        // One going this frame is no answer, nor are its children.
+        if (found || !o.activeInHierarchy() || o.isDestroyed()) return false;
+        found = o.getComponent<T>();
         return found == nullptr;
     });
     return found;

@@ -15,10 +15,16 @@ public:
     void setColor(Color c) override { color_ = c; }
     bool raycastTarget = true;
     bool catchesPointer() const override { return raycastTarget; }
-    // Widgets are drawn, never updated: the frame's passes skip the thousands of them.
-    bool runsEachFrame() const override { return false; }
+    // Widgets are drawn, never updated: the frame's passes skip the thousands of them, so
+    // the per-frame hooks are closed to subclasses (they would never run).
+    bool runsEachFrame() const final { return false; }
 
 protected:
+    void start() final {}
+    void fixedUpdate() final {}
+    void update() final {}
+    void lateUpdate() final {}
+
     Color tinted(const DrawContext& context) const {
         return color_.withAlpha(color_.a * context.alpha);
     }

@@ -117,10 +117,15 @@ TEST_F(TreeTest, LookupsSkipObjectsDestroyedThisFrame) {
     GameObject& staying = world.createObject("Staying");
     staying.setTag("Thing");
     auto& kept = staying.addComponent<testing_support::Recorder>(journal, "staying");
+    GameObject& goingChild = world.createObject("Child", &going);
+    goingChild.setTag("Thing");
+    goingChild.addComponent<testing_support::Recorder>(journal, "going child");
     world.destroy(going);
     EXPECT_EQ(world.findWithTag("Thing"), &staying);
+    EXPECT_EQ(world.findGameObjectsWithTag("Thing"), std::vector<GameObject*>{&staying});
     EXPECT_EQ(world.findObjectOfType<testing_support::Recorder>(), &kept);
     EXPECT_EQ(world.find("Going"), nullptr);
+    EXPECT_EQ(world.find("Going/Child"), nullptr);
 }
 
 TEST_F(TreeTest, DestroyingDuringUpdateIsSafeForSelfSiblingsAndParents) {

@@ -292,6 +292,7 @@ TEST_F(MissionPopupTest, CallsNoButtonOffersChangeNothing) {
 }
 
 TEST_F(MissionPopupTest, WithoutAStoreEveryStockIsEmptyAndNothingCanBeBought) {
+    expectErrorLine("MissionPopup: no store");
     world.setPreferences(nullptr);
     setLevel(2, 1);
     MissionPopup& popup = open();

@@ -35,6 +35,7 @@ TEST_F(LevelsSetTest, NothingStoredOrZeroReadsAsLevelOneOfRestaurantOne) {
 }
 
 TEST_F(LevelsSetTest, MapObjectNameGivesTheRestaurantByItsFirstNumber) {
+    expectErrorLine("LevelsSet: no restaurant number");
     const struct {
         const char* name;
         int restaurant;
@@ -214,6 +215,7 @@ TEST_F(LevelLoadTest, EachLevelStartsFromClearedCountersWithItsOwnRecord) {
 }
 
 TEST_F(LevelLoadTest, MissingLevelLogsOneErrorAndLeavesTheStateCleared) {
+    expectErrorLine("GameLevelsDB: no level");
     LevelsSet::SetCurrentRestaurantLevel(world, 2);
     LevelsSet::loadLevelGameplayInfo(world);
     playSomething();
@@ -235,6 +237,7 @@ TEST_F(LevelLoadTest, MissingLevelLogsOneErrorAndLeavesTheStateCleared) {
 }
 
 TEST_F(LevelsSetTest, LevelStartWithoutADatabaseLogsOneError) {
+    expectErrorLine("no level database");
     LevelsSet::loadLevelGameplayInfo(world);
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, ""), 1u);
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "no level database"), 1u);

@@ -1,0 +1,28 @@
+#include "support/TestSprites.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "backend/AssetRoot.h"
+#include "backend/SpriteLoader.h"
+
+namespace testing_support {
+namespace {
+
+// Reading an SVG's size costs a parse: each file is read once per process, not per test.
+std::shared_ptr<const engine::SpriteAsset> gameSprite(std::string_view path) {
+    static const auto readFile = backend::makeSpriteLoader(backend::AssetRoot::locate());
+    static std::map<std::string, std::shared_ptr<const engine::SpriteAsset>, std::less<>> known;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    if (auto it = known.find(path); it != known.end()) return it->second;
+    return known.emplace(std::string(path), readFile(path)).first->second;
+}
+
+}  // namespace
+
+void useGameSprites(engine::World& world) { world.resources().sprites().setLoader(gameSprite); }
+
+}  // namespace testing_support

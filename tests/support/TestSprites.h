@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+namespace testing_support {
+
+// Gives `world` the game's own sprites (their natural sizes read from assets/ once per test
+// process), so scene tests see the art the game sees and a missing picture is a real error.
+void useGameSprites(engine::World& world);
+
+}  // namespace testing_support
