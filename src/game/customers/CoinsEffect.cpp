@@ -7,6 +7,7 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kCashSound = "Sound/sound_cash";
 
 RestaurantManager* CoinsEffect::Manage() {
     if (!_manage) {
-        if (engine::GameObject* canvas = world().findWithTag("Canvas")) {
+        if (engine::GameObject* canvas = world().findWithTag(names::canvas)) {
             if (auto* manager = canvas->getComponent<RestaurantManager>()) {
                 _manage = manager->handleAs<RestaurantManager>();
             }

@@ -12,6 +12,8 @@
 #include "game/customers/OrderPlace.h"
 #include "game/customers/mainCharacter.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/StoreKeys.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -46,7 +48,7 @@ CountTimeOrder* barOf(const engine::Handle<engine::GameObject>& bubble) {
 
 float effectsVolume(engine::World& world) {
     const engine::PreferenceStore* store = world.preferences();
-    return store ? store->getFloat("VolumeSound") : 1.0f;
+    return store ? store->getFloat(keys::volumeSound) : 1.0f;
 }
 
 }  // namespace
@@ -57,12 +59,11 @@ void PlayerController::start() {
     findSkeleton();
     switchMood("Moving", "walking");
     engine::PreferenceStore* store = world().preferences();
-    const std::string restaurant = std::to_string(GameSetting::currentRestaurant);
-    AquariumLvl = store ? store->getInt("Aquarium_" + restaurant) : 0;
-    TVLvl = store ? store->getInt("TV_" + restaurant) : 0;
+    AquariumLvl = store ? store->getInt(keys::interior(keys::aquarium, GameSetting::currentRestaurant)) : 0;
+    TVLvl = store ? store->getInt(keys::interior(keys::tv, GameSetting::currentRestaurant)) : 0;
     if (const InteriorUpgradeDB* table = InteriorUpgradeDB::instance()) {
-        bonusInfo = table->getInteriorUpgrade("TV", TVLvl);
-        dishPriceInfo = table->getInteriorUpgrade("Aquarium", AquariumLvl);
+        bonusInfo = table->getInteriorUpgrade(keys::tv, TVLvl);
+        dishPriceInfo = table->getInteriorUpgrade(keys::aquarium, AquariumLvl);
     }
     if (engine::AudioSource* voice = characterSound.get()) {
         voice->setClip(kMoveSound);
@@ -95,7 +96,7 @@ void PlayerController::update() {
 
 RestaurantManager* PlayerController::Manage() {
     if (!_manage) {
-        if (engine::GameObject* canvas = world().findWithTag("Canvas")) {
+        if (engine::GameObject* canvas = world().findWithTag(names::canvas)) {
             if (auto* manager = canvas->getComponent<RestaurantManager>())
                 _manage = manager->handleAs<RestaurantManager>();
         }

@@ -8,6 +8,7 @@
 #include "game/customers/TutorialOrders.h"
 #include "game/kitchen/DishItemStage.h"
 #include "game/kitchen/FoodStages.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -126,8 +127,7 @@ void PlayerController::ShowSmallBannerOrder() {
 }
 
 bool PlayerController::checkTutorialLevel(int tutorialStep) {
-    const std::string done = "TutRes" + std::to_string(GameSetting::currentRestaurant) + "Level" +
-                             std::to_string(GameSetting::currentLevel);
+    const std::string done = keys::tutorialDone(GameSetting::currentRestaurant, GameSetting::currentLevel);
     const engine::PreferenceStore* store = world().preferences();
     if (store && store->hasKey(done)) return false;  // that level's tutorial is over
     const std::optional<TutorialOrder> order =

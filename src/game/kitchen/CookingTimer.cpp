@@ -12,6 +12,7 @@
 #include "game/kitchen/TappableItems.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,6 @@ constexpr const char* kSmokeTemplate = "Game/burnSmoke";
 constexpr const char* kFireBallTemplate = "Game/FireBall";
 constexpr const char* kBurnSound = "Sound/meat_burn";
 constexpr const char* kTablesItem = "Tables";
-constexpr const char* kTablesKeyPrefix = "Tables_";
 // The cola machine pours once per cup; every other cooking sound loops.
 constexpr std::string_view kPoursOnceOwner = "Coke";
 constexpr float kFasterRate = 5.0f;
@@ -60,7 +60,7 @@ void CookingTimer::onEnable() {
 
     const engine::PreferenceStore* store = world().preferences();
     TablesLvl =
-        store ? store->getInt(kTablesKeyPrefix + std::to_string(GameSetting::currentRestaurant))
+        store ? store->getInt(keys::interior(keys::tables, GameSetting::currentRestaurant))
               : 0;
     const InteriorUpgradeDB* interior = InteriorUpgradeDB::instance();
     tablesTimeInfo =
@@ -235,7 +235,7 @@ void CookingTimer::setFill(float amount) {
 
 float CookingTimer::effectsVolume() const {
     const engine::PreferenceStore* store = world().preferences();
-    return store ? store->getFloat("VolumeSound") : 1.0f;
+    return store ? store->getFloat(keys::volumeSound) : 1.0f;
 }
 
 void CookingTimer::playCookingSound() {

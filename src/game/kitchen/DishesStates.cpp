@@ -7,6 +7,7 @@
 #include "game/core/GameConstant.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 namespace {
@@ -83,16 +84,16 @@ void DishesStates::showFrom(const Object& object, int fromLevel) const {
 }
 
 void DishesStates::setUpRestaurant1() {
-    upgradeGroup(Coke, "CokeMachineUpgrade");
-    upgradeGroup(BurgerPans, "BurgerPanUpgrade", &BurgerPanLockers);
+    upgradeGroup(Coke, keys::cokeMachineUpgrade);
+    upgradeGroup(BurgerPans, keys::burgerPanUpgrade, &BurgerPanLockers);
     if (offers(GC::hotdogUnlockLevel)) {
         show(HotDogBunTap);
         show(HotDogSausageTap);
-        upgradeGroup(HotDogPans, "HotdogPanUpgrade", &HotDogPanLockers);
+        upgradeGroup(HotDogPans, keys::hotdogPanUpgrade, &HotDogPanLockers);
     }
     if (offers(GC::friesUnlockLevel)) {
         show(FriedTap);
-        unlockOnly(Fries, "FryUpgrade");
+        unlockOnly(Fries, keys::fryUpgrade);
     }
     showFrom(Tomato, GC::tomatoUnlockLevel);
     showFrom(Ketchup, GC::mustardAndKetchupUnlockLevel);
@@ -102,15 +103,15 @@ void DishesStates::setUpRestaurant1() {
 }
 
 void DishesStates::setUpRestaurant2() {
-    upgradeGroup(Coffee, "CoffeeMachineUpgrade");
-    upgradeGroup(PastaPans, "PastaPanUpgrade", &PastaPanLockers);
+    upgradeGroup(Coffee, keys::coffeeMachineUpgrade);
+    upgradeGroup(PastaPans, keys::pastaPanUpgrade, &PastaPanLockers);
     if (offers(GC::salmonUnlockLevel)) {
         show(SalmonMeatTap);
-        upgradeGroup(SalmonPans, "SalmonPanUpgrade", &SalmonPanLockers);
+        upgradeGroup(SalmonPans, keys::salmonPanUpgrade, &SalmonPanLockers);
     }
     if (offers(GC::soupUnlockLevel)) {
         show(SoupTap);
-        unlockOnly(SmallSoup, "SoupUpgrade");
+        unlockOnly(SmallSoup, keys::soupUpgrade);
     }
     showFrom(Cheese, GC::cheeseUnlockLevel);
     showFrom(Chilli, GC::chilliUnlockLevel);
@@ -121,19 +122,19 @@ void DishesStates::setUpRestaurant2() {
 }
 
 void DishesStates::setUpRestaurant3() {
-    upgradeGroup(Tea, "TeaUpgrade");
-    upgradeGroup(SpringRollsPans, "SpringRollsPanUpgrade", &SpringRollsPanLockers);
+    upgradeGroup(Tea, keys::teaUpgrade);
+    upgradeGroup(SpringRollsPans, keys::springRollsPanUpgrade, &SpringRollsPanLockers);
     if (offers(GC::chickenWingsUnlockLevel)) {
         show(ChickenWingsTap);
-        upgradeGroup(ChickenWingsPans, "ChickenWingsPanUpgrade", &ChickenWingsPanLockers);
+        upgradeGroup(ChickenWingsPans, keys::chickenWingsPanUpgrade, &ChickenWingsPanLockers);
     }
     if (offers(GC::shrimpsUnlockLevel)) {
         show(ShrimpsTap);
-        upgradeGroup(ShrimpsPans, "ShrimpsPanUpgrade", &ShrimpsPanLockers);
+        upgradeGroup(ShrimpsPans, keys::shrimpsPanUpgrade, &ShrimpsPanLockers);
     }
     if (offers(GC::chineseSoupUnlockLevel)) {
         show(ChineseSoupTap);
-        unlockOnly(SmallChineseSoup, "ChineseSoupUpgrade");
+        unlockOnly(SmallChineseSoup, keys::chineseSoupUpgrade);
     }
     showFrom(Rice, GC::riceUnlockLevel);
     showFrom(Broccoli, GC::broccoliUnlockLevel);
@@ -145,13 +146,13 @@ void DishesStates::setUpRestaurant3() {
 
 void DishesStates::setUpRestaurant4() {
     show(ShakeBlender);  // every level
-    upgradeGroup(Shake, "ShakesMachineUpgrade");
+    upgradeGroup(Shake, keys::shakesMachineUpgrade);
     showFrom(CreamBlenderTap, GC::creamUnlockLevel);
-    upgradeGroup(RectangledWafflesPans, "RectangleWaffleGrillPanUpgrade",
+    upgradeGroup(RectangledWafflesPans, keys::rectangleWaffleGrillPanUpgrade,
                  &RectangledWafflesPanLockers);
     if (offers(GC::roundWaffleUnlockLevel)) {
         show(RoundWafflesTap);
-        upgradeGroup(RoundWafflesPans, "RoundWaffleGrillPanUpgrade", &RoundWafflesPanLockers);
+        upgradeGroup(RoundWafflesPans, keys::roundWaffleGrillPanUpgrade, &RoundWafflesPanLockers);
     }
     showFrom(Honey, GC::honeyUnlockLevel);
     showFrom(TubeCream, GC::tubeCreamUnlockLevel);

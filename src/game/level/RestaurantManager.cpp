@@ -14,6 +14,8 @@
 #include "game/level/GameTopBar.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoreKeys.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -57,7 +59,7 @@ void RestaurantManager::awake() {
     instance = handleAs<RestaurantManager>();
     randomCustomerNbr = world().random().range(0, static_cast<int>(Customers.size()));
     LevelsSet::loadLevelGameplayInfo(world());
-    engine::GameObject* canvas = world().findWithTag("Canvas");
+    engine::GameObject* canvas = world().findWithTag(names::canvas);
     engine::GameObject& popup = world().instantiate("Game/MissionPopup", canvas);
     MissionPopup = popup.handle();
     popup.setActive(true);
@@ -76,9 +78,9 @@ void RestaurantManager::update() {
 void RestaurantManager::AddWaitingTimeBonus() {
     engine::PreferenceStore* store = world().preferences();
     const int plants =
-        store ? store->getInt("Plants_" + std::to_string(GameSetting::currentRestaurant)) : 0;
+        store ? store->getInt(keys::interior(keys::plants, GameSetting::currentRestaurant)) : 0;
     if (const InteriorUpgradeDB* table = InteriorUpgradeDB::instance()) {
-        customerWaitTimeInfo = table->getInteriorUpgrade("Plants", plants);
+        customerWaitTimeInfo = table->getInteriorUpgrade(keys::plants, plants);
     }
     GameSetting::TIME_CUS += customerWaitTimeInfo.waitingtime;
 }
@@ -286,7 +288,7 @@ void RestaurantManager::showGameWinPopup() {
 
 engine::GameObject* RestaurantManager::showBanner(const char* templatePath) {
     world().time().setTimeScale(1.0f);
-    engine::GameObject& banner = world().instantiate(templatePath, world().findWithTag("Canvas"));
+    engine::GameObject& banner = world().instantiate(templatePath, world().findWithTag(names::canvas));
     banner.setActive(true);
     return &banner;
 }
@@ -305,7 +307,7 @@ void RestaurantManager::showLosePopup() {
 void RestaurantManager::showPreWin() {
     PreWin = showBanner("Game/PreWin")->handle();
     engine::GameObject& fireworks =
-        world().instantiate("Game/fireworks", world().findWithTag("Canvas"));
+        world().instantiate("Game/fireworks", world().findWithTag(names::canvas));
     fireworks.transform().setLocalPosition(
         {engine::space::pixels(kFireworksPx.x), engine::space::pixels(kFireworksPx.y)});
     fireworks.setActive(true);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ InteriorUpgradeInfo InteriorUpgradeDB::getInteriorUpgrade(std::string_view inter
 
 int InteriorUpgradeDB::currentRestaurant() const {
     const engine::PreferenceStore* store = world().preferences();
-    const int stored = store ? store->getInt("currentRestaurant") : 0;
+    const int stored = store ? store->getInt(keys::currentRestaurant) : 0;
     return stored == 0 ? 1 : stored;
 }
 

@@ -10,6 +10,8 @@
 #include "game/core/GameSetting.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -31,13 +33,13 @@ struct BoosterKind {
 };
 
 constexpr std::array<BoosterKind, 3> kBoosters{{
-    {"noBurnBoost", GameConstant::noBurnBoostLevelShow, GameConstant::noBurnBoostGemCost,
+    {keys::noBurnBoost, GameConstant::noBurnBoostLevelShow, GameConstant::noBurnBoostGemCost,
      GameConstant::noBurnBoostValueOnPurchase, &GameSetting::burnBoostActive,
      &MissionPopup::noBurnBoost, &MissionPopup::noBurnBoostValue},
-    {"profitBoost", GameConstant::profitBoostLevelShow, GameConstant::profitBoostGemCost,
+    {keys::profitBoost, GameConstant::profitBoostLevelShow, GameConstant::profitBoostGemCost,
      GameConstant::profitBoostValueOnPurchase, &GameSetting::profitBoostActive,
      &MissionPopup::profitBoost, &MissionPopup::profitBoostValue},
-    {"fastCookBoost", GameConstant::fastCookBoostLevelShow, GameConstant::fastCookBoostGemCost,
+    {keys::fastCookBoost, GameConstant::fastCookBoostLevelShow, GameConstant::fastCookBoostGemCost,
      GameConstant::fastCookBoostValueOnPurchase, &GameSetting::fastCookBoostActive,
      &MissionPopup::fastCooking, &MissionPopup::fastCookingValue},
 }};
@@ -93,7 +95,7 @@ void setText(const engine::Handle<engine::Label>& label, std::string text) {
 
 // The badge on every plate the chef can carry in this level.
 void showProfitBadges(engine::World& world) {
-    engine::GameObject* canvas = world.findWithTag("Canvas");
+    engine::GameObject* canvas = world.findWithTag(names::canvas);
     engine::GameObject* dishes = canvas ? canvas->find(kChefDishesPath) : nullptr;
     if (!dishes) {
         engine::log().error(

@@ -14,17 +14,12 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PlayerStateSeeding.h"
 #include "game/ui/StarEffect.h"
+#include "game/progress/StoreKeys.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kCoinsKey = "GlobalCoins";
-constexpr const char* kGemsKey = "GlobalGems";
-constexpr const char* kXpKey = "Current_Player_XP";
-constexpr const char* kXpLevelKey = "Current_Player_XP_LEVEL";
-constexpr const char* kShowLevelUpKey = "ShowLevelUp";
-constexpr const char* kUnlockedRestaurantKey = "UnlockedRestaurant";
-constexpr const char* kInGameCoinsKey = "GameCoins";
 constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
 
 engine::PreferenceStore& prefs(engine::World& world) {
@@ -34,10 +29,6 @@ engine::PreferenceStore& prefs(engine::World& world) {
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
-}
-
-std::string inGameCoinsKey(int level, int restaurant) {
-    return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
 }
 
 std::string totalKey(engine::World& world, std::string_view suffix) {
@@ -55,7 +46,7 @@ void changeBalance(engine::World& world, const char* key, long long delta) {
 
 // A copy of the popup template at the origin, under the canvas, shown.
 engine::GameObject& openPopup(engine::World& world, std::string_view path) {
-    engine::GameObject* canvas = world.findWithTag("Canvas");
+    engine::GameObject* canvas = world.findWithTag(names::canvas);
     if (!canvas) engine::log().error("GlobalFunctions: no \"Canvas\" for " + std::string(path));
     engine::GameObject& popup = world.instantiate(path, canvas);
     popup.setActive(true);
@@ -86,7 +77,7 @@ void setLabel(engine::GameObject& popup, std::string_view path, int value) {
 void flyReward(engine::World& world, std::string_view effect, const engine::GameObject* from,
                engine::GameObject* to) {
     if (!from || !to) return;
-    engine::GameObject& copy = world.instantiate(effect, world.findWithTag("Canvas"));
+    engine::GameObject& copy = world.instantiate(effect, world.findWithTag(names::canvas));
     copy.transform().setPosition(from->transform().position());
     copy.transform().setLocalScale(1.0f);
     StarEffect* star = copy.childCount() > 0 ? copy.child(0).getComponent<StarEffect>() : nullptr;
@@ -115,27 +106,27 @@ void GlobalFunctions::start() {
 }
 
 int GlobalFunctions::GetCoins(engine::World& world) {
-    return prefs(world).getInt(kCoinsKey);
+    return prefs(world).getInt(keys::globalCoins);
 }
 
 void GlobalFunctions::AddCoins(engine::World& world, int number) {
-    changeBalance(world, kCoinsKey, number);
+    changeBalance(world, keys::globalCoins, number);
 }
 
 void GlobalFunctions::SubtractCoins(engine::World& world, int number) {
-    changeBalance(world, kCoinsKey, -static_cast<long long>(number));
+    changeBalance(world, keys::globalCoins, -static_cast<long long>(number));
 }
 
 int GlobalFunctions::GetGems(engine::World& world) {
-    return prefs(world).getInt(kGemsKey);
+    return prefs(world).getInt(keys::globalGems);
 }
 
 void GlobalFunctions::AddGems(engine::World& world, int number) {
-    changeBalance(world, kGemsKey, number);
+    changeBalance(world, keys::globalGems, number);
 }
 
 void GlobalFunctions::SubtractGems(engine::World& world, int number) {
-    changeBalance(world, kGemsKey, -static_cast<long long>(number));
+    changeBalance(world, keys::globalGems, -static_cast<long long>(number));
 }
 
 bool GlobalFunctions::checkEnoughCoins(engine::World& world, int coinsValue) {
@@ -147,11 +138,11 @@ bool GlobalFunctions::checkEnoughGems(engine::World& world, int gemsValue) {
 }
 
 int GlobalFunctions::GetGameXP(engine::World& world) {
-    return prefs(world).getInt(kXpKey);
+    return prefs(world).getInt(keys::playerXp);
 }
 
 void GlobalFunctions::AddGameXP(engine::World& world, int number) {
-    LevelsSet::addToStoredInt(world, kXpKey, number, 0);
+    LevelsSet::addToStoredInt(world, keys::playerXp, number, 0);
     GetGameXpLvl(world);
     // Away from the map the announcement waits for the next experience earned there.
     if (!TopMenuMap::instance) return;
@@ -164,16 +155,16 @@ int GlobalFunctions::GetGameXpLvl(engine::World& world) {
     const int threshold = ComputeExperiencePoints(world);
     engine::PreferenceStore& store = prefs(world);
     if (total > threshold) {
-        LevelsSet::addToStoredInt(world, kXpLevelKey, 1);
-        store.setInt(kShowLevelUpKey, 1);
+        LevelsSet::addToStoredInt(world, keys::playerXpLevel, 1);
+        store.setInt(keys::showLevelUp, 1);
     }
-    return store.getInt(kXpLevelKey);
+    return store.getInt(keys::playerXpLevel);
 }
 
 int GlobalFunctions::ComputeExperiencePoints(engine::World& world) {
     engine::PreferenceStore& store = prefs(world);
-    if (store.getInt(kXpLevelKey) <= 0) store.setInt(kXpLevelKey, 1);
-    const int level = store.getInt(kXpLevelKey);
+    if (store.getInt(keys::playerXpLevel) <= 0) store.setInt(keys::playerXpLevel, 1);
+    const int level = store.getInt(keys::playerXpLevel);
     // (L x 1.3) x (L x 50) in double, the integer product first: 65 x L x L for every L.
     const double threshold =
         (level * GameConstant::XPGrowthModifier) *
@@ -190,9 +181,9 @@ std::string GlobalFunctions::GetGameXpText(engine::World& world) {
 void GlobalFunctions::showLevelUp(engine::World& world) {
     TopMenuMap* bar = TopMenuMap::instance.get();
     engine::PreferenceStore& store = prefs(world);
-    if (!bar || store.getInt(kShowLevelUpKey) != 1) return;
+    if (!bar || store.getInt(keys::showLevelUp) != 1) return;
 
-    const int level = store.getInt(kXpLevelKey);
+    const int level = store.getInt(keys::playerXpLevel);
     const int coins = clampToInt(static_cast<long long>(level) * GameConstant::XPCoinsLevelBonus);
     const int gems = clampToInt(static_cast<long long>(level) * GameConstant::XPGemsLevelBonus);
     engine::GameObject& popup = openPopup(world, "Game/LevelUp");
@@ -208,32 +199,32 @@ void GlobalFunctions::showLevelUp(engine::World& world) {
     flyReward(world, "Game/GemsEffect", popup.find("Gems/GemsValue"),
               barObject.find("GemsContainer/GemsImg"));
     // A level reached by the refreshes above is taken as announced with this one.
-    store.setInt(kShowLevelUpKey, 0);
+    store.setInt(keys::showLevelUp, 0);
 }
 
 void GlobalFunctions::setTotalCoinsPerRestaurant(engine::World& world, int totalCoins) {
-    LevelsSet::addToStoredInt(world, totalKey(world, "_totalCoins"), totalCoins);
+    LevelsSet::addToStoredInt(world, totalKey(world, keys::totalCoins), totalCoins);
 }
 
 int GlobalFunctions::getTotalCoinsPerRestaurant(engine::World& world) {
-    return prefs(world).getInt(totalKey(world, "_totalCoins"));
+    return prefs(world).getInt(totalKey(world, keys::totalCoins));
 }
 
 void GlobalFunctions::setTotalGemsPerRestaurant(engine::World& world, int totalGems) {
-    LevelsSet::addToStoredInt(world, totalKey(world, "_totalGems"), totalGems);
+    LevelsSet::addToStoredInt(world, totalKey(world, keys::totalGems), totalGems);
 }
 
 int GlobalFunctions::getTotalGemsPerRestaurant(engine::World& world) {
-    return prefs(world).getInt(totalKey(world, "_totalGems"));
+    return prefs(world).getInt(totalKey(world, keys::totalGems));
 }
 
 int GlobalFunctions::getUnlockedRestaurant(engine::World& world) {
-    return prefs(world).getInt(kUnlockedRestaurantKey);
+    return prefs(world).getInt(keys::unlockedRestaurant);
 }
 
 void GlobalFunctions::UnlockRestaurant(engine::World& world, int number) {
     if (getUnlockedRestaurant(world) >= number) return;
-    prefs(world).setInt(kUnlockedRestaurantKey, number);
+    prefs(world).setInt(keys::unlockedRestaurant, number);
     prefs(world).save();
 }
 
@@ -246,7 +237,7 @@ std::string GlobalFunctions::FormatAmount(int itemAmount) {
 }
 
 void GlobalFunctions::AddInGameCoins(engine::World& world, int number) {
-    prefs(world).setInt(kInGameCoinsKey, number);
+    prefs(world).setInt(keys::gameCoins, number);
 }
 
 void GlobalFunctions::ResetInGameCoins(engine::World& world, int number) {
@@ -254,11 +245,11 @@ void GlobalFunctions::ResetInGameCoins(engine::World& world, int number) {
 }
 
 void GlobalFunctions::SetInGameCoins(engine::World& world, int number, int level, int restaurant) {
-    prefs(world).setInt(inGameCoinsKey(level, restaurant), number);
+    prefs(world).setInt(keys::gameCoinsLevel(level, restaurant), number);
 }
 
 int GlobalFunctions::GetInGameCoins(engine::World& world, int level, int restaurant) {
-    return prefs(world).getInt(inGameCoinsKey(level, restaurant));
+    return prefs(world).getInt(keys::gameCoinsLevel(level, restaurant));
 }
 
 void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {
@@ -288,7 +279,7 @@ void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath
     engine::AudioSource* source =
         self ? self->gameObject().getComponent<engine::AudioSource>() : nullptr;
     // Effects play at the player's effects volume.
-    const float volume = world.preferences() ? world.preferences()->getFloat("VolumeSound") : 1.0f;
+    const float volume = world.preferences() ? world.preferences()->getFloat(keys::volumeSound) : 1.0f;
     if (source) source->playOneShot(world.resources().clips().get(clipPath), volume);
 }
 

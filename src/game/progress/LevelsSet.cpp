@@ -9,12 +9,10 @@
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
+#include "game/progress/StoreKeys.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kCurrentRestaurantKey = "currentRestaurant";
-constexpr const char* kCurrentLevelKey = "currentRestaurantLevel";
 
 engine::PreferenceStore& prefs(engine::World& world) {
     return *world.preferences();
@@ -30,7 +28,7 @@ std::string currentRestaurantKey(engine::World& world, std::string_view suffix) 
 }
 
 std::string starsKey(engine::World& world, int stars) {
-    return currentRestaurantKey(world, "_Stars_" + std::to_string(stars));
+    return keys::stars(LevelsSet::getCurrentRestaurant(world), stars);
 }
 
 void clearLevelCounters() {
@@ -94,19 +92,19 @@ void LevelsSet::SetCurrentRestaurant(engine::World& world, std::string_view mapO
                             "\"");
         return;
     }
-    prefs(world).setInt(kCurrentRestaurantKey, restaurant);
+    prefs(world).setInt(keys::currentRestaurant, restaurant);
 }
 
 int LevelsSet::getCurrentRestaurant(engine::World& world) {
-    return storedOrOne(world, kCurrentRestaurantKey);
+    return storedOrOne(world, keys::currentRestaurant);
 }
 
 void LevelsSet::SetCurrentRestaurantLevel(engine::World& world, int CurrentLevel) {
-    prefs(world).setInt(kCurrentLevelKey, CurrentLevel);
+    prefs(world).setInt(keys::currentRestaurantLevel, CurrentLevel);
 }
 
 int LevelsSet::getCurrentLevelRestaurant(engine::World& world) {
-    return storedOrOne(world, kCurrentLevelKey);
+    return storedOrOne(world, keys::currentRestaurantLevel);
 }
 
 std::vector<int> LevelsSet::getCurrentLevelRestaurantArray(engine::World& world) {
@@ -135,27 +133,27 @@ int LevelsSet::getStarsNbrLevels(engine::World& world, int NbrStars) {
 }
 
 void LevelsSet::setNbrCompletedLevelsPerRestaurant(engine::World& world) {
-    addToStoredInt(world, currentRestaurantKey(world, "_NbrLevelsCompleted"), 1);
+    addToStoredInt(world, currentRestaurantKey(world, keys::levelsCompleted), 1);
 }
 
 int LevelsSet::getNbrCompletedLevelsPerRestaurant(engine::World& world) {
-    return prefs(world).getInt(currentRestaurantKey(world, "_NbrLevelsCompleted"));
+    return prefs(world).getInt(currentRestaurantKey(world, keys::levelsCompleted));
 }
 
 void LevelsSet::setTotalDishesServed(engine::World& world, int totalDishes) {
-    addToStoredInt(world, currentRestaurantKey(world, "_totalDishes"), totalDishes);
+    addToStoredInt(world, currentRestaurantKey(world, keys::totalDishes), totalDishes);
 }
 
 int LevelsSet::getTotalDishesServed(engine::World& world) {
-    return prefs(world).getInt(currentRestaurantKey(world, "_totalDishes"));
+    return prefs(world).getInt(currentRestaurantKey(world, keys::totalDishes));
 }
 
 void LevelsSet::setTotalCustomersServed(engine::World& world, int totalCustomers) {
-    addToStoredInt(world, currentRestaurantKey(world, "_totalCustomers"), totalCustomers);
+    addToStoredInt(world, currentRestaurantKey(world, keys::totalCustomers), totalCustomers);
 }
 
 int LevelsSet::getTotalCustomersServed(engine::World& world) {
-    return prefs(world).getInt(currentRestaurantKey(world, "_totalCustomers"));
+    return prefs(world).getInt(currentRestaurantKey(world, keys::totalCustomers));
 }
 
 void LevelsSet::loadLevelGameplayInfo(engine::World& world) {
@@ -177,13 +175,11 @@ void LevelsSet::loadLevelGameplayInfo(engine::World& world) {
 }
 
 std::string LevelsSet::restaurantKey(int restaurant, std::string_view suffix) {
-    std::string key = "Restaurant" + std::to_string(restaurant);
-    key += suffix;
-    return key;
+    return keys::restaurant(restaurant, suffix);
 }
 
 std::string LevelsSet::levelRecordKey(int restaurant, int level) {
-    return restaurantKey(restaurant, "_level_" + std::to_string(level));
+    return keys::levelRecord(restaurant, level);
 }
 
 void LevelsSet::addToStoredInt(engine::World& world, std::string_view key, long long delta,

@@ -16,6 +16,7 @@
 #include "game/scenes/restaurant/RestaurantLook.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -104,8 +105,8 @@ void buildMusic(GameObject& canvas) {
 
 void buildRestaurant(engine::World& world, int number) {
     const restaurant::RestaurantLook look = restaurant::lookOf(number);
-    GameObject& canvas = world.createObject("Canvas");
-    canvas.setTag("Canvas");
+    GameObject& canvas = world.createObject(names::canvas);
+    canvas.setTag(names::canvas);
     auto& manager = canvas.addComponent<RestaurantManager>();
     manager.Customers = look.customers;
 

@@ -17,6 +17,7 @@
 #include "game/scenes/sandbox/SandboxController.h"
 #include "game/scenes/sandbox/SandboxDemos.h"
 #include "game/ui/WidgetFactory.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -282,8 +283,8 @@ void buildPauseOverlay(GameObject& canvas, sandbox::SandboxController& controlle
 }  // namespace
 
 void buildSandboxScene(engine::World& world) {
-    GameObject& canvas = world.createObject("Canvas");
-    canvas.setTag("Canvas");
+    GameObject& canvas = world.createObject(names::canvas);
+    canvas.setTag(names::canvas);
     canvas.transform().setSize({engine::space::pixels(1920), engine::space::pixels(1080)});
     canvas.addComponent<engine::ColorRect>().setColor(kCream);
     auto& controller = canvas.addComponent<sandbox::SandboxController>();
