@@ -49,7 +49,6 @@ constexpr float kUrgentBurnSeconds = 3.0f;
 // Where cooked food goes into the chef's hands: dishes carried and cooking at once.
 constexpr int kDishesUnderWay = 3;
 constexpr int kDishesUnderWayNoBurn = 2;  // a level lost by one burnt piece
-constexpr int kNoBurnLevelType = 3;
 // A customer with less patience left than this is served before anyone else.
 constexpr float kAtRiskSeconds = 15.0f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
@@ -601,7 +600,7 @@ void LevelBot::offerServing(const Snapshot& now, Choice& choice) const {
 
 void LevelBot::offerCollecting(const Snapshot& now, Choice& choice) const {
     if (!handFree(*now.chef)) return;
-    const bool noBurn = GameSetting::levelType == kNoBurnLevelType;
+    const bool noBurn = GameSetting::levelType == GameSetting::LevelType::NoBurn;
     for (const Holder& holder : now.holders) {
         if (holder.spot != Spot::Pan || !holder.ready || !roomForFood(now, *holder.food)) continue;
         // Food nobody waits for is fetched only to keep it from burning.
@@ -637,7 +636,7 @@ void LevelBot::offerCooking(const Snapshot& now, Choice& choice) const {
 
 void LevelBot::offerCookingAhead(const Snapshot& now, Choice& choice) const {
     // One piece at a time, for customers still walking in, and never where a burn loses.
-    if (!now.customersComing || GameSetting::levelType == kNoBurnLevelType) return;
+    if (!now.customersComing || GameSetting::levelType == GameSetting::LevelType::NoBurn) return;
     const bool spare = std::any_of(now.holders.begin(), now.holders.end(), [](const Holder& h) {
         return h.want < 0 && h.spot != Spot::Stand;
     });
@@ -743,7 +742,7 @@ bool LevelBot::roomToCook(const Snapshot& now, const CookedPiece& piece) const {
                 return h.spot == Spot::Hand || h.spot == Spot::Pan || h.spot == Spot::Batch;
             });
         const int limit =
-            GameSetting::levelType == kNoBurnLevelType ? kDishesUnderWayNoBurn : kDishesUnderWay;
+            GameSetting::levelType == GameSetting::LevelType::NoBurn ? kDishesUnderWayNoBurn : kDishesUnderWay;
         return underWay < limit;
     }
     // The food needs a plate of its own when it is cooked.

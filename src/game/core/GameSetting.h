@@ -11,6 +11,16 @@ namespace game {
 class GameSetting {
 public:
     enum class GameState { isPlaying = 0, isPause = 1, isGameover = 2, isGameWin = 3 };
+    // A level's goal; the values are the level records' "levelType".
+    enum class LevelType { None = 0, Customers = 1, Timed = 2, NoBurn = 3, NoRun = 4 };
+    // Why a level was lost; the values are what results report.
+    enum class LoseType {
+        None = 0,
+        CustomersExhausted = 1,
+        TimeOut = 2,
+        FoodBurned = 3,
+        CustomerLeft = 4
+    };
 
     GameSetting() = delete;
 
@@ -19,7 +29,7 @@ public:
     // Parameters copied from the level record at level load.
     static inline int currentRestaurant = 0;  // 1 to 4
     static inline int currentLevel = 0;       // within the restaurant
-    static inline int levelType = 0;          // goal type 1 to 4
+    static inline LevelType levelType = LevelType::None;
     static inline int CUS_NUM = 0;            // customers of the level; extra time raises it
     static inline int initialCustomerNumber = 0;
     static inline int TIME_LEVEL = 0;        // seconds; 0 = the level ends with its customers
@@ -44,8 +54,7 @@ public:
     static inline int customersLeftUnserved = 0;
     static inline int foodBurned = 0;
 
-    // 1 customers exhausted, 2 time out, 3 food burned, 4 a customer left unserved.
-    static inline int gameLoseType = 0;
+    static inline LoseType gameLoseType = LoseType::None;
     // The extra-time offer of this level has been taken or declined.
     static inline bool customerBuyTimeActivated = false;
 

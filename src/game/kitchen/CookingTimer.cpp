@@ -28,7 +28,6 @@ constexpr std::string_view kPoursOnceOwner = "Coke";
 constexpr float kFasterRate = 5.0f;
 constexpr float kFastCookBonusSeconds = 1.0f;
 // Levels of this goal type are lost as soon as one piece of food burns.
-constexpr int kNoBurnLevelType = 3;
 // The glow sits a little above the clock's centre, behind its face.
 constexpr engine::Vec2 kFireBallOffset{0.0f, engine::space::pixels(40.0f)};
 constexpr engine::Color kBurntTint = engine::Color::hex(0x1E1E1E);
@@ -192,7 +191,7 @@ void CookingTimer::burn() {
         item->isBurned = true;
     }
     GameSetting::foodBurned += 1;
-    if (GameSetting::levelType == kNoBurnLevelType) {
+    if (GameSetting::levelType == GameSetting::LevelType::NoBurn) {
         if (RestaurantManager* level = RestaurantManager::instance.get()) {
             level->checkGameWinGameLose();
         }

@@ -240,27 +240,27 @@ void RestaurantManager::checkGameWinGameLose() {
         if (GameSetting::Current_Coins >= GameSetting::STAR1) {
             showGameWinPopup();
         } else {
-            GameSetting::gameLoseType = 1;
+            GameSetting::gameLoseType = GameSetting::LoseType::CustomersExhausted;
             showGameLosePopup();
         }
         return;
     }
-    if ((GameSetting::TIME_LEVEL > 0 || GameSetting::levelType == 2) &&
+    if ((GameSetting::TIME_LEVEL > 0 || GameSetting::levelType == GameSetting::LevelType::Timed) &&
         GameSetting::currentTimeLevel == 0) {
         collectPendingCoins();
         if (GameSetting::Current_Coins < GameSetting::STAR1) {
-            GameSetting::gameLoseType = 2;
+            GameSetting::gameLoseType = GameSetting::LoseType::TimeOut;
             showGameLosePopup();
         } else {
             showGameWinPopup();
         }
     }
-    if (GameSetting::levelType == 3 && GameSetting::foodBurned >= 1) {
-        GameSetting::gameLoseType = 3;
+    if (GameSetting::levelType == GameSetting::LevelType::NoBurn && GameSetting::foodBurned >= 1) {
+        GameSetting::gameLoseType = GameSetting::LoseType::FoodBurned;
         showGameLosePopup();
     }
-    if (GameSetting::levelType == 4 && GameSetting::customersLeftUnserved >= 1) {
-        GameSetting::gameLoseType = 4;
+    if (GameSetting::levelType == GameSetting::LevelType::NoRun && GameSetting::customersLeftUnserved >= 1) {
+        GameSetting::gameLoseType = GameSetting::LoseType::CustomerLeft;
         showGameLosePopup();
     }
 }

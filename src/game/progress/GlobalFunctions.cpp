@@ -255,16 +255,16 @@ int GlobalFunctions::GetInGameCoins(engine::World& world, int level, int restaur
 void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {
     const char* icon = nullptr;
     switch (GameSetting::levelType) {
-        case 1:
+        case GameSetting::LevelType::Customers:
             icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr;
             break;
-        case 2:
+        case GameSetting::LevelType::Timed:
             icon = "timerIcon";
             break;
-        case 3:
+        case GameSetting::LevelType::NoBurn:
             icon = "noBurn";
             break;
-        case 4:
+        case GameSetting::LevelType::NoRun:
             icon = "noRun";
             break;
         default:

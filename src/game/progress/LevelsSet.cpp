@@ -56,7 +56,7 @@ void copyLevelRecord(const LevelDB& level) {
     GameSetting::STAR3 = level.star3;
     GameSetting::maxFoodId = level.maxFoodId;
     GameSetting::NUM_FOOD = level.maxFoodId;
-    GameSetting::levelType = level.levelType;
+    GameSetting::levelType = static_cast<GameSetting::LevelType>(level.levelType);
     GameSetting::maxDishesPerCustomer = level.maxDishesPerCustomer;
     GameSetting::excludedFood = level.ExcludedFood;
 }

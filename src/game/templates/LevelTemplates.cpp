@@ -26,11 +26,11 @@ constexpr float kRewardFlightSeconds = 0.9f;
 
 const char* loseReason() {
     switch (GameSetting::gameLoseType) {
-        case 2:
+        case GameSetting::LoseType::TimeOut:
             return "Time's up!";
-        case 3:
+        case GameSetting::LoseType::FoodBurned:
             return "Food burned!";
-        case 4:
+        case GameSetting::LoseType::CustomerLeft:
             return "A customer left!";
         default:
             return "Goal not reached";

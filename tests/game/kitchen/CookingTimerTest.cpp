@@ -76,11 +76,11 @@ protected:
 
         GameSetting::_gameState = State::isPlaying;
         GameSetting::currentRestaurant = 1;
-        GameSetting::levelType = 1;
+        GameSetting::levelType = GameSetting::LevelType::Customers;
         GameSetting::foodBurned = 0;
         GameSetting::CUS_NUM = 10;
         GameSetting::TIME_LEVEL = 0;
-        GameSetting::gameLoseType = 0;
+        GameSetting::gameLoseType = GameSetting::LoseType::None;
         GameSetting::customerBuyTimeActivated = false;
         GameSetting::burnBoostActive = false;
         GameSetting::fastCookBoostActive = false;
@@ -404,7 +404,7 @@ TEST_F(CookingTimerTest, BurningInANoBurnLevelLosesItThatMoment) {
     offer.setActive(false);
     level._CusBuyTime = offer.handle();
     game::RestaurantManager::instance = level.handleAs<game::RestaurantManager>();
-    GameSetting::levelType = 3;
+    GameSetting::levelType = GameSetting::LevelType::NoBurn;
 
     CookingTimer& timer = patty(10.0f).timer;
     show(timer);
@@ -415,7 +415,7 @@ TEST_F(CookingTimerTest, BurningInANoBurnLevelLosesItThatMoment) {
 
     secondsUntil([&] { return timer.isBurned; }, 1.0);
     ASSERT_TRUE(timer.isBurned);
-    EXPECT_EQ(GameSetting::gameLoseType, 3);
+    EXPECT_EQ(GameSetting::gameLoseType, GameSetting::LoseType::FoodBurned);
     EXPECT_TRUE(offer.activeSelf());  // the second-chance offer of a lost level
     EXPECT_EQ(GameSetting::_gameState, State::isPause);
 }

@@ -83,7 +83,7 @@ protected:
         GameSetting::_gameState = State::isPlaying;
         GameSetting::burnBoostActive = false;
         GameSetting::fastCookBoostActive = false;
-        GameSetting::levelType = 1;
+        GameSetting::levelType = GameSetting::LevelType::Customers;
         GameSetting::Current_Coins = 0;
         GameSetting::foodBurned = 0;
 

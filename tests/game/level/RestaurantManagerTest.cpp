@@ -134,7 +134,7 @@ TEST_F(RestaurantManagerTest, TimedClockRunsOnlyInPlayAndDecidesOnceAtZero) {
     ASSERT_EQ(GameSetting::currentTimeLevel, 0);
     run.frames(1);
     EXPECT_EQ(topBar().txtCUS_NUM->text, "0");
-    EXPECT_EQ(GameSetting::gameLoseType, 2);  // no coins: the offer comes
+    EXPECT_EQ(GameSetting::gameLoseType, GameSetting::LoseType::TimeOut);  // no coins: the offer comes
     EXPECT_TRUE(offerShown());
     EXPECT_FALSE(topBar().isInvoking(game::GameTopBar::kClock));
     run.seconds(5);
@@ -168,7 +168,7 @@ TEST_F(RestaurantManagerTest, CustomersExhaustedDecideBeforeTheClockAndPendingCo
     topBar().countCustomer = 0;
     GameSetting::currentTimeLevel = 0;
     manager()->checkGameWinGameLose();
-    EXPECT_EQ(GameSetting::gameLoseType, 1);
+    EXPECT_EQ(GameSetting::gameLoseType, GameSetting::LoseType::CustomersExhausted);
     EXPECT_TRUE(offerShown());
 
     // The same moment with a pile on the counter worth the goal is a win.
@@ -193,11 +193,11 @@ TEST_F(RestaurantManagerTest, CustomersExhaustedDecideBeforeTheClockAndPendingCo
 struct RuleCase {
     const char* name;
     int level;  // of restaurant 1
-    int levelType;
+    GameSetting::LevelType levelType;
     int burned;
     int leftUnserved;
     bool lastCustomerWithGoal;
-    int expectedLoseType;  // 0: won
+    GameSetting::LoseType expectedLoseType;  // None: won
 };
 
 class LevelRules : public RestaurantManagerTest, public testing::WithParamInterface<RuleCase> {};
@@ -215,7 +215,7 @@ TEST_P(LevelRules, RuleBreaksLoseUnlessTheLastCustomerEndsTheLevelFirst) {
         GameSetting::Current_Coins = GameSetting::STAR1;
     }
     manager()->checkGameWinGameLose();
-    if (c.expectedLoseType == 0) {
+    if (c.expectedLoseType == GameSetting::LoseType::None) {
         EXPECT_EQ(GameSetting::_gameState, State::isGameWin);
         return;
     }
@@ -224,10 +224,10 @@ TEST_P(LevelRules, RuleBreaksLoseUnlessTheLastCustomerEndsTheLevelFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevelType, LevelRules,
-                         testing::Values(RuleCase{"FoodBurned", 8, 3, 1, 0, false, 3},
-                                         RuleCase{"CustomerLeft", 16, 4, 0, 1, false, 4},
-                                         RuleCase{"LastCustomerLeftWithTheGoal", 16, 4, 0, 1, true,
-                                                  0}),
+                         testing::Values(RuleCase{"FoodBurned", 8, GameSetting::LevelType::NoBurn, 1, 0, false, GameSetting::LoseType::FoodBurned},
+                                         RuleCase{"CustomerLeft", 16, GameSetting::LevelType::NoRun, 0, 1, false, GameSetting::LoseType::CustomerLeft},
+                                         RuleCase{"LastCustomerLeftWithTheGoal", 16, GameSetting::LevelType::NoRun, 0, 1, true,
+                                                  GameSetting::LoseType::None}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RestaurantManagerTest, ExtraTimeIsOfferedOnceThenTheLevelIsLost) {

@@ -50,7 +50,7 @@ struct MissionPopupTest : testing_support::SceneTest {
         GameSetting::fastCookBoostActive = false;
         GameSetting::_gameState = State::isGameWin;  // what the last level left
         GameSetting::STAR1 = 150;
-        GameSetting::levelType = 1;
+        GameSetting::levelType = GameSetting::LevelType::Customers;
         GameSetting::TIME_LEVEL = 0;
         setLevel(1, 5);
         engine::log().clear();
@@ -98,7 +98,7 @@ struct MissionPopupTest : testing_support::SceneTest {
 };
 
 TEST_F(MissionPopupTest, OpensPausedWithTheLevelTitleGoalAndGoalIcon) {
-    GameSetting::levelType = 3;
+    GameSetting::levelType = GameSetting::LevelType::NoBurn;
     GameSetting::TIME_LEVEL = 90;
     setLevel(2, 12);
     int levelTaps = 0;

@@ -149,12 +149,14 @@ TEST_F(GlobalFunctionsTest, InGameCoinsHaveTheirOwnKeys) {
 
 TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
     const char* icons[] = {"coinsIcon", "timerIcon", "noBurn", "noRun"};
+    using Type = game::GameSetting::LevelType;
     const struct {
-        int type;
+        Type type;
         int seconds;
         std::set<std::string> shown;
-    } cases[] = {{1, 0, {"coinsIcon"}}, {1, 90, {}},          {2, 90, {"timerIcon"}},
-                 {3, 0, {"noBurn"}},    {3, 120, {"noBurn"}}, {4, 60, {"noRun"}}};
+    } cases[] = {{Type::Customers, 0, {"coinsIcon"}}, {Type::Customers, 90, {}},
+                 {Type::Timed, 90, {"timerIcon"}},    {Type::NoBurn, 0, {"noBurn"}},
+                 {Type::NoBurn, 120, {"noBurn"}},     {Type::NoRun, 60, {"noRun"}}};
     for (const auto& c : cases) {
         engine::GameObject& holder = world.createObject("LevelType");
         for (const char* icon : icons) world.createObject(icon, &holder).setActive(false);
@@ -163,14 +165,14 @@ TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
         GlobalFunctions::ShowLevelTypes(holder);
         for (const char* icon : icons) {
             EXPECT_EQ(holder.find(icon)->activeSelf(), c.shown.contains(icon))
-                << icon << " for type " << c.type << " with " << c.seconds << " s";
+                << icon << " for type " << static_cast<int>(c.type) << " with " << c.seconds << " s";
         }
     }
 
     engine::GameObject& holder = world.createObject("Shown");
     world.createObject("timerIcon", &holder);
     world.createObject("noBurn", &holder).setActive(false);
-    game::GameSetting::levelType = 3;
+    game::GameSetting::levelType = game::GameSetting::LevelType::NoBurn;
     GlobalFunctions::ShowLevelTypes(holder);
     EXPECT_TRUE(holder.find("timerIcon")->activeSelf()) << "an icon already shown stays";
     EXPECT_TRUE(holder.find("noBurn")->activeSelf());

@@ -177,7 +177,7 @@ TEST_F(LevelLoadTest, FreshStoreLoadsLevelOneOfRestaurantOne) {
     EXPECT_EQ(GameSetting::initialCustomerNumber, 8);
     EXPECT_EQ(GameSetting::Current_Gems, 3);
     EXPECT_EQ(GameSetting::STAR1, 40);
-    EXPECT_EQ(GameSetting::levelType, 1);
+    EXPECT_EQ(GameSetting::levelType, GameSetting::LevelType::Customers);
     EXPECT_EQ(GameSetting::TIME_LEVEL, 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(LevelLoadTest, EachLevelStartsFromClearedCountersWithItsOwnRecord) {
     EXPECT_EQ(GameSetting::STAR3, 270);
     EXPECT_EQ(GameSetting::maxFoodId, 2);
     EXPECT_EQ(GameSetting::NUM_FOOD, 2);
-    EXPECT_EQ(GameSetting::levelType, 3);
+    EXPECT_EQ(GameSetting::levelType, GameSetting::LevelType::NoBurn);
     EXPECT_EQ(GameSetting::maxDishesPerCustomer, 2);
     ASSERT_EQ(GameSetting::excludedFood.size(), 1u);
     EXPECT_EQ(GameSetting::excludedFood[0].DishName, "Fries");
