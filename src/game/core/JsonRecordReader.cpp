@@ -1,10 +1,14 @@
 #include "game/core/JsonRecordReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -26,6 +30,82 @@ bool isFloat(const nlohmann::json& value) {
     if (!value.is_number()) return false;
     const double n = value.get<double>();
     return std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max();
+}
+
+std::string systemError(int number) {
+    return std::error_code(number, std::generic_category()).message();
+}
+
+// Why a file of this kind is not read, or empty for a regular file.
+std::string kindProblem(const struct stat& info) {
+    const mode_t mode = info.st_mode;
+    if (S_ISREG(mode)) return {};
+    const char* kind = S_ISDIR(mode)                    ? "a directory"
+                       : S_ISFIFO(mode)                 ? "a FIFO"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something else";
+    return std::string("it is ") + kind + ", not a regular file";
+}
+
+std::string sizeProblem(std::uint64_t bytes) {
+    return "it holds " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(kMaxDataFileBytes >> 20) + " MiB a data file may hold";
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The bytes of `file`, or nullopt with `reason` set.
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::string& reason) {
+    // Looked at before opening, so that no FIFO or device is ever opened ...
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        reason = systemError(errno);
+        return std::nullopt;
+    }
+    if (reason = kindProblem(info); !reason.empty()) return std::nullopt;
+    // ... and opened without waiting, should the name change kind in between.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        reason = systemError(errno);
+        return std::nullopt;
+    }
+    if (reason = kindProblem(info); !reason.empty()) return std::nullopt;
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxDataFileBytes) {
+        reason = sizeProblem(static_cast<std::uint64_t>(info.st_size));
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::array<char, 64 * 1024> chunk{};
+    while (true) {
+        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            reason = "read error: " + systemError(errno);
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        // The file may grow while it is read.
+        if (bytes.size() > kMaxDataFileBytes) {
+            reason = sizeProblem(bytes.size());
+            return std::nullopt;
+        }
+    }
 }
 
 }  // namespace
@@ -51,14 +131,13 @@ std::optional<nlohmann::json> parseJsonDocument(std::string_view text, std::stri
 
 std::optional<std::string> readDataFile(const std::filesystem::path& file,
                                         std::vector<std::string>& errors) {
-    std::error_code error;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
-        errors.push_back(file.filename().string() + ": cannot be read from " + file.string());
-        return std::nullopt;
+    std::string reason;
+    auto bytes = readRegularFile(file, reason);
+    if (!bytes) {
+        errors.push_back(file.filename().string() + ": cannot be read from " + file.string() +
+                         ": " + reason);
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 JsonRecordReader::JsonRecordReader(const nlohmann::json& value, std::string context,

@@ -29,7 +29,12 @@ std::string entryContext(std::string_view fileName, std::string_view entry);
 std::optional<nlohmann::json> parseJsonDocument(std::string_view text, std::string_view fileName,
                                                 std::vector<std::string>& errors);
 
-// The bytes of `file`, or nullopt with one line "<file name>: cannot be read from <path>".
+// What a data file may weigh at most; the shipped ones are some tens of KB.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
+
+// The bytes of `file`, which must be a regular file of at most kMaxDataFileBytes, or nullopt
+// with one line "<file name>: cannot be read from <path>: <reason>". Never waits: a FIFO or
+// device under the name is refused without being read.
 std::optional<std::string> readDataFile(const std::filesystem::path& file,
                                         std::vector<std::string>& errors);
 
@@ -41,7 +46,6 @@ class JsonRecordReader {
 public:
     JsonRecordReader(const nlohmann::json& value, std::string context,
                      std::vector<std::string>& errors);
-
 
     int integer(std::string_view field);   // a whole number within 32 bits
     float number(std::string_view field);  // any finite number within float range

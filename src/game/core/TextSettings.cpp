@@ -1,8 +1,10 @@
 #include "game/core/TextSettings.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include "game/core/JsonRecordReader.h"
 
 namespace game {
 namespace {
@@ -68,18 +70,14 @@ std::span<const Field> TextSettings::fields() {
 std::optional<TextSettings> TextSettings::load(const std::filesystem::path& path,
                                                std::string& error) {
     const std::string where = path.string() + ": ";
-    std::ifstream in(path);
-    if (!in) {
-        error = where + "cannot be opened";
+    std::vector<std::string> errors;
+    const auto text = readDataFile(path, errors);
+    const auto document = text ? parseJsonDocument(*text, path.string(), errors) : std::nullopt;
+    if (!document) {
+        error = errors.front();
         return std::nullopt;
     }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        error = where + "is not valid JSON (" + parseError.what() + ")";
-        return std::nullopt;
-    }
+    const nlohmann::json& root = *document;
     if (!root.is_object()) {
         error = where + "the top level is not an object";
         return std::nullopt;

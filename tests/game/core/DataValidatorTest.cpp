@@ -392,9 +392,12 @@ TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
     std::filesystem::create_directories(dir);
     EXPECT_THAT(
         validateDataDirectory(dir),
-        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string(),
-                    "interior.json: cannot be read from " + (dir / "interior.json").string(),
-                    "recipes.json: cannot be read from " + (dir / "recipes.json").string()));
+        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
+                        ": No such file or directory",
+                    "interior.json: cannot be read from " + (dir / "interior.json").string() +
+                        ": No such file or directory",
+                    "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
+                        ": No such file or directory"));
 }
 
 TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {

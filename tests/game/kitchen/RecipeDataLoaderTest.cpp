@@ -143,7 +143,8 @@ TEST(RecipeDataLoaderTest, UnreadableFilesNameTheFile) {
                 ElementsAre(StartsWith("recipes.json: not valid JSON: ")));
     const auto missing = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "none" / "recipes.json";
     EXPECT_THAT(loadRecipeCatalog(missing).errors,
-                ElementsAre("recipes.json: cannot be read from " + missing.string()));
+                ElementsAre("recipes.json: cannot be read from " + missing.string() +
+                            ": No such file or directory"));
 }
 
 }  // namespace
