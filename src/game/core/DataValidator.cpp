@@ -90,7 +90,7 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
             const std::string& combo = stages[i].comboName;
             StageMaking& making = made[i];
             if (const ItemStage* first = findStage(stages, combo); first != &stages[i]) {
-                making.fault = "comboName \"" + combo + "\" is also stage " +
+                making.fault = "comboName " + quotedValue(combo) + " is also stage " +
                                std::to_string(first - stages.data() + 1) +
                                "'s, which takes the item first";
                 continue;
@@ -100,7 +100,8 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
                 item ? std::string_view(combo).substr(item->name.size()) : std::string_view{};
             if (s == 0) {
                 if (!item || !rest.empty()) {
-                    making.fault = "comboName \"" + combo + "\" is not an item of this kitchen";
+                    making.fault =
+                        "comboName " + quotedValue(combo) + " is not an item of this kitchen";
                 } else {
                     making.fromLevel = item->unlockLevel;
                     making.lastItem = item->name;
@@ -110,13 +111,13 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
             const auto& previous = dish.LevelsNumber[s - 1].FoodStages;
             const ItemStage* base = item ? findStage(previous, rest) : nullptr;
             if (!base) {
-                making.fault = "comboName \"" + combo +
-                               "\" must be an item of this kitchen followed by the comboName of "
+                making.fault = "comboName " + quotedValue(combo) +
+                               " must be an item of this kitchen followed by the comboName of "
                                "a stage of step " +
                                std::to_string(s);
             } else if (rest.find(item->name) != std::string_view::npos) {
-                making.fault = "comboName \"" + combo + "\" adds " + std::string(item->name) +
-                               " to a plate that already holds it";
+                making.fault = "comboName " + quotedValue(combo) + " adds " +
+                               std::string(item->name) + " to a plate that already holds it";
             } else {
                 const StageMaking& built =
                     steps[s - 1][static_cast<std::size_t>(base - previous.data())];
@@ -192,7 +193,7 @@ void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int le
                 const StageMaking& making = stages[stage];
                 if (making.fromLevel <= levelNumber) continue;
                 report.add(entry,
-                           "orders may ask for " + std::string(dish.DishName) + " at step " +
+                           "orders may ask for " + shortenedText(dish.DishName) + " at step " +
                                std::to_string(drawn) + ", stage " + std::to_string(stage + 1) +
                                ", which this kitchen " +
                                (making.fromLevel == kNever
@@ -237,11 +238,12 @@ void checkExcludedDishes(const LevelDB& level, const Restaurant& kitchen, std::s
                                        [&](const Dish& d) { return d.DishName == name; });
         if (dish == kitchen.dish.end()) {
             report.add(entryName(entry, "ExcludedFood", i),
-                       "DishName \"" + name + "\" is not a dish of " +
+                       "DishName " + quotedValue(name) + " is not a dish of " +
                            std::string(GC::RESTAURANT_NAME[restaurant]));
         } else if (dish->foodType == Dish::FoodType::CookieType) {
             report.add(entryName(entry, "ExcludedFood", i),
-                       "DishName \"" + name + "\" is a CookieType dish, never drawn into an order");
+                       "DishName " + quotedValue(name) +
+                           " is a CookieType dish, never drawn into an order");
         }
     }
 }
@@ -376,8 +378,8 @@ void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const st
                 report.add(stageEntry, "stageImage is empty");
             } else if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
                        !fresh) {
-                report.add(stageEntry, "stageImage \"" + stage.stageImage +
-                                           "\" is also the picture of " + first->second);
+                report.add(stageEntry, "stageImage " + quotedValue(stage.stageImage) +
+                                           " is also the picture of " + first->second);
             }
         }
     }
@@ -387,8 +389,8 @@ void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Rep
     const std::string entry = entryName("", "restaurant", index);
     const std::string expected = restaurantRecordName(static_cast<int>(index) + 1);
     if (restaurant.RestaurantName != expected) {
-        report.add(entry, "RestaurantName is \"" + restaurant.RestaurantName + "\", expected \"" +
-                              expected + "\"");
+        report.add(entry, "RestaurantName is " + quotedValue(restaurant.RestaurantName) +
+                              ", expected \"" + expected + "\"");
     }
     std::map<std::string, std::size_t> dishes;  // DishName -> its first dish's position
     std::map<std::string, std::string> pictures;
@@ -399,8 +401,8 @@ void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Rep
         if (dish.DishName.empty()) {
             report.add(dishEntry, "DishName is empty");
         } else if (const auto [first, fresh] = dishes.emplace(dish.DishName, i); !fresh) {
-            report.add(entryName(entry, "dish", i), "DishName \"" + dish.DishName +
-                                                        "\" is also dish " +
+            report.add(entryName(entry, "dish", i), "DishName " + quotedValue(dish.DishName) +
+                                                        " is also dish " +
                                                         std::to_string(first->second + 1) + "'s");
         }
         smallOrders = smallOrders || dish.foodType == Dish::FoodType::CookieType;
@@ -457,8 +459,8 @@ void checkInteriorItem(const InteriorUpgradeLevel& item, const std::string& entr
 void checkInteriorRestaurant(const InteriorUpgrade& restaurant, std::size_t index, Report& report) {
     const std::string entry = entryName("", "restaurant", index);
     if (restaurant.RestaurantNumber != std::to_string(index + 1)) {
-        report.add(entry, "RestaurantNumber is \"" + restaurant.RestaurantNumber +
-                              "\", expected \"" + std::to_string(index + 1) + "\"");
+        report.add(entry, "RestaurantNumber is " + quotedValue(restaurant.RestaurantNumber) +
+                              ", expected \"" + std::to_string(index + 1) + "\"");
     }
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < restaurant.levelDB.size(); ++i) {
@@ -467,8 +469,8 @@ void checkInteriorRestaurant(const InteriorUpgrade& restaurant, std::size_t inde
         const bool known = std::find(kInteriorItemNames.begin(), kInteriorItemNames.end(),
                                      item.InteriorName) != kInteriorItemNames.end();
         if (!known) {
-            report.add(itemEntry, "InteriorName \"" + item.InteriorName +
-                                      "\" is not one of Aquarium, TV, Tables, Plants");
+            report.add(itemEntry, "InteriorName " + quotedValue(item.InteriorName) +
+                                      " is not one of Aquarium, TV, Tables, Plants");
         } else if (!seen.insert(item.InteriorName).second) {
             report.add(itemEntry, "\"" + item.InteriorName + "\" is listed twice");
         } else {
@@ -511,8 +513,8 @@ std::vector<std::string> checkLevelDatabase(const std::vector<RestaurantDB>& res
         const auto& restaurant = restaurants[r];
         const std::string entry = entryName("", "restaurant", r);
         if (restaurant.RestaurantName != GC::RESTAURANT_NAME[r]) {
-            report.add(entry, "RestaurantName is \"" + restaurant.RestaurantName +
-                                  "\", expected \"" + std::string(GC::RESTAURANT_NAME[r]) + "\"");
+            report.add(entry, "RestaurantName is " + quotedValue(restaurant.RestaurantName) +
+                                  ", expected \"" + std::string(GC::RESTAURANT_NAME[r]) + "\"");
         }
         const auto expected = static_cast<std::size_t>(GC::RESTAURANT_MAX_LEVELS[r]);
         if (restaurant.levelDB.size() != expected) {

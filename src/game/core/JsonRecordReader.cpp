@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <system_error>
 
 namespace game {
@@ -108,7 +110,126 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
     }
 }
 
+// JSON pointer text of one step: "~" and "/" escaped.
+std::string pointerStep(std::string_view token) {
+    std::string step = "/";
+    for (const char c : token) {
+        if (c == '~') {
+            step += "~0";
+        } else if (c == '/') {
+            step += "~1";
+        } else {
+            step += c;
+        }
+    }
+    return step;
+}
+
+// Walks a parsed document and lists every key given twice in one object, which the parsed
+// tree would silently fold into its last value. Each is named with the JSON pointer of its
+// object.
+class RepeatedKeyFinder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit RepeatedKeyFinder(std::string_view fileName) : fileName_(fileName) {}
+
+    std::vector<std::string> take() { return std::move(lines_); }
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override {
+        value();
+        open_.push_back({true});
+        return true;
+    }
+    bool key(string_t& name) override {
+        Container& object = open_.back();
+        object.step = name;
+        if (++object.keys[name] == 2) {
+            const std::string where = pointer();
+            lines_.push_back(std::string(fileName_) + ": " + (where.empty() ? "" : where + ": ") +
+                             "key " + quotedValue(name) + " is given more than once");
+        }
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override {
+        value();
+        open_.push_back({false});
+        return true;
+    }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;  // the document parsed already
+    }
+
+private:
+    struct Container {
+        bool object;
+        std::map<std::string, int, std::less<>> keys{};
+        std::string step{};  // the key or index of the value being read
+        std::size_t elements = 0;
+    };
+
+    // A value begins: in an array it is the next element.
+    bool value() {
+        if (!open_.empty() && !open_.back().object) {
+            open_.back().step = std::to_string(open_.back().elements++);
+        }
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+    // Where the innermost open object is.
+    std::string pointer() const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < open_.size(); ++i) path += pointerStep(open_[i].step);
+        return shortenedText(path);
+    }
+
+    std::string_view fileName_;
+    std::vector<Container> open_;
+    std::vector<std::string> lines_;
+};
+
+// nlohmann's message ends with the token it stopped at, which may be a whole huge string.
+std::string parseErrorText(const std::string& message) {
+    constexpr std::string_view kLastRead = "; last read: '";
+    const std::size_t start = message.find(kLastRead);
+    if (start == std::string::npos) return message;
+    const std::size_t tokenStart = start + kLastRead.size();
+    const std::size_t expected = message.rfind("'; expected ");
+    const std::size_t tokenEnd =
+        expected != std::string::npos && expected >= tokenStart ? expected : message.size() - 1;
+    if (tokenEnd < tokenStart) return message;
+    return message.substr(0, tokenStart) +
+           shortenedText(std::string_view(message).substr(tokenStart, tokenEnd - tokenStart)) +
+           message.substr(tokenEnd);
+}
+
 }  // namespace
+
+std::string shortenedText(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // A byte 10xxxxxx continues a UTF-8 character; cuts fall between characters only.
+        const bool continues = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+        if (!continues && characters++ == kEchoedCharacters) {
+            return std::string(text.substr(0, at)) + "…";
+        }
+    }
+    return std::string(text);
+}
+
+std::string quotedValue(std::string_view text) {
+    return "\"" + shortenedText(text) + "\"";
+}
 
 std::string entryName(std::string_view parent, std::string_view kind, std::size_t index) {
     return std::string(parent) + (parent.empty() ? "" : ", ") + std::string(kind) + " " +
@@ -121,12 +242,20 @@ std::string entryContext(std::string_view fileName, std::string_view entry) {
 
 std::optional<nlohmann::json> parseJsonDocument(std::string_view text, std::string_view fileName,
                                                 std::vector<std::string>& errors) {
+    nlohmann::json document;
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
-        errors.push_back(std::string(fileName) + ": not valid JSON: " + e.what());
+        errors.push_back(std::string(fileName) + ": not valid JSON: " + parseErrorText(e.what()));
         return std::nullopt;
     }
+    RepeatedKeyFinder finder(fileName);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &finder);
+    std::vector<std::string> repeated = finder.take();
+    if (repeated.empty()) return document;
+    errors.insert(errors.end(), std::make_move_iterator(repeated.begin()),
+                  std::make_move_iterator(repeated.end()));
+    return std::nullopt;
 }
 
 std::optional<std::string> readDataFile(const std::filesystem::path& file,
@@ -197,7 +326,7 @@ void JsonRecordReader::rejectUnknownFields() {
     if (!object_) return;
     for (const auto& [name, value] : *object_) {
         if (std::find(fieldsRead_.begin(), fieldsRead_.end(), name) == fieldsRead_.end()) {
-            report("unknown field \"" + name + "\"");
+            report("unknown field " + quotedValue(name));
         }
     }
 }

@@ -326,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "recipes.json: restaurant 1, burgerDish, step 3, stage 2: stageImage "
                    "\"Graphics/Food/Restaurant1/BurgerTomatoSalad\" is also the picture of "
                    "restaurant 1, burgerDish, step 3, stage 1"},
+        BrokenCopy{"a huge name", set(R1 + "RestaurantName", std::string(1'000'000, 'R')),
+                   "recipes.json: restaurant 1: RestaurantName is \"" + std::string(60, 'R') +
+                       "…\", expected \"Restaurant1\""},
         BrokenCopy{"a stage without picture", set(Burger + "0/FoodStages/0/stageImage", ""),
                    "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"}),
     caseName);
@@ -390,14 +393,13 @@ TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "empty";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    EXPECT_THAT(
-        validateDataDirectory(dir),
-        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
-                        ": No such file or directory",
-                    "interior.json: cannot be read from " + (dir / "interior.json").string() +
-                        ": No such file or directory",
-                    "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
-                        ": No such file or directory"));
+    EXPECT_THAT(validateDataDirectory(dir),
+                ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
+                                ": No such file or directory",
+                            "interior.json: cannot be read from " +
+                                (dir / "interior.json").string() + ": No such file or directory",
+                            "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
+                                ": No such file or directory"));
 }
 
 TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {

@@ -135,6 +135,9 @@ TEST_F(TextSettingsTest, BrokenCopiesGiveAClearError) {
         {"group-array", edited([](json& r) { r["links"] = json::array(); }),
          "group \"links\" is not an object"},
         {"top-array", [] { return std::string("[1, 2]"); }, "the top level is not an object"},
+        {"repeated-key",
+         [] { return std::string(R"({"links": {"FB_LINK": "a", "FB_LINK": "b"}})"); },
+         "/links: key \"FB_LINK\" is given more than once"},
         {"truncated", [] { return std::string(R"({ "links": { "EMAIL_LINK": )"); },
          "not valid JSON"},
     };
