@@ -360,6 +360,41 @@ void checkStep(const Levels& step, const Levels* before, std::size_t index,
     if (step.FoodStages.empty()) report.add(entry, "FoodStages has no stages");
 }
 
+// Why a picture path of the data could lead outside the asset folder, or name a picture in a
+// second way that the picture comparisons would miss; empty for a plain relative path.
+std::string pictureProblem(std::string_view path) {
+    if (path.starts_with('/')) return "it is an absolute path";
+    if (path.find('\\') != std::string_view::npos) return "it has a backslash";
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return "it has a control character";
+    }
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty()) return "it has an empty part";
+        if (part == "." || part == "..") return "it has a \"" + std::string(part) + "\" part";
+        start = end + 1;
+    }
+    return {};
+}
+
+// Reports a picture path of the data that is empty or could lead outside the asset folder.
+// True when the path is sound.
+bool checkPicturePath(std::string_view field, const std::string& path, const std::string& entry,
+                      Report& report) {
+    if (path.empty()) {
+        report.add(entry, std::string(field) + " is empty");
+        return false;
+    }
+    const std::string problem = pictureProblem(path);
+    if (!problem.empty()) {
+        report.add(entry, std::string(field) + " " + quotedValue(path) +
+                              " must be a path inside the asset folder, but " + problem);
+    }
+    return problem.empty();
+}
+
 // `pictures`: the entry of the first stage showing each picture of the restaurant. Serving
 // compares pictures, so two stages sharing one would pass for each other.
 void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const std::string& entry,
@@ -374,10 +409,9 @@ void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const st
             const ItemStage& stage = step.FoodStages[i];
             const std::string stageEntry = entryName(stepEntry, "stage", i);
             if (!making[s][i].fault.empty()) report.add(stageEntry, making[s][i].fault);
-            if (stage.stageImage.empty()) {
-                report.add(stageEntry, "stageImage is empty");
-            } else if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
-                       !fresh) {
+            if (!checkPicturePath("stageImage", stage.stageImage, stageEntry, report)) continue;
+            if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
+                !fresh) {
                 report.add(stageEntry, "stageImage " + quotedValue(stage.stageImage) +
                                            " is also the picture of " + first->second);
             }

@@ -276,6 +276,13 @@ const std::string R1 = "/Restaurants/0/";
 const std::string Burger = R1 + "dish/0/LevelsNumber/";
 const std::string HotDog = R1 + "dish/1/LevelsNumber/";
 
+// The burger's first picture set to `path`, which could lead out of the asset folder.
+BrokenCopy pictureOutside(std::string_view what, const std::string& path, const std::string& why) {
+    return {what, set(Burger + "0/FoodStages/0/stageImage", path),
+            "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage \"" + path +
+                "\" must be a path inside the asset folder, but " + why};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DataValidatorTest, BrokenRecipes,
     testing::Values(
@@ -330,7 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "recipes.json: restaurant 1: RestaurantName is \"" + std::string(60, 'R') +
                        "…\", expected \"Restaurant1\""},
         BrokenCopy{"a stage without picture", set(Burger + "0/FoodStages/0/stageImage", ""),
-                   "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"}),
+                   "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"},
+        pictureOutside("a picture above the assets", "../../../x", "it has a \"..\" part"),
+        pictureOutside("a picture climbing out midway", "Graphics/Food/../../../../etc/passwd",
+                       "it has a \"..\" part"),
+        pictureOutside("an absolute picture path", "/x", "it is an absolute path"),
+        pictureOutside("a picture path with backslashes", "Graphics\\Food\\Burger",
+                       "it has a backslash"),
+        pictureOutside("a picture path with an empty part", "Graphics//Food/Burger",
+                       "it has an empty part"),
+        pictureOutside("a picture path ending in a slash", "Graphics/Food/",
+                       "it has an empty part"),
+        pictureOutside("a picture path through dot", "Graphics/./Food/Burger",
+                       "it has a \".\" part"),
+        pictureOutside("a picture path with a control character", "Graphics/Food/Bur\nger",
+                       "it has a control character")),
     caseName);
 
 // The levels' orders follow the catalogue: a stage moved ahead of its step's earlier
