@@ -25,6 +25,10 @@ namespace {
 struct ScratchFile {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("brasova-data-fuzz-" + std::to_string(::getpid()) + ".json");
+    // Never made: every picture's art is missing, and the check says so.
+    std::filesystem::path noAssets =
+        std::filesystem::temp_directory_path() /
+        ("brasova-data-fuzz-" + std::to_string(::getpid()) + "-assets");
     ScratchFile() = default;
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
@@ -46,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto interior = game::loadInteriorTable(file);
     game::checkInteriorTable(interior.data);
     const auto recipes = game::loadRecipeCatalog(file);
-    game::checkRecipeCatalog(recipes.data);
+    game::checkRecipeCatalog(recipes.data, scratch.noAssets);
     game::checkLevelOrders(levels.data, recipes.data);
     return 0;
 }

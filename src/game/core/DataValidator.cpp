@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "game/core/GameConstant.h"
 #include "game/core/LevelDataLoader.h"
@@ -288,6 +289,14 @@ void checkCustomersAndTime(const LevelDB& level, std::size_t restaurant, const s
     if (level.customerWaitingTime < 1) {
         report.add(entry, "customerWaitingTime (" + std::to_string(level.customerWaitingTime) +
                               ") must be positive");
+    } else if (level.customerWaitingTime > kMaxPatienceSeconds) {
+        report.add(entry, "customerWaitingTime (" + std::to_string(level.customerWaitingTime) +
+                              ") must be at most " + std::to_string(kMaxPatienceSeconds) +
+                              " seconds");
+    }
+    if (level.customerNbr > kMaxCustomers) {
+        report.add(entry, "customerNbr (" + std::to_string(level.customerNbr) +
+                              ") must be at most " + std::to_string(kMaxCustomers));
     }
 }
 
@@ -395,10 +404,23 @@ bool checkPicturePath(std::string_view field, const std::string& path, const std
     return problem.empty();
 }
 
+// The art of a sound picture path must be there: the sprite loader reads "<path>.svg" from
+// the asset folder.
+void checkPictureArt(std::string_view field, const std::string& path,
+                     const std::filesystem::path& assets, const std::string& entry,
+                     Report& report) {
+    const std::filesystem::path art = assets / (path + ".svg");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(art, error)) return;
+    report.add(entry, std::string(field) + " " + quotedValue(path) +
+                          " has no art: there is no file " + art.string());
+}
+
 // `pictures`: the entry of the first stage showing each picture of the restaurant. Serving
 // compares pictures, so two stages sharing one would pass for each other.
 void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const std::string& entry,
-               std::map<std::string, std::string>& pictures, Report& report) {
+               const std::filesystem::path& assets, std::map<std::string, std::string>& pictures,
+               Report& report) {
     if (dish.LevelsNumber.empty()) report.add(entry, "LevelsNumber has no steps");
     const auto making = makingOf(dish, items);
     for (std::size_t s = 0; s < dish.LevelsNumber.size(); ++s) {
@@ -410,6 +432,7 @@ void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const st
             const std::string stageEntry = entryName(stepEntry, "stage", i);
             if (!making[s][i].fault.empty()) report.add(stageEntry, making[s][i].fault);
             if (!checkPicturePath("stageImage", stage.stageImage, stageEntry, report)) continue;
+            checkPictureArt("stageImage", stage.stageImage, assets, stageEntry, report);
             if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
                 !fresh) {
                 report.add(stageEntry, "stageImage " + quotedValue(stage.stageImage) +
@@ -419,7 +442,8 @@ void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const st
     }
 }
 
-void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Report& report) {
+void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index,
+                            const std::filesystem::path& assets, Report& report) {
     const std::string entry = entryName("", "restaurant", index);
     const std::string expected = restaurantRecordName(static_cast<int>(index) + 1);
     if (restaurant.RestaurantName != expected) {
@@ -440,7 +464,7 @@ void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Rep
                                                         std::to_string(first->second + 1) + "'s");
         }
         smallOrders = smallOrders || dish.foodType == Dish::FoodType::CookieType;
-        checkDish(dish, itemsOf(index), dishEntry, pictures, report);
+        checkDish(dish, itemsOf(index), dishEntry, assets, pictures, report);
     }
     if (!smallOrders) report.add(entry, "dish has no CookieType dish for the small orders");
 }
@@ -468,6 +492,20 @@ void checkInteriorLevel(const InteriorUpgradeInfo& info, const InteriorUpgradeIn
     check("extratime", &InteriorUpgradeInfo::extratime, true);
     check("tipamount", &InteriorUpgradeInfo::tipamount, true);
     check("waitingtime", &InteriorUpgradeInfo::waitingtime, true);
+    if (info.waitingtime > kMaxPatienceBonusSeconds) {
+        report.add(entry, "waitingtime (" + std::to_string(info.waitingtime) +
+                              ") must be at most " + std::to_string(kMaxPatienceBonusSeconds) +
+                              " seconds");
+    }
+    // Taken off every cooking clock, with the fast-cook booster's second on top.
+    constexpr float kLongestCookingBonus = kShortestCookingSeconds - kFastCookSeconds;
+    if (info.extratime >= kLongestCookingBonus) {
+        report.add(entry,
+                   "extratime (" + shown(info.extratime) + ") must be below " +
+                       shown(kLongestCookingBonus) + " seconds, or the shortest cooking clock (" +
+                       shown(kShortestCookingSeconds) + " s, " + shown(kFastCookSeconds) +
+                       " s less with the fast-cook booster) ends the moment food goes on it");
+    }
 }
 
 void checkInteriorItem(const InteriorUpgradeLevel& item, const std::string& entry, Report& report) {
@@ -580,14 +618,17 @@ std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& resta
     return report.take();
 }
 
-std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants) {
+std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants,
+                                            const std::filesystem::path& assetDirectory) {
     Report report(kRecipesFile);
     if (restaurants.size() != GC::RestaurantsNumber) {
         report.add("", "Restaurants has " + std::to_string(restaurants.size()) +
                            " restaurants, expected " + std::to_string(GC::RestaurantsNumber));
     }
     const std::size_t known = std::min<std::size_t>(restaurants.size(), GC::RestaurantsNumber);
-    for (std::size_t r = 0; r < known; ++r) checkRestaurantRecipes(restaurants[r], r, report);
+    for (std::size_t r = 0; r < known; ++r) {
+        checkRestaurantRecipes(restaurants[r], r, assetDirectory, report);
+    }
     return report.take();
 }
 
@@ -616,15 +657,21 @@ std::vector<std::string> validateInteriorJson(std::string_view jsonText) {
     return loadedAndChecked(parseInteriorTable(jsonText), checkInteriorTable);
 }
 
-std::vector<std::string> validateRecipesJson(std::string_view jsonText) {
-    return loadedAndChecked(parseRecipeCatalog(jsonText), checkRecipeCatalog);
+std::vector<std::string> validateRecipesJson(std::string_view jsonText,
+                                             const std::filesystem::path& assetDirectory) {
+    return loadedAndChecked(parseRecipeCatalog(jsonText), [&](const auto& recipes) {
+        return checkRecipeCatalog(recipes, assetDirectory);
+    });
 }
 
-CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory) {
+CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory,
+                                              const std::filesystem::path& assetDirectory) {
     CheckedDataDirectory result;
     std::vector<std::string> recipeErrors;
-    result.recipes =
-        keepChecked(loadRecipeCatalog(directory / kRecipesFile), checkRecipeCatalog, recipeErrors);
+    result.recipes = keepChecked(
+        loadRecipeCatalog(directory / kRecipesFile),
+        [&](const auto& recipes) { return checkRecipeCatalog(recipes, assetDirectory); },
+        recipeErrors);
     // Orders are checked against a sound catalogue only; a broken one has its own report.
     const bool kitchensKnown = recipeErrors.empty();
     const auto checkLevels = [&](const std::vector<RestaurantDB>& levels) {
@@ -640,8 +687,9 @@ CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& direc
     return result;
 }
 
-std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory) {
-    return loadCheckedDataDirectory(directory).errors;
+std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,
+                                               const std::filesystem::path& assetDirectory) {
+    return loadCheckedDataDirectory(directory, assetDirectory).errors;
 }
 
 }  // namespace game
