@@ -228,7 +228,10 @@ std::string shortenedText(std::string_view text) {
 }
 
 std::string quotedValue(std::string_view text) {
-    return "\"" + shortenedText(text) + "\"";
+    // Appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in "\"" + string.
+    std::string quoted(1, '"');
+    quoted.append(shortenedText(text)).push_back('"');
+    return quoted;
 }
 
 std::string entryName(std::string_view parent, std::string_view kind, std::size_t index) {

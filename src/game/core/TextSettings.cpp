@@ -41,10 +41,13 @@ constexpr std::array kFields{
     Field{"adUnits", "androidNativeId", &TextSettings::androidNativeId},
 };
 
+// Appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in "\"" + string.
 std::string quoted(std::string_view group, std::string_view key = {}) {
-    std::string name = "\"" + std::string(group);
-    if (!key.empty()) name += "." + std::string(key);
-    return name + "\"";
+    std::string name(1, '"');
+    name.append(group);
+    if (!key.empty()) name.append(1, '.').append(key);
+    name.push_back('"');
+    return name;
 }
 
 // The reason `field` cannot be read from `root`, or empty when it can.

@@ -24,6 +24,11 @@ std::string dottedName(const TextSettings::Field& field) {
     return std::string(field.group) + "." + std::string(field.key);
 }
 
+// As messages quote it; appended, since GCC 12 sees a false overlap in "\"" + string.
+std::string quotedName(const TextSettings::Field& field) {
+    return std::string(1, '"').append(dottedName(field)).append(1, '"');
+}
+
 class TextSettingsTest : public testing::Test {
 protected:
     std::filesystem::path dir;
@@ -108,8 +113,8 @@ TEST_F(TextSettingsTest, MissingSettingIsNamedWithItsFile) {
         json root = shipped();
         root[std::string(field.group)].erase(std::string(field.key));
         const auto [path, error] = loadBroken(std::string(field.key) + ".json", root.dump());
-        EXPECT_THAT(error, AllOf(HasSubstr(path.string()),
-                                 HasSubstr("\"" + dottedName(field) + "\""), HasSubstr("missing")));
+        EXPECT_THAT(error, AllOf(HasSubstr(path.string()), HasSubstr(quotedName(field)),
+                                 HasSubstr("missing")));
     }
 }
 
