@@ -202,7 +202,7 @@ bool PreferenceStore::openLate() {
     Entries entries = openTable();
     if (entries.empty()) {
         log().info("PreferenceStore: opened " + file_.string() +
-                   " at last; it was empty and takes this run's values");
+                   " at last; it holds no saved progress and takes this run's values");
         return false;
     }
     // This run began from nothing because the file was out of reach, so the file is the
