@@ -22,7 +22,8 @@ void BM_AutoplayLevel(benchmark::State& state) {
     const auto saves = std::filesystem::temp_directory_path() / "brasova-bench-autoplay";
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
-    game::GameDataResult data = game::loadGameData(game::locateDataDirectory());
+    game::GameDataResult data =
+        game::loadGameData(game::locateDataDirectory(), backend::AssetRoot::locate().directory());
     if (!data.ok()) throw std::runtime_error("the game data does not load");
 
     engine::World world;

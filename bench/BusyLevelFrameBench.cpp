@@ -66,7 +66,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     const auto saves = std::filesystem::temp_directory_path() / "brasova-bench-busy";
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
-    game::GameDataResult data = game::loadGameData(game::locateDataDirectory());
+    game::GameDataResult data =
+        game::loadGameData(game::locateDataDirectory(), backend::AssetRoot::locate().directory());
     if (!data.ok()) throw std::runtime_error("the game data does not load");
     const backend::AssetRoot root = backend::AssetRoot::locate();
 

@@ -1,25 +1,56 @@
 // Arbitrary bytes through the level, interior and recipe loaders and the checks of what they
-// load: whatever the input, no crash and no sanitizer report. The checks also run on records
-// that loaded only in part, so odd values reach them without a perfect document around them;
-// the orders check takes the levels and the recipes read from the same input.
+// load: whatever the input, no crash and no sanitizer report. Each input is written to a
+// scratch file and read back through the checked reader, as the game reads its data. The
+// checks also run on records that loaded only in part, so odd values reach them without a
+// perfect document around them; the orders check takes the levels and the recipes read from
+// the same input.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include "game/core/DataValidator.h"
 #include "game/core/LevelDataLoader.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
 
+namespace {
+
+// One file per fuzzing process, so that parallel workers never share it; gone at exit.
+struct ScratchFile {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("brasova-data-fuzz-" + std::to_string(::getpid()) + ".json");
+    // Never made: every picture's art is missing, and the check says so.
+    std::filesystem::path noAssets =
+        std::filesystem::temp_directory_path() /
+        ("brasova-data-fuzz-" + std::to_string(::getpid()) + "-assets");
+    ScratchFile() = default;
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto levels = game::parseLevelDatabase(text);
+    static const ScratchFile scratch;
+    const std::filesystem::path& file = scratch.path;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const auto levels = game::loadLevelDatabase(file);
     game::checkLevelDatabase(levels.data);
-    const auto interior = game::parseInteriorTable(text);
+    const auto interior = game::loadInteriorTable(file);
     game::checkInteriorTable(interior.data);
-    const auto recipes = game::parseRecipeCatalog(text);
-    game::checkRecipeCatalog(recipes.data);
+    const auto recipes = game::loadRecipeCatalog(file);
+    game::checkRecipeCatalog(recipes.data, scratch.noAssets);
     game::checkLevelOrders(levels.data, recipes.data);
     return 0;
 }

@@ -53,7 +53,8 @@ void GameApp::openStore() {
 int GameApp::validateData() const {
     const std::filesystem::path dir =
         options_.validateData->empty() ? game::locateDataDirectory() : *options_.validateData;
-    const game::GameDataResult result = game::loadGameData(dir);
+    const game::GameDataResult result =
+        game::loadGameData(dir, backend::AssetRoot::locate().directory());
     for (const std::string& line : result.errors) std::cerr << line << "\n";
     if (!result.ok()) {
         std::cerr << "brasova: " << result.errors.size() << " problem"
@@ -67,15 +68,15 @@ int GameApp::validateData() const {
 
 int GameApp::run() {
     if (options_.validateData) return validateData();
+    const backend::AssetRoot assets = backend::AssetRoot::locate();
     // The game refuses to run on damaged data rather than misbehave.
-    game::GameDataResult data = game::loadGameData(game::locateDataDirectory());
+    game::GameDataResult data = game::loadGameData(game::locateDataDirectory(), assets.directory());
     if (!data.ok()) {
         for (const std::string& line : data.errors) std::cerr << line << "\n";
         std::cerr << "brasova: the game data is damaged; reinstall the game or restore data/\n";
         return 1;
     }
     openStore();
-    const backend::AssetRoot assets = backend::AssetRoot::locate();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());

@@ -4,8 +4,9 @@
 
 namespace game {
 
-GameDataResult loadGameData(const std::filesystem::path& directory) {
-    CheckedDataDirectory checked = loadCheckedDataDirectory(directory);
+GameDataResult loadGameData(const std::filesystem::path& directory,
+                            const std::filesystem::path& assetDirectory) {
+    CheckedDataDirectory checked = loadCheckedDataDirectory(directory, assetDirectory);
     GameDataResult result{
         {{}, std::move(checked.levels), std::move(checked.interior), std::move(checked.recipes)},
         std::move(checked.errors)};

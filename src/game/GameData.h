@@ -27,6 +27,8 @@ struct GameDataResult {
     bool ok() const { return errors.empty(); }
 };
 
-GameDataResult loadGameData(const std::filesystem::path& directory);
+// The data of `directory`, its pictures checked against the art in `assetDirectory`.
+GameDataResult loadGameData(const std::filesystem::path& directory,
+                            const std::filesystem::path& assetDirectory);
 
 }  // namespace game

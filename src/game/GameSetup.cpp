@@ -16,6 +16,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
+#include "game/ui/SaveNotice.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,8 @@ void startGame(engine::World& world, GameData data) {
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);
+    // Made last, so that it is drawn over everything else.
+    SaveNotice::create(world);
 }
 
 }  // namespace game

@@ -22,8 +22,9 @@ void installGame(engine::World& world, SetupOptions options = {});
 struct GameData;
 
 // The objects that live for the whole run, made once at start: the persistent
-// `GlobalFunctions` (which seeds a fresh store at its first frame), the level database and
-// the interior table, with the text settings in place. Needs the world's store.
+// `GlobalFunctions` (which seeds a fresh store at its first frame), the level database, the
+// interior table and the notice shown while progress cannot be saved, with the text settings
+// in place. Needs the world's store.
 void startGame(engine::World& world, GameData data);
 
 }  // namespace game

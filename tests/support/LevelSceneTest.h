@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "backend/AssetRoot.h"
 #include "engine/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/GameData.h"
@@ -70,7 +71,8 @@ protected:
 private:
     static game::GameData shippedData() {
         static const game::GameData data = [] {
-            game::GameDataResult loaded = game::loadGameData(game::locateDataDirectory());
+            game::GameDataResult loaded = game::loadGameData(
+                game::locateDataDirectory(), backend::AssetRoot::locate().directory());
             if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
             return std::move(loaded.data);
         }();

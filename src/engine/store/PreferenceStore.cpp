@@ -71,12 +71,13 @@ const char* nonEmptyVariable(const char* name) {
 
 PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
     try {
-        openTable();
+        takeValues(openTable());
+        saving_ = true;
         log().info("PreferenceStore: opened " + file_.string() + " (" +
                    std::to_string(values_.size()) + " keys)");
     } catch (const std::runtime_error& error) {
         log().error("PreferenceStore: cannot open " + file_.string() + ": " + error.what() +
-                    " (values kept in memory until a save succeeds)");
+                    " (this run's values stay in memory; each save tries the file again)");
     }
 }
 
@@ -130,8 +131,9 @@ bool PreferenceStore::hasKey(std::string_view key) const {
 }
 
 void PreferenceStore::deleteKey(std::string_view key) {
-    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
-    // Marked even when absent here, so that a file opened late cannot bring the key back.
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
     changedKeys_.emplace(key);
 }
 
@@ -142,17 +144,18 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::save() {
-    if (!hasUnsavedChanges()) return true;
     try {
-        if (!table_) openTable();
-        writeChanges();
+        if (!table_ && openLate()) return true;
+        if (hasUnsavedChanges()) writeChanges();
     } catch (const std::runtime_error& error) {
+        saving_ = false;
         log().error("PreferenceStore: cannot save to " + file_.string() + ": " + error.what() +
                     " (changes kept in memory)");
         return false;
     }
     changedKeys_.clear();
     deleteAllPending_ = false;
+    saving_ = true;
     return true;
 }
 
@@ -173,28 +176,46 @@ void PreferenceStore::write(std::string_view key, PreferenceValue value) {
     changedKeys_.emplace(key);
 }
 
-void PreferenceStore::openTable() {
+PreferenceStore::Entries PreferenceStore::openTable() {
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path());
     try {
-        adopt(std::make_unique<PreferenceTable>(file_));
+        auto table = std::make_unique<PreferenceTable>(file_);
+        Entries entries = table->readAll();
+        table_ = std::move(table);
+        return entries;
     } catch (const PreferenceTable::DamagedFile& damage) {
         const fs::path aside = moveAside(file_);
         log().error("PreferenceStore: " + file_.string() + " is not a valid preference store (" +
                     damage.what() + "); moved it to " + aside.string() +
                     " and started a fresh store");
-        adopt(std::make_unique<PreferenceTable>(file_));
+        table_ = std::make_unique<PreferenceTable>(file_);
+        return {};
     }
 }
 
-void PreferenceStore::adopt(std::unique_ptr<PreferenceTable> table) {
-    for (auto& [key, value] : table->readAll()) {
-        // Only a file first reached by a late save can meet keys this run has touched
-        // already; this run's changes are newer and win.
-        if (!deleteAllPending_ && !changedKeys_.contains(key)) {
-            values_.emplace(std::move(key), std::move(value));
-        }
+void PreferenceStore::takeValues(Entries entries) {
+    values_.clear();
+    for (auto& [key, value] : entries) values_.emplace(std::move(key), std::move(value));
+}
+
+bool PreferenceStore::openLate() {
+    Entries entries = openTable();
+    if (entries.empty()) {
+        log().info("PreferenceStore: opened " + file_.string() +
+                   " at last; it holds no saved progress and takes this run's values");
+        return false;
     }
-    table_ = std::move(table);
+    // This run began from nothing because the file was out of reach, so the file is the
+    // player's real progress and the run's changes are the ones to lose.
+    log().error("PreferenceStore: opened " + file_.string() + " at last; it holds " +
+                std::to_string(entries.size()) +
+                " saved keys; this run's unsaved changes are dropped so that the player's real "
+                "progress is kept");
+    takeValues(std::move(entries));
+    changedKeys_.clear();
+    deleteAllPending_ = false;
+    saving_ = true;
+    return true;
 }
 
 void PreferenceStore::writeChanges() {

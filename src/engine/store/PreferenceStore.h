@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/store/PreferenceValue.h"
@@ -18,9 +19,10 @@ class PreferenceTable;
 
 // The device's key-value preference store: typed values under string keys, all held in
 // memory and written to one SQLite file by save(). A file that is not a valid store is moved
-// aside (never overwritten) and a fresh store starts; a location that cannot be used leaves
-// the values in memory until a save succeeds. Problems go to the developer log; nothing here
-// throws because of the file.
+// aside (never overwritten) and a fresh store starts. A file that cannot be opened is never
+// written over: the run goes on in memory, each save() tries to open it again, and when it
+// opens holding values those win over the run's. Problems go to the developer log; nothing
+// here throws because of the file.
 class PreferenceStore {
 public:
     static constexpr const char* kFileName = "preferences.sqlite3";
@@ -52,10 +54,14 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes the changes since the last successful save in one transaction. True once they
-    // are in the file; on failure logs why, writes nothing and keeps them for the next save.
+    // Writes the changes since the last successful save in one transaction. True once the
+    // file and the values agree; on failure logs why, writes nothing and keeps the changes
+    // for the next save. A file first opened here that holds values gives the store those
+    // values and the changes are dropped; an empty one takes the changes.
     bool save();
     bool hasUnsavedChanges() const;
+    // False while the file could not be opened or the last save failed.
+    bool isSaving() const { return saving_; }
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -64,9 +70,14 @@ private:
     T read(std::string_view key) const;
     void write(std::string_view key, PreferenceValue value);
 
+    using Entries = std::vector<std::pair<std::string, PreferenceValue>>;
+
+    // Opens the file, moving a damaged one aside for a fresh store, and gives what it holds.
     // Throws std::runtime_error when the location cannot be used.
-    void openTable();
-    void adopt(std::unique_ptr<PreferenceTable> table);
+    Entries openTable();
+    void takeValues(Entries entries);
+    // The file, reached after the run began; true when its values replaced the run's.
+    bool openLate();
     void writeChanges();
 
     std::filesystem::path file_;
@@ -76,6 +87,7 @@ private:
     bool deleteAllPending_ = false;
     // Empty while the location cannot be used; save() tries to open it again.
     std::unique_ptr<PreferenceTable> table_;
+    bool saving_ = false;
 };
 
 }  // namespace engine

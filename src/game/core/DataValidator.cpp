@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "game/core/GameConstant.h"
 #include "game/core/LevelDataLoader.h"
@@ -90,7 +91,7 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
             const std::string& combo = stages[i].comboName;
             StageMaking& making = made[i];
             if (const ItemStage* first = findStage(stages, combo); first != &stages[i]) {
-                making.fault = "comboName \"" + combo + "\" is also stage " +
+                making.fault = "comboName " + quotedValue(combo) + " is also stage " +
                                std::to_string(first - stages.data() + 1) +
                                "'s, which takes the item first";
                 continue;
@@ -100,7 +101,8 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
                 item ? std::string_view(combo).substr(item->name.size()) : std::string_view{};
             if (s == 0) {
                 if (!item || !rest.empty()) {
-                    making.fault = "comboName \"" + combo + "\" is not an item of this kitchen";
+                    making.fault =
+                        "comboName " + quotedValue(combo) + " is not an item of this kitchen";
                 } else {
                     making.fromLevel = item->unlockLevel;
                     making.lastItem = item->name;
@@ -110,13 +112,13 @@ std::vector<std::vector<StageMaking>> makingOf(const Dish& dish,
             const auto& previous = dish.LevelsNumber[s - 1].FoodStages;
             const ItemStage* base = item ? findStage(previous, rest) : nullptr;
             if (!base) {
-                making.fault = "comboName \"" + combo +
-                               "\" must be an item of this kitchen followed by the comboName of "
+                making.fault = "comboName " + quotedValue(combo) +
+                               " must be an item of this kitchen followed by the comboName of "
                                "a stage of step " +
                                std::to_string(s);
             } else if (rest.find(item->name) != std::string_view::npos) {
-                making.fault = "comboName \"" + combo + "\" adds " + std::string(item->name) +
-                               " to a plate that already holds it";
+                making.fault = "comboName " + quotedValue(combo) + " adds " +
+                               std::string(item->name) + " to a plate that already holds it";
             } else {
                 const StageMaking& built =
                     steps[s - 1][static_cast<std::size_t>(base - previous.data())];
@@ -192,7 +194,7 @@ void checkOrders(const LevelDB& level, const std::vector<MenuDish>& menu, int le
                 const StageMaking& making = stages[stage];
                 if (making.fromLevel <= levelNumber) continue;
                 report.add(entry,
-                           "orders may ask for " + std::string(dish.DishName) + " at step " +
+                           "orders may ask for " + shortenedText(dish.DishName) + " at step " +
                                std::to_string(drawn) + ", stage " + std::to_string(stage + 1) +
                                ", which this kitchen " +
                                (making.fromLevel == kNever
@@ -237,11 +239,12 @@ void checkExcludedDishes(const LevelDB& level, const Restaurant& kitchen, std::s
                                        [&](const Dish& d) { return d.DishName == name; });
         if (dish == kitchen.dish.end()) {
             report.add(entryName(entry, "ExcludedFood", i),
-                       "DishName \"" + name + "\" is not a dish of " +
+                       "DishName " + quotedValue(name) + " is not a dish of " +
                            std::string(GC::RESTAURANT_NAME[restaurant]));
         } else if (dish->foodType == Dish::FoodType::CookieType) {
             report.add(entryName(entry, "ExcludedFood", i),
-                       "DishName \"" + name + "\" is a CookieType dish, never drawn into an order");
+                       "DishName " + quotedValue(name) +
+                           " is a CookieType dish, never drawn into an order");
         }
     }
 }
@@ -286,6 +289,14 @@ void checkCustomersAndTime(const LevelDB& level, std::size_t restaurant, const s
     if (level.customerWaitingTime < 1) {
         report.add(entry, "customerWaitingTime (" + std::to_string(level.customerWaitingTime) +
                               ") must be positive");
+    } else if (level.customerWaitingTime > kMaxPatienceSeconds) {
+        report.add(entry, "customerWaitingTime (" + std::to_string(level.customerWaitingTime) +
+                              ") must be at most " + std::to_string(kMaxPatienceSeconds) +
+                              " seconds");
+    }
+    if (level.customerNbr > kMaxCustomers) {
+        report.add(entry, "customerNbr (" + std::to_string(level.customerNbr) +
+                              ") must be at most " + std::to_string(kMaxCustomers));
     }
 }
 
@@ -358,10 +369,58 @@ void checkStep(const Levels& step, const Levels* before, std::size_t index,
     if (step.FoodStages.empty()) report.add(entry, "FoodStages has no stages");
 }
 
+// Why a picture path of the data could lead outside the asset folder, or name a picture in a
+// second way that the picture comparisons would miss; empty for a plain relative path.
+std::string pictureProblem(std::string_view path) {
+    if (path.starts_with('/')) return "it is an absolute path";
+    if (path.find('\\') != std::string_view::npos) return "it has a backslash";
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        return "it has a control character";
+    }
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty()) return "it has an empty part";
+        if (part == "." || part == "..") return "it has a \"" + std::string(part) + "\" part";
+        start = end + 1;
+    }
+    return {};
+}
+
+// Reports a picture path of the data that is empty or could lead outside the asset folder.
+// True when the path is sound.
+bool checkPicturePath(std::string_view field, const std::string& path, const std::string& entry,
+                      Report& report) {
+    if (path.empty()) {
+        report.add(entry, std::string(field) + " is empty");
+        return false;
+    }
+    const std::string problem = pictureProblem(path);
+    if (!problem.empty()) {
+        report.add(entry, std::string(field) + " " + quotedValue(path) +
+                              " must be a path inside the asset folder, but " + problem);
+    }
+    return problem.empty();
+}
+
+// The art of a sound picture path must be there: the sprite loader reads "<path>.svg" from
+// the asset folder.
+void checkPictureArt(std::string_view field, const std::string& path,
+                     const std::filesystem::path& assets, const std::string& entry,
+                     Report& report) {
+    const std::filesystem::path art = assets / (path + ".svg");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(art, error)) return;
+    report.add(entry, std::string(field) + " " + quotedValue(path) +
+                          " has no art: there is no file " + art.string());
+}
+
 // `pictures`: the entry of the first stage showing each picture of the restaurant. Serving
 // compares pictures, so two stages sharing one would pass for each other.
 void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const std::string& entry,
-               std::map<std::string, std::string>& pictures, Report& report) {
+               const std::filesystem::path& assets, std::map<std::string, std::string>& pictures,
+               Report& report) {
     if (dish.LevelsNumber.empty()) report.add(entry, "LevelsNumber has no steps");
     const auto making = makingOf(dish, items);
     for (std::size_t s = 0; s < dish.LevelsNumber.size(); ++s) {
@@ -372,23 +431,24 @@ void checkDish(const Dish& dish, const std::vector<KitchenItem>& items, const st
             const ItemStage& stage = step.FoodStages[i];
             const std::string stageEntry = entryName(stepEntry, "stage", i);
             if (!making[s][i].fault.empty()) report.add(stageEntry, making[s][i].fault);
-            if (stage.stageImage.empty()) {
-                report.add(stageEntry, "stageImage is empty");
-            } else if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
-                       !fresh) {
-                report.add(stageEntry, "stageImage \"" + stage.stageImage +
-                                           "\" is also the picture of " + first->second);
+            if (!checkPicturePath("stageImage", stage.stageImage, stageEntry, report)) continue;
+            checkPictureArt("stageImage", stage.stageImage, assets, stageEntry, report);
+            if (const auto [first, fresh] = pictures.emplace(stage.stageImage, stageEntry);
+                !fresh) {
+                report.add(stageEntry, "stageImage " + quotedValue(stage.stageImage) +
+                                           " is also the picture of " + first->second);
             }
         }
     }
 }
 
-void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Report& report) {
+void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index,
+                            const std::filesystem::path& assets, Report& report) {
     const std::string entry = entryName("", "restaurant", index);
     const std::string expected = restaurantRecordName(static_cast<int>(index) + 1);
     if (restaurant.RestaurantName != expected) {
-        report.add(entry, "RestaurantName is \"" + restaurant.RestaurantName + "\", expected \"" +
-                              expected + "\"");
+        report.add(entry, "RestaurantName is " + quotedValue(restaurant.RestaurantName) +
+                              ", expected \"" + expected + "\"");
     }
     std::map<std::string, std::size_t> dishes;  // DishName -> its first dish's position
     std::map<std::string, std::string> pictures;
@@ -399,12 +459,12 @@ void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index, Rep
         if (dish.DishName.empty()) {
             report.add(dishEntry, "DishName is empty");
         } else if (const auto [first, fresh] = dishes.emplace(dish.DishName, i); !fresh) {
-            report.add(entryName(entry, "dish", i), "DishName \"" + dish.DishName +
-                                                        "\" is also dish " +
+            report.add(entryName(entry, "dish", i), "DishName " + quotedValue(dish.DishName) +
+                                                        " is also dish " +
                                                         std::to_string(first->second + 1) + "'s");
         }
         smallOrders = smallOrders || dish.foodType == Dish::FoodType::CookieType;
-        checkDish(dish, itemsOf(index), dishEntry, pictures, report);
+        checkDish(dish, itemsOf(index), dishEntry, assets, pictures, report);
     }
     if (!smallOrders) report.add(entry, "dish has no CookieType dish for the small orders");
 }
@@ -432,6 +492,20 @@ void checkInteriorLevel(const InteriorUpgradeInfo& info, const InteriorUpgradeIn
     check("extratime", &InteriorUpgradeInfo::extratime, true);
     check("tipamount", &InteriorUpgradeInfo::tipamount, true);
     check("waitingtime", &InteriorUpgradeInfo::waitingtime, true);
+    if (info.waitingtime > kMaxPatienceBonusSeconds) {
+        report.add(entry, "waitingtime (" + std::to_string(info.waitingtime) +
+                              ") must be at most " + std::to_string(kMaxPatienceBonusSeconds) +
+                              " seconds");
+    }
+    // Taken off every cooking clock, with the fast-cook booster's second on top.
+    constexpr float kLongestCookingBonus = kShortestCookingSeconds - kFastCookSeconds;
+    if (info.extratime >= kLongestCookingBonus) {
+        report.add(entry,
+                   "extratime (" + shown(info.extratime) + ") must be below " +
+                       shown(kLongestCookingBonus) + " seconds, or the shortest cooking clock (" +
+                       shown(kShortestCookingSeconds) + " s, " + shown(kFastCookSeconds) +
+                       " s less with the fast-cook booster) ends the moment food goes on it");
+    }
 }
 
 void checkInteriorItem(const InteriorUpgradeLevel& item, const std::string& entry, Report& report) {
@@ -457,8 +531,8 @@ void checkInteriorItem(const InteriorUpgradeLevel& item, const std::string& entr
 void checkInteriorRestaurant(const InteriorUpgrade& restaurant, std::size_t index, Report& report) {
     const std::string entry = entryName("", "restaurant", index);
     if (restaurant.RestaurantNumber != std::to_string(index + 1)) {
-        report.add(entry, "RestaurantNumber is \"" + restaurant.RestaurantNumber +
-                              "\", expected \"" + std::to_string(index + 1) + "\"");
+        report.add(entry, "RestaurantNumber is " + quotedValue(restaurant.RestaurantNumber) +
+                              ", expected \"" + std::to_string(index + 1) + "\"");
     }
     std::set<std::string_view> seen;
     for (std::size_t i = 0; i < restaurant.levelDB.size(); ++i) {
@@ -467,8 +541,8 @@ void checkInteriorRestaurant(const InteriorUpgrade& restaurant, std::size_t inde
         const bool known = std::find(kInteriorItemNames.begin(), kInteriorItemNames.end(),
                                      item.InteriorName) != kInteriorItemNames.end();
         if (!known) {
-            report.add(itemEntry, "InteriorName \"" + item.InteriorName +
-                                      "\" is not one of Aquarium, TV, Tables, Plants");
+            report.add(itemEntry, "InteriorName " + quotedValue(item.InteriorName) +
+                                      " is not one of Aquarium, TV, Tables, Plants");
         } else if (!seen.insert(item.InteriorName).second) {
             report.add(itemEntry, "\"" + item.InteriorName + "\" is listed twice");
         } else {
@@ -511,8 +585,8 @@ std::vector<std::string> checkLevelDatabase(const std::vector<RestaurantDB>& res
         const auto& restaurant = restaurants[r];
         const std::string entry = entryName("", "restaurant", r);
         if (restaurant.RestaurantName != GC::RESTAURANT_NAME[r]) {
-            report.add(entry, "RestaurantName is \"" + restaurant.RestaurantName +
-                                  "\", expected \"" + std::string(GC::RESTAURANT_NAME[r]) + "\"");
+            report.add(entry, "RestaurantName is " + quotedValue(restaurant.RestaurantName) +
+                                  ", expected \"" + std::string(GC::RESTAURANT_NAME[r]) + "\"");
         }
         const auto expected = static_cast<std::size_t>(GC::RESTAURANT_MAX_LEVELS[r]);
         if (restaurant.levelDB.size() != expected) {
@@ -544,14 +618,17 @@ std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& resta
     return report.take();
 }
 
-std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants) {
+std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants,
+                                            const std::filesystem::path& assetDirectory) {
     Report report(kRecipesFile);
     if (restaurants.size() != GC::RestaurantsNumber) {
         report.add("", "Restaurants has " + std::to_string(restaurants.size()) +
                            " restaurants, expected " + std::to_string(GC::RestaurantsNumber));
     }
     const std::size_t known = std::min<std::size_t>(restaurants.size(), GC::RestaurantsNumber);
-    for (std::size_t r = 0; r < known; ++r) checkRestaurantRecipes(restaurants[r], r, report);
+    for (std::size_t r = 0; r < known; ++r) {
+        checkRestaurantRecipes(restaurants[r], r, assetDirectory, report);
+    }
     return report.take();
 }
 
@@ -580,15 +657,21 @@ std::vector<std::string> validateInteriorJson(std::string_view jsonText) {
     return loadedAndChecked(parseInteriorTable(jsonText), checkInteriorTable);
 }
 
-std::vector<std::string> validateRecipesJson(std::string_view jsonText) {
-    return loadedAndChecked(parseRecipeCatalog(jsonText), checkRecipeCatalog);
+std::vector<std::string> validateRecipesJson(std::string_view jsonText,
+                                             const std::filesystem::path& assetDirectory) {
+    return loadedAndChecked(parseRecipeCatalog(jsonText), [&](const auto& recipes) {
+        return checkRecipeCatalog(recipes, assetDirectory);
+    });
 }
 
-CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory) {
+CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory,
+                                              const std::filesystem::path& assetDirectory) {
     CheckedDataDirectory result;
     std::vector<std::string> recipeErrors;
-    result.recipes =
-        keepChecked(loadRecipeCatalog(directory / kRecipesFile), checkRecipeCatalog, recipeErrors);
+    result.recipes = keepChecked(
+        loadRecipeCatalog(directory / kRecipesFile),
+        [&](const auto& recipes) { return checkRecipeCatalog(recipes, assetDirectory); },
+        recipeErrors);
     // Orders are checked against a sound catalogue only; a broken one has its own report.
     const bool kitchensKnown = recipeErrors.empty();
     const auto checkLevels = [&](const std::vector<RestaurantDB>& levels) {
@@ -604,8 +687,9 @@ CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& direc
     return result;
 }
 
-std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory) {
-    return loadCheckedDataDirectory(directory).errors;
+std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,
+                                               const std::filesystem::path& assetDirectory) {
+    return loadCheckedDataDirectory(directory, assetDirectory).errors;
 }
 
 }  // namespace game

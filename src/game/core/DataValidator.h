@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,19 @@
 #include "game/meta/InteriorUpgradeDB.h"
 
 namespace game {
+
+// Bounds of authored values the game adds up or counts down, so that no sum can overflow and
+// no clock can end before it starts.
+inline constexpr int kMaxCustomers = 200;             // customerNbr of a level
+inline constexpr int kMaxPatienceSeconds = 600;       // customerWaitingTime of a level
+inline constexpr int kMaxPatienceBonusSeconds = 600;  // waitingtime of an interior level
+// A customer's patience is the level's plus the plants' bonus.
+static_assert(kMaxPatienceSeconds <= std::numeric_limits<int>::max() - kMaxPatienceBonusSeconds);
+// The shortest cooking clock of the kitchens (the cola machine of restaurant 1), and the second
+// the fast-cook booster takes off every clock (CookingTimer); the Tables bonus (extratime)
+// comes off too.
+inline constexpr float kShortestCookingSeconds = 4.0f;
+inline constexpr float kFastCookSeconds = 1.0f;
 
 // Checks of the authored data against everything the game relies on. Each result line names
 // the file, the entry and the field, for example
@@ -27,15 +41,19 @@ std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& resta
 std::vector<std::string> checkInteriorTable(const std::vector<InteriorUpgrade>& restaurants);
 // The recipe catalogue: "Restaurant1" to "Restaurant4" in order, each with uniquely named
 // dishes (one of them for small orders), steps numbered from 1 that pay more as they go, and
-// stages that the kitchen's items can make, each with a picture of its own.
-std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants);
+// stages that the kitchen's items can make, each with a picture of its own whose art is in
+// `assetDirectory`.
+std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants,
+                                            const std::filesystem::path& assetDirectory);
 
 // Syntax, types and the checks above, for one document or for the files of a data folder.
 std::vector<std::string> validateLevelsJson(std::string_view jsonText,
                                             const std::vector<Restaurant>& recipes);
 std::vector<std::string> validateInteriorJson(std::string_view jsonText);
-std::vector<std::string> validateRecipesJson(std::string_view jsonText);
-std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory);
+std::vector<std::string> validateRecipesJson(std::string_view jsonText,
+                                             const std::filesystem::path& assetDirectory);
+std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,
+                                               const std::filesystem::path& assetDirectory);
 
 // The level database, interior table and recipe catalogue of a data folder, each read once
 // and checked.
@@ -45,6 +63,7 @@ struct CheckedDataDirectory {
     std::vector<Restaurant> recipes;
     std::vector<std::string> errors;  // empty: all sound
 };
-CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory);
+CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory,
+                                              const std::filesystem::path& assetDirectory);
 
 }  // namespace game

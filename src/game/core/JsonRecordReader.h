@@ -25,11 +25,24 @@ std::string entryName(std::string_view parent, std::string_view kind, std::size_
 // The prefix of every message about an entry: "levels.json: restaurant 2, level 14".
 std::string entryContext(std::string_view fileName, std::string_view entry);
 
-// The document in `text`, or nullopt with one line "<file>: not valid JSON: ..." added.
+// How messages echo a text of a data file: cut after kEchoedCharacters characters with an
+// ellipsis, so that a huge value cannot flood the report. quotedValue adds the quotes.
+inline constexpr std::size_t kEchoedCharacters = 60;
+std::string shortenedText(std::string_view text);
+std::string quotedValue(std::string_view text);
+
+// The document in `text`, or nullopt with one line "<file>: not valid JSON: ..." added, or
+// one line per key that an object gives more than once, naming the object by its JSON
+// pointer: "<file>: /restaurantDB/1/levelDB/13: key "star1" is given more than once".
 std::optional<nlohmann::json> parseJsonDocument(std::string_view text, std::string_view fileName,
                                                 std::vector<std::string>& errors);
 
-// The bytes of `file`, or nullopt with one line "<file name>: cannot be read from <path>".
+// What a data file may weigh at most; the shipped ones are some tens of KB.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
+
+// The bytes of `file`, which must be a regular file of at most kMaxDataFileBytes, or nullopt
+// with one line "<file name>: cannot be read from <path>: <reason>". Never waits: a FIFO or
+// device under the name is refused without being read.
 std::optional<std::string> readDataFile(const std::filesystem::path& file,
                                         std::vector<std::string>& errors);
 
@@ -41,7 +54,6 @@ class JsonRecordReader {
 public:
     JsonRecordReader(const nlohmann::json& value, std::string context,
                      std::vector<std::string>& errors);
-
 
     int integer(std::string_view field);   // a whole number within 32 bits
     float number(std::string_view field);  // any finite number within float range

@@ -1,8 +1,10 @@
 #include "game/core/TextSettings.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include "game/core/JsonRecordReader.h"
 
 namespace game {
 namespace {
@@ -39,10 +41,13 @@ constexpr std::array kFields{
     Field{"adUnits", "androidNativeId", &TextSettings::androidNativeId},
 };
 
+// Appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in "\"" + string.
 std::string quoted(std::string_view group, std::string_view key = {}) {
-    std::string name = "\"" + std::string(group);
-    if (!key.empty()) name += "." + std::string(key);
-    return name + "\"";
+    std::string name(1, '"');
+    name.append(group);
+    if (!key.empty()) name.append(1, '.').append(key);
+    name.push_back('"');
+    return name;
 }
 
 // The reason `field` cannot be read from `root`, or empty when it can.
@@ -68,18 +73,14 @@ std::span<const Field> TextSettings::fields() {
 std::optional<TextSettings> TextSettings::load(const std::filesystem::path& path,
                                                std::string& error) {
     const std::string where = path.string() + ": ";
-    std::ifstream in(path);
-    if (!in) {
-        error = where + "cannot be opened";
+    std::vector<std::string> errors;
+    const auto text = readDataFile(path, errors);
+    const auto document = text ? parseJsonDocument(*text, path.string(), errors) : std::nullopt;
+    if (!document) {
+        error = errors.front();
         return std::nullopt;
     }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        error = where + "is not valid JSON (" + parseError.what() + ")";
-        return std::nullopt;
-    }
+    const nlohmann::json& root = *document;
     if (!root.is_object()) {
         error = where + "the top level is not an object";
         return std::nullopt;

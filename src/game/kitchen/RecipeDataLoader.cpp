@@ -37,8 +37,8 @@ Dish::FoodType readFoodType(JsonRecordReader& reader, const std::string& entry,
     const std::string name = reader.text("foodType");
     if (errors.size() > reported) return Dish::FoodType::Food;  // missing or not a string
     if (const auto type = foodTypeNamed(name)) return *type;
-    errors.push_back(inFile(entry) + ": foodType \"" + name +
-                     "\" must be Food, Drink, CompletedFood or CookieType");
+    errors.push_back(inFile(entry) + ": foodType " + quotedValue(name) +
+                     " must be Food, Drink, CompletedFood or CookieType");
     return Dish::FoodType::Food;
 }
 
@@ -82,7 +82,7 @@ Restaurant readRestaurant(const nlohmann::json& value, const std::string& entry,
 
 std::string dishEntryName(std::string_view restaurantEntry, const Dish& dish, std::size_t index) {
     if (dish.DishName.empty()) return entryName(restaurantEntry, "dish", index);
-    return std::string(restaurantEntry) + ", " + dish.DishName;
+    return std::string(restaurantEntry) + ", " + shortenedText(dish.DishName);
 }
 
 LoadedData<std::vector<Restaurant>> parseRecipeCatalog(std::string_view jsonText) {

@@ -31,8 +31,9 @@ InteriorUpgradeLevel readItem(const nlohmann::json& value, const std::string& re
     InteriorUpgradeLevel item;
     item.InteriorName = reader.text("InteriorName");
     // Once named, the item's levels are named after it: "restaurant 2, Tables, level 1".
-    const std::string entry = item.InteriorName.empty() ? entryName(restaurant, "item", index)
-                                                        : restaurant + ", " + item.InteriorName;
+    const std::string entry = item.InteriorName.empty()
+                                  ? entryName(restaurant, "item", index)
+                                  : restaurant + ", " + shortenedText(item.InteriorName);
     const auto& levels = reader.array("levelNumber");
     for (std::size_t i = 0; i < levels.size(); ++i) {
         // Levels count from 0, as the stored item levels do.

@@ -510,6 +510,7 @@ TEST_P(PreferenceStoreSaveFailureTest, ChangesStayPendingAndTheNextSaveWritesThe
     EXPECT_TRUE(loggedErrorWith({"cannot save to " + storeFile().string() + ": ", GetParam().reason,
                                  "(changes kept in memory)"}))
         << allLogLines();
+    EXPECT_FALSE(store.isSaving());
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(store.getInt("GlobalCoins"), 950);
     {
@@ -521,6 +522,7 @@ TEST_P(PreferenceStoreSaveFailureTest, ChangesStayPendingAndTheNextSaveWritesThe
     }
 
     ASSERT_TRUE(store.save());
+    EXPECT_TRUE(store.isSaving());
     EXPECT_FALSE(store.hasUnsavedChanges());
     PreferenceStore onDisk(storeFile());
     EXPECT_EQ(onDisk.getInt("GlobalCoins"), 950);
@@ -542,52 +544,106 @@ INSTANTIATE_TEST_SUITE_P(
                                       "database is locked"}),
     CaseName());
 
-TEST_F(PreferenceStoreTest, UnusableLocationKeepsValuesUntilASaveSucceeds) {
-    const fs::path blocker = dir_ / "saves";
-    writeBytes(blocker, "a file where the save folder should be");
-    const fs::path file = blocker / PreferenceStore::kFileName;
+// A store out of reach at start: the parent of its path is a regular file (which stops
+// root too) until arrive() moves the folder `folder()` into its place.
+class LateStoreTest : public PreferenceStoreTest {
+protected:
+    fs::path saves() const { return dir_ / "saves"; }
+    fs::path lateFile() const { return saves() / PreferenceStore::kFileName; }
+    fs::path folder() const { return dir_ / "arriving"; }
 
-    PreferenceStore store(file);
-    EXPECT_TRUE(loggedErrorWith({"cannot open " + file.string() + ": "}));
-    store.setInt("GlobalCoins", 800);
-    EXPECT_EQ(store.getInt("GlobalCoins"), 800);
-    EXPECT_FALSE(store.save());
-    EXPECT_TRUE(loggedErrorWith({"cannot save to " + file.string() + ": "}));
-    EXPECT_TRUE(store.hasUnsavedChanges());
-    EXPECT_EQ(readBytes(blocker), "a file where the save folder should be");
-
-    fs::remove(blocker);
-    ASSERT_TRUE(store.save());
-    PreferenceStore reopened(file);
-    EXPECT_EQ(reopened.getInt("GlobalCoins"), 800);
-}
-
-TEST_F(PreferenceStoreTest, FileFirstReachedAtSaveKeepsItsOtherKeys) {
-    const fs::path blocker = dir_ / "saves";
-    writeBytes(blocker, "in the way for now");
-    const fs::path file = blocker / PreferenceStore::kFileName;
-    PreferenceStore late(file);
-    late.setInt("mine", 1);
-    late.deleteKey("gone");
-
-    fs::remove(blocker);
-    {
-        PreferenceStore meanwhile(file);
-        meanwhile.setInt("theirs", 2);
-        meanwhile.setInt("mine", 9);
-        meanwhile.setInt("gone", 3);
-        ASSERT_TRUE(meanwhile.save());
+    void SetUp() override {
+        PreferenceStoreTest::SetUp();
+        writeBytes(saves(), "a file where the save folder should be");
+        fs::create_directories(folder());
     }
-    ASSERT_TRUE(late.save());
-    EXPECT_EQ(late.getInt("theirs"), 2);
-    EXPECT_EQ(late.getInt("mine"), 1);
-    EXPECT_FALSE(late.hasKey("gone"));
+    void arrive() const {
+        fs::remove(saves());
+        fs::rename(folder(), saves());
+    }
+};
 
-    PreferenceStore reopened(file);
-    EXPECT_EQ(reopened.getInt("theirs"), 2);
-    EXPECT_EQ(reopened.getInt("mine"), 1);
-    EXPECT_FALSE(reopened.hasKey("gone"));
+// What a first run seeds, with a key the saved progress lacks.
+void seedNewGame(PreferenceStore& store) {
+    store.setInt("GlobalCoins", 800);
+    store.setInt("GlobalGems", 10);
+    store.setInt("unlockedRestaurant", 1);
+    store.setInt("tutorialDone", 1);
 }
+
+TEST_F(LateStoreTest, SavedProgressFoundLateWinsOverTheNewGame) {
+    {
+        PreferenceStore progress(folder() / PreferenceStore::kFileName);
+        progress.setInt("GlobalCoins", 4242);
+        progress.setInt("GlobalGems", 99);
+        progress.setInt("unlockedRestaurant", 3);
+        ASSERT_TRUE(progress.save());
+    }
+    PreferenceStore store(lateFile());
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_TRUE(loggedErrorWith({"cannot open " + lateFile().string() + ": "})) << allLogLines();
+    seedNewGame(store);
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.isSaving());
+
+    arrive();
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(store.isSaving());
+    EXPECT_TRUE(
+        loggedErrorWith({"opened " + lateFile().string() + " at last; it holds 3 saved keys",
+                         "unsaved changes are dropped"}))
+        << allLogLines();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(store.getInt("GlobalCoins"), 4242);
+    EXPECT_EQ(store.getInt("GlobalGems"), 99);
+    EXPECT_EQ(store.getInt("unlockedRestaurant"), 3);
+    EXPECT_FALSE(store.hasKey("tutorialDone"));
+
+    // Saving goes on from the player's progress.
+    store.setInt("GlobalCoins", 4300);
+    ASSERT_TRUE(store.save());
+    PreferenceStore reopened(lateFile());
+    EXPECT_TRUE(reopened.isSaving());
+    EXPECT_EQ(reopened.getInt("GlobalCoins"), 4300);
+    EXPECT_EQ(reopened.getInt("GlobalGems"), 99);
+    EXPECT_EQ(reopened.getInt("unlockedRestaurant"), 3);
+    EXPECT_FALSE(reopened.hasKey("tutorialDone"));
+}
+
+struct EmptyArrival {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+class LateEmptyStoreTest : public LateStoreTest,
+                           public ::testing::WithParamInterface<EmptyArrival> {};
+
+TEST_P(LateEmptyStoreTest, TakesTheRunsValues) {
+    GetParam().make(folder() / PreferenceStore::kFileName);
+    PreferenceStore store(lateFile());
+    seedNewGame(store);
+    store.deleteAll();
+    store.setInt("GlobalCoins", 950);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(loggedErrorWith({"cannot save to " + lateFile().string() + ": "}));
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_EQ(readBytes(saves()), "a file where the save folder should be");
+
+    arrive();
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(store.isSaving());
+    PreferenceStore reopened(lateFile());
+    EXPECT_EQ(reopened.getInt("GlobalCoins"), 950);
+    EXPECT_FALSE(reopened.hasKey("GlobalGems"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LateEmptyStoreTest,
+                         ::testing::Values(EmptyArrival{"NoFile", [](const fs::path&) {}},
+                                           EmptyArrival{"StoreWithoutKeys",
+                                                        [](const fs::path& file) {
+                                                            PreferenceStore empty(file);
+                                                        }}),
+                         CaseName());
 
 // Sets or unsets an environment variable for one scope.
 class ScopedVariable {

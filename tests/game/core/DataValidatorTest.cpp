@@ -5,15 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "backend/AssetRoot.h"
 #include "game/core/DataRoot.h"
 #include "game/core/DataValidator.h"
+#include "game/core/GameConstant.h"
 #include "game/core/LevelDataLoader.h"
+#include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
+#include "support/LevelSceneTest.h"
 
 namespace game {
 namespace {
@@ -34,6 +39,11 @@ const std::vector<RestaurantDB>& shippedLevels() {
     static const std::vector<RestaurantDB> levels =
         loadLevelDatabase(locateDataDirectory() / kLevelsFile).data;
     return levels;
+}
+
+const std::filesystem::path& shippedAssets() {
+    static const std::filesystem::path assets = backend::AssetRoot::locate().directory();
+    return assets;
 }
 
 const std::vector<Restaurant>& shippedRecipes() {
@@ -97,7 +107,7 @@ class BrokenInterior : public testing::TestWithParam<BrokenCopy> {};
 class BrokenRecipes : public testing::TestWithParam<BrokenCopy> {};
 
 TEST(DataValidatorTest, ShippedDataPasses) {
-    EXPECT_THAT(validateDataDirectory(locateDataDirectory()), IsEmpty());
+    EXPECT_THAT(validateDataDirectory(locateDataDirectory(), shippedAssets()), IsEmpty());
 }
 
 TEST_P(BrokenLevels, GiveTheirNamedMessage) {
@@ -115,7 +125,7 @@ TEST_P(BrokenInterior, GiveTheirNamedMessage) {
 TEST_P(BrokenRecipes, GiveTheirNamedMessage) {
     json doc = shipped(kRecipesFile);
     GetParam().change(doc);
-    EXPECT_THAT(validateRecipesJson(doc.dump()), ElementsAre(GetParam().message));
+    EXPECT_THAT(validateRecipesJson(doc.dump(), shippedAssets()), ElementsAre(GetParam().message));
 }
 
 const std::string R2L14 = "/restaurantDB/1/levelDB/13/";
@@ -156,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels.json: restaurant 1, level 1: levelTime (-10) must not be negative"},
         BrokenCopy{"no patience", set(R1L1 + "customerWaitingTime", 0),
                    "levels.json: restaurant 1, level 1: customerWaitingTime (0) must be positive"},
+        BrokenCopy{"endless patience", set(R1L1 + "customerWaitingTime", 2147483647),
+                   "levels.json: restaurant 1, level 1: customerWaitingTime (2147483647) must be "
+                   "at most 600 seconds"},
+        BrokenCopy{"a crowd", set(R1L30 + "customerNbr", 201),
+                   "levels.json: restaurant 1, level 30: customerNbr (201) must be at most 200"},
         BrokenCopy{"levels out of order", set("/restaurantDB/0/levelDB/4/LevelNumber", 6),
                    "levels.json: restaurant 1, level 5: LevelNumber is 6, expected 5"},
         BrokenCopy{"a restaurant missing", erase("/restaurantDB/3"),
@@ -258,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{"a bonus that falls", set(R1Plants + "levelNumber/2/waitingtime", 1),
                    "interior.json: restaurant 1, Plants, level 2: waitingtime (1) is below level "
                    "1's (3)"},
+        BrokenCopy{"endless plants bonus", set(R1Plants + "levelNumber/3/waitingtime", 2147483647),
+                   "interior.json: restaurant 1, Plants, level 3: waitingtime (2147483647) must be "
+                   "at most 600 seconds"},
+        BrokenCopy{"tables that cook at once", set(R3Tables + "levelNumber/3/extratime", 3.0),
+                   "interior.json: restaurant 3, Tables, level 3: extratime (3) must be below 3 "
+                   "seconds, or the shortest cooking clock (4 s, 1 s less with the fast-cook "
+                   "booster) ends the moment food goes on it"},
         BrokenCopy{"slower cooking", set(R3Tables + "levelNumber/1/extratime", -0.5),
                    "interior.json: restaurant 3, Tables, level 1: extratime (-0.5) must not be "
                    "negative"},
@@ -275,6 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string R1 = "/Restaurants/0/";
 const std::string Burger = R1 + "dish/0/LevelsNumber/";
 const std::string HotDog = R1 + "dish/1/LevelsNumber/";
+
+// The burger's first picture set to `path`, which could lead out of the asset folder.
+BrokenCopy pictureOutside(std::string_view what, const std::string& path, const std::string& why) {
+    return {what, set(Burger + "0/FoodStages/0/stageImage", path),
+            "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage \"" + path +
+                "\" must be a path inside the asset folder, but " + why};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     DataValidatorTest, BrokenRecipes,
@@ -326,8 +355,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "recipes.json: restaurant 1, burgerDish, step 3, stage 2: stageImage "
                    "\"Graphics/Food/Restaurant1/BurgerTomatoSalad\" is also the picture of "
                    "restaurant 1, burgerDish, step 3, stage 1"},
+        BrokenCopy{"a huge name", set(R1 + "RestaurantName", std::string(1'000'000, 'R')),
+                   "recipes.json: restaurant 1: RestaurantName is \"" + std::string(60, 'R') +
+                       "…\", expected \"Restaurant1\""},
         BrokenCopy{"a stage without picture", set(Burger + "0/FoodStages/0/stageImage", ""),
-                   "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"}),
+                   "recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage is empty"},
+        pictureOutside("a picture above the assets", "../../../x", "it has a \"..\" part"),
+        pictureOutside("a picture climbing out midway", "Graphics/Food/../../../../etc/passwd",
+                       "it has a \"..\" part"),
+        pictureOutside("an absolute picture path", "/x", "it is an absolute path"),
+        pictureOutside("a picture path with backslashes", "Graphics\\Food\\Burger",
+                       "it has a backslash"),
+        pictureOutside("a picture path with an empty part", "Graphics//Food/Burger",
+                       "it has an empty part"),
+        pictureOutside("a picture path ending in a slash", "Graphics/Food/",
+                       "it has an empty part"),
+        pictureOutside("a picture path through dot", "Graphics/./Food/Burger",
+                       "it has a \".\" part"),
+        pictureOutside("a picture path with a control character", "Graphics/Food/Bur\nger",
+                       "it has a control character")),
     caseName);
 
 // The levels' orders follow the catalogue: a stage moved ahead of its step's earlier
@@ -336,7 +382,7 @@ TEST(DataValidatorTest, OrdersFollowTheCatalogue) {
     std::vector<Restaurant> recipes = shippedRecipes();
     auto& pastaStep2 = recipes[1].dish[0].LevelsNumber[1].FoodStages;
     std::swap(pastaStep2[0], pastaStep2[1]);
-    ASSERT_THAT(checkRecipeCatalog(recipes), IsEmpty());
+    ASSERT_THAT(checkRecipeCatalog(recipes, shippedAssets()), IsEmpty());
     EXPECT_THAT(checkLevelOrders(shippedLevels(), recipes),
                 ElementsAre("levels.json: restaurant 2, level 1: orders may ask for pastaDish at "
                             "step 2, stage 1, which this kitchen offers from level 3 (its Herbs)",
@@ -364,14 +410,65 @@ std::filesystem::path folderWith(const std::string& name, const json& recipes) {
 TEST(DataValidatorTest, OrdersAreCheckedAgainstASoundCatalogueOnly) {
     json recipes = shipped(kRecipesFile);
     recipes["Restaurants"][0]["dish"].erase(1);  // no hot dogs, which the levels restrict
-    EXPECT_THAT(validateDataDirectory(folderWith("no-hotdogs", recipes)),
+    EXPECT_THAT(validateDataDirectory(folderWith("no-hotdogs", recipes), shippedAssets()),
                 Contains("levels.json: restaurant 1, level 1, ExcludedFood 1: DishName "
                          "\"hotdogDish\" is not a dish of CRISPY RESTAURANT"));
 
     recipes["Restaurants"][0]["dish"][0]["LevelsNumber"][0]["levelCoins"] = -1;
-    EXPECT_THAT(validateDataDirectory(folderWith("broken", recipes)),
+    EXPECT_THAT(validateDataDirectory(folderWith("broken", recipes), shippedAssets()),
                 ElementsAre("recipes.json: restaurant 1, burgerDish, step 1: levelCoins (-1) "
                             "must be positive"));
+}
+
+// Every stage's art, checked in a scratch asset folder holding an empty file for each.
+TEST(DataValidatorTest, EveryStagePictureNeedsItsArt) {
+    const auto assets =
+        std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "assets";
+    std::filesystem::remove_all(assets);
+    const auto art = [&](const std::string& picture) { return assets / (picture + ".svg"); };
+    for (const Restaurant& restaurant : shippedRecipes()) {
+        for (const Dish& dish : restaurant.dish) {
+            for (const Levels& step : dish.LevelsNumber) {
+                for (const ItemStage& stage : step.FoodStages) {
+                    std::filesystem::create_directories(art(stage.stageImage).parent_path());
+                    std::ofstream{art(stage.stageImage)};
+                }
+            }
+        }
+    }
+    ASSERT_THAT(checkRecipeCatalog(shippedRecipes(), assets), IsEmpty());
+
+    std::filesystem::remove(art("Graphics/Food/Restaurant1/Burger"));
+    std::filesystem::remove(art("Graphics/Food/Restaurant1/HotDog"));
+    std::filesystem::create_directory(art("Graphics/Food/Restaurant1/HotDog"));
+    EXPECT_THAT(checkRecipeCatalog(shippedRecipes(), assets),
+                ElementsAre("recipes.json: restaurant 1, burgerDish, step 1, stage 1: stageImage "
+                            "\"Graphics/Food/Restaurant1/Burger\" has no art: there is no file " +
+                                art("Graphics/Food/Restaurant1/Burger").string(),
+                            "recipes.json: restaurant 1, hotdogDish, step 1, stage 1: stageImage "
+                            "\"Graphics/Food/Restaurant1/HotDog\" has no art: there is no file " +
+                                art("Graphics/Food/Restaurant1/HotDog").string()));
+}
+
+// The Tables bonus is bounded by the shortest clock the kitchens build.
+class KitchenClocksTest : public testing_support::LevelSceneTest {};
+
+TEST_F(KitchenClocksTest, NoneIsShorterThanTheValidatorKnows) {
+    float shortest = std::numeric_limits<float>::infinity();
+    const std::function<void(const engine::GameObject&)> look = [&](const engine::GameObject& o) {
+        if (const auto* clock = o.getComponent<CookingTimer>()) {
+            shortest = std::min(shortest, clock->_timeNum);
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) look(o.child(i));
+    };
+    for (int restaurant = 1; restaurant <= GameConstant::RestaurantsNumber; ++restaurant) {
+        openLevel(restaurant, 1);
+        world.walk([&](engine::GameObject& root) {
+            look(root);
+            return false;  // its subtree is looked at already, hidden clocks too
+        });
+    }
+    EXPECT_EQ(shortest, kShortestCookingSeconds);
 }
 
 TEST(DataValidatorTest, SyntaxErrorsNameTheFile) {
@@ -381,7 +478,8 @@ TEST(DataValidatorTest, SyntaxErrorsNameTheFile) {
     EXPECT_THAT(interior, ElementsAre(StartsWith("interior.json: not valid JSON: ")));
     EXPECT_THAT(validateLevelsJson("[]", shippedRecipes()),
                 ElementsAre("levels.json: must be a JSON object"));
-    EXPECT_THAT(validateRecipesJson("{}"), ElementsAre("recipes.json: Restaurants is missing"));
+    EXPECT_THAT(validateRecipesJson("{}", shippedAssets()),
+                ElementsAre("recipes.json: Restaurants is missing"));
     EXPECT_THAT(validateInteriorJson("{}"),
                 ElementsAre("interior.json: InteriorUpgrade is missing"));
 }
@@ -390,11 +488,13 @@ TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "empty";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    EXPECT_THAT(
-        validateDataDirectory(dir),
-        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string(),
-                    "interior.json: cannot be read from " + (dir / "interior.json").string(),
-                    "recipes.json: cannot be read from " + (dir / "recipes.json").string()));
+    EXPECT_THAT(validateDataDirectory(dir, shippedAssets()),
+                ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
+                                ": No such file or directory",
+                            "interior.json: cannot be read from " +
+                                (dir / "interior.json").string() + ": No such file or directory",
+                            "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
+                                ": No such file or directory"));
 }
 
 TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {

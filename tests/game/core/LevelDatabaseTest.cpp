@@ -123,7 +123,8 @@ TEST(LevelDataLoaderTest, ShippedFileHoldsFourRestaurantsOfThirtyLevels) {
 TEST(LevelDataLoaderTest, UnreadableFileIsNamedWithItsPath) {
     const auto missing = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "nowhere" / "levels.json";
     const auto loaded = loadLevelDatabase(missing);
-    EXPECT_THAT(loaded.errors, ElementsAre("levels.json: cannot be read from " + missing.string()));
+    EXPECT_THAT(loaded.errors, ElementsAre("levels.json: cannot be read from " + missing.string() +
+                                           ": No such file or directory"));
     EXPECT_THAT(loaded.data, IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,11 @@ using testing::HasSubstr;
 
 std::string dottedName(const TextSettings::Field& field) {
     return std::string(field.group) + "." + std::string(field.key);
+}
+
+// As messages quote it; appended, since GCC 12 sees a false overlap in "\"" + string.
+std::string quotedName(const TextSettings::Field& field) {
+    return std::string(1, '"').append(dottedName(field)).append(1, '"');
 }
 
 class TextSettingsTest : public testing::Test {
@@ -107,8 +113,8 @@ TEST_F(TextSettingsTest, MissingSettingIsNamedWithItsFile) {
         json root = shipped();
         root[std::string(field.group)].erase(std::string(field.key));
         const auto [path, error] = loadBroken(std::string(field.key) + ".json", root.dump());
-        EXPECT_THAT(error, AllOf(HasSubstr(path.string()),
-                                 HasSubstr("\"" + dottedName(field) + "\""), HasSubstr("missing")));
+        EXPECT_THAT(error, AllOf(HasSubstr(path.string()), HasSubstr(quotedName(field)),
+                                 HasSubstr("missing")));
     }
 }
 
@@ -134,8 +140,11 @@ TEST_F(TextSettingsTest, BrokenCopiesGiveAClearError) {
         {"group-array", edited([](json& r) { r["links"] = json::array(); }),
          "group \"links\" is not an object"},
         {"top-array", [] { return std::string("[1, 2]"); }, "the top level is not an object"},
+        {"repeated-key",
+         [] { return std::string(R"({"links": {"FB_LINK": "a", "FB_LINK": "b"}})"); },
+         "/links: key \"FB_LINK\" is given more than once"},
         {"truncated", [] { return std::string(R"({ "links": { "EMAIL_LINK": )"); },
-         "is not valid JSON"},
+         "not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +157,22 @@ TEST_F(TextSettingsTest, AbsentFileIsNamed) {
     const auto path = dir / "nowhere.json";
     std::string error;
     EXPECT_FALSE(TextSettings::load(path, error).has_value());
-    EXPECT_THAT(error, AllOf(HasSubstr(path.string()), HasSubstr("cannot be opened")));
+    EXPECT_EQ(error,
+              "nowhere.json: cannot be read from " + path.string() + ": No such file or directory");
+}
+
+// A FIFO would wait for a writer for ever; a directory used to abort the game.
+TEST_F(TextSettingsTest, ANameThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const auto folder = dir / "folder" / TextSettings::fileName;
+    std::filesystem::create_directories(folder);
+    const auto fifo = dir / TextSettings::fileName;
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, kind] : {std::pair{folder, "a directory"}, std::pair{fifo, "a FIFO"}}) {
+        std::string error;
+        EXPECT_FALSE(TextSettings::load(path, error).has_value());
+        EXPECT_EQ(error, "settings.json: cannot be read from " + path.string() + ": it is " + kind +
+                             ", not a regular file");
+    }
 }
 
 }  // namespace

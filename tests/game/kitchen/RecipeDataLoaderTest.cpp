@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "backend/AssetRoot.h"
 #include "game/core/DataRoot.h"
 #include "game/core/DataValidator.h"
 #include "game/kitchen/RecipeDataLoader.h"
@@ -35,7 +36,8 @@ TEST(RecipeDataLoaderTest, ShippedCatalogueLoadsAndPassesItsChecks) {
     const auto loaded = loadRecipeCatalog(locateDataDirectory() / kRecipesFile);
     ASSERT_THAT(loaded.errors, IsEmpty());
     ASSERT_EQ(loaded.data.size(), 4u);
-    EXPECT_THAT(checkRecipeCatalog(loaded.data), IsEmpty());
+    EXPECT_THAT(checkRecipeCatalog(loaded.data, backend::AssetRoot::locate().directory()),
+                IsEmpty());
 
     const Dish* burger = findDish(loaded.data[0], "burgerDish", 1);
     ASSERT_NE(burger, nullptr);
@@ -143,7 +145,8 @@ TEST(RecipeDataLoaderTest, UnreadableFilesNameTheFile) {
                 ElementsAre(StartsWith("recipes.json: not valid JSON: ")));
     const auto missing = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "none" / "recipes.json";
     EXPECT_THAT(loadRecipeCatalog(missing).errors,
-                ElementsAre("recipes.json: cannot be read from " + missing.string()));
+                ElementsAre("recipes.json: cannot be read from " + missing.string() +
+                            ": No such file or directory"));
 }
 
 }  // namespace
