@@ -39,6 +39,8 @@ class SaveNoticeTest : public testing_support::LevelSceneTest {
 protected:
     // A store whose folder is taken by a file, as a folder out of reach would be.
     fs::path blockStore() {
+        expectErrorLine("PreferenceStore: cannot open");
+        expectErrorLine("PreferenceStore: cannot save");
         const fs::path folder = dir / "saves";
         std::ofstream(folder) << "in the way";
         world.setPreferences(
