@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "support/QuietLogGuard.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ int startLevel(int restaurant, int level) {
     options.start = app::Options::LevelChoice{restaurant, level};
     options.script = {{"Canvas/MissionPopup/btn-play", 0.0}};
     options.seconds = 1.0;
+    const testing_support::QuietLogGuard quiet;
     return app::GameApp(options).run();
 }
 
