@@ -140,8 +140,9 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
         engine::DrawList list;
         engine::collectDrawList(world_, list);
         target.present(list);
-        if (!target.savePng(*options_.screenshot)) {
-            std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << "\n";
+        if (const std::string error = target.savePng(*options_.screenshot); !error.empty()) {
+            std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << ": "
+                      << error << "\n";
             return 1;
         }
     } catch (const std::runtime_error& e) {
