@@ -2,6 +2,7 @@
 # Installs the Debian packages Brasova needs (only the missing ones), builds it, then
 #   tools/bootstrap.sh run [game options]   starts the game
 #   tools/bootstrap.sh test                 runs the test suite
+# BRASOVA_JOBS=N sets how many compilers and tests run at once (default: one per core).
 set -euo pipefail
 
 mode=${1:-}
@@ -37,8 +38,12 @@ if ((${#missing[@]})); then
   fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+jobs=${BRASOVA_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# The developer's build stops on a warning. The player's passes nothing: a fresh build folder
+# builds without -Werror and a developer's keeps its setting instead of rebuilding everything.
+werror=()
+if [[ $mode == test ]]; then werror=(-DBRASOVA_WERROR=ON); fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 if [[ $mode == run ]]; then

@@ -9,6 +9,7 @@ ExcludedFood entries and the coin thresholds are derived from the planned recipe
 (KITCHENS), so orders stay within what the level's kitchen offers and the stars stay
 reachable. data/README.md explains the intent.
 """
+import difflib
 import json
 import math
 import pathlib
@@ -239,12 +240,30 @@ def render():
     return '\n'.join(lines) + '\n'
 
 
+def check(target, text):
+    """Exits non-zero, showing where, when the file is not what render() writes."""
+    if not target.is_file():
+        sys.exit(f"{target} is missing; run tools/make-levels.py")
+    written = target.read_text()
+    if written == text:
+        return
+    diff = list(difflib.unified_diff(written.splitlines(), text.splitlines(), str(target),
+                                     "tools/make-levels.py", n=0, lineterm=""))
+    shown = 12
+    print("\n".join(diff[:shown]), file=sys.stderr)
+    if len(diff) > shown:
+        print(f"... and {len(diff) - shown} more diff lines", file=sys.stderr)
+    sys.exit(f"{target} is not what tools/make-levels.py writes; run it and commit the file")
+
+
 def main():
+    args = sys.argv[1:]
+    if args not in ([], ["--check"]):
+        sys.exit("usage: tools/make-levels.py [--check]")
     target = pathlib.Path(__file__).resolve().parent.parent / "data" / "levels.json"
     text = render()
-    if "--check" in sys.argv[1:]:
-        if target.read_text() != text:
-            sys.exit(f"{target} is not what tools/make-levels.py writes")
+    if args:
+        check(target, text)
         return
     target.write_text(text)
 

@@ -5,10 +5,19 @@
 namespace app {
 namespace {
 
-bool parseNumber(const std::string& text, double& out) {
+// A day of play. The headless runner counts frames in an int; no one means a longer run.
+constexpr int kLongestSeconds = 24 * 60 * 60;
+
+// Also false for "nan" and "inf", which from_chars reads.
+bool parseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && ptr == end && out >= 0.0;
+    return ec == std::errc{} && ptr == end && out >= 0.0 && out <= kLongestSeconds;
+}
+
+std::string secondsError(const std::string& option, const std::string& text) {
+    return option + " takes a number of seconds from 0 to " + std::to_string(kLongestSeconds) +
+           ", not \"" + text + "\"";
 }
 
 bool parseCount(const std::string& text, int& out) {
@@ -110,15 +119,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (const auto* v = value()) o.script.push_back({*v, 0.0});
         } else if (arg == "--wait") {
             double seconds = 0.0;
-            if (const auto* v = value(); v && !parseNumber(*v, seconds)) {
-                result.error = "--wait takes a number of seconds, not \"" + *v + "\"";
+            if (const auto* v = value(); v && !parseSeconds(*v, seconds)) {
+                result.error = secondsError(arg, *v);
             }
             o.script.push_back({"", seconds});
         } else if (arg == "--save-dir") {
             if (const auto* v = value()) o.saveDir = *v;
         } else if (arg == "--seconds") {
-            if (const auto* v = value(); v && !parseNumber(*v, o.seconds)) {
-                result.error = "--seconds takes a number of seconds, not \"" + *v + "\"";
+            if (const auto* v = value(); v && !parseSeconds(*v, o.seconds)) {
+                result.error = secondsError(arg, *v);
             }
         } else if (arg == "--frames") {
             if (const auto* v = value(); v && !parseCount(*v, o.quitAfterFrames)) {

@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "app/Autoplay.h"
@@ -20,6 +22,7 @@
 #include "game/core/DataRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/level/LevelStart.h"
+#include "game/progress/LevelsSet.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
@@ -34,6 +37,17 @@ bool levelDecided() {
     using State = game::GameSetting::GameState;
     return game::GameSetting::_gameState == State::isGameWin ||
            game::GameSetting::_gameState == State::isGameover;
+}
+
+// 2 for "Restaurant2"; nothing for a scene that is no restaurant's.
+std::optional<int> restaurantOfScene(std::string_view scene) {
+    constexpr std::string_view kPrefix = "Restaurant";
+    if (!scene.starts_with(kPrefix)) return std::nullopt;
+    const std::string_view digits = scene.substr(kPrefix.size());
+    int number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -110,17 +124,28 @@ int GameApp::run() {
                       << " (restaurants 1 to 4, levels 1 to 30)\n";
             return 2;
         }
-    } else {
-        const std::string scene = options_.scene.value_or(game::firstScene());
-        if (!world_.scenes().loadScene(scene)) {
-            std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
-            return 2;
-        }
+    } else if (!openScene(options_.scene.value_or(game::firstScene()))) {
+        return 2;
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
     // A clean exit keeps what the player did.
     world_.preferences()->save();
     return code;
+}
+
+bool GameApp::openScene(const std::string& scene) {
+    // A level scene plays the store's current restaurant and level: opened alone it would play
+    // another restaurant's level in this one's kitchen.
+    if (const std::optional<int> restaurant = restaurantOfScene(scene)) {
+        const int stored = game::LevelsSet::getCurrentLevelRestaurant(world_);
+        if (game::startLevel(world_, *restaurant, stored) ||
+            game::startLevel(world_, *restaurant, 1)) {
+            return true;
+        }
+    }
+    if (world_.scenes().loadScene(scene)) return true;
+    std::cerr << "brasova: there is no scene \"" << scene << "\"\n";
+    return false;
 }
 
 int GameApp::runHeadless(const backend::AssetRoot& assets) {
@@ -141,8 +166,9 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
         engine::DrawList list;
         engine::collectDrawList(world_, list);
         target.present(list);
-        if (!target.savePng(*options_.screenshot)) {
-            std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << "\n";
+        if (const std::string error = target.savePng(*options_.screenshot); !error.empty()) {
+            std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << ": "
+                      << error << "\n";
             return 1;
         }
     } catch (const std::runtime_error& e) {

@@ -25,6 +25,8 @@ private:
     // --validate-data: the process exit code.
     int validateData() const;
     void openStore();
+    // False, having said why, when there is no such scene.
+    bool openScene(const std::string& scene);
     int runHeadless(const backend::AssetRoot& assets);
     // With a bot, it taps for the player and the window closes a little after the decision.
     int runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot);

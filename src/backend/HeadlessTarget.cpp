@@ -2,10 +2,36 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace backend {
+namespace {
+
+std::string lastSystemError() {
+    return std::generic_category().message(errno);
+}
+
+// Empty when every byte reached the file, closing included; else the system's reason.
+// A failed close goes unchecked only on the way out of an error already reported.
+std::string writeFile(const std::filesystem::path& file, const std::vector<char>& bytes) {
+    struct Closer {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+    std::unique_ptr<std::FILE, Closer> out(std::fopen(file.c_str(), "wb"));
+    if (!out) return lastSystemError();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) {
+        return lastSystemError();
+    }
+    if (std::fclose(out.release()) != 0) return lastSystemError();
+    return {};
+}
+
+}  // namespace
 
 HeadlessTarget::HeadlessTarget(const AssetRoot& assets, int width, int height,
                                SdlRenderer::Budgets budgets)
@@ -21,8 +47,22 @@ void HeadlessTarget::present(const engine::DrawList& list) {
     SDL_RenderPresent(renderer_.get());
 }
 
-bool HeadlessTarget::savePng(const std::filesystem::path& file) const {
-    return IMG_SavePNG(surface_.get(), file.c_str()) == 0;
+std::string HeadlessTarget::savePng(const std::filesystem::path& file) const {
+    // SDL's file stream reports no reason and misses an error on close (a full disk takes the
+    // buffered bytes at first), so the PNG is made in memory and the file written here.
+    std::vector<char> png;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &png;
+    sink.write = [](SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+        auto& bytes = *static_cast<std::vector<char>*>(stream->hidden.unknown.data1);
+        const auto* first = static_cast<const char*>(data);
+        bytes.insert(bytes.end(), first, first + size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(surface_.get(), &sink, 0) != 0) {
+        return std::string("cannot encode the PNG: ") + IMG_GetError();
+    }
+    return writeFile(file, png);
 }
 
 std::uint32_t HeadlessTarget::pixel(int x, int y) const {

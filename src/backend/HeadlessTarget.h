@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "backend/SdlHandles.h"
 #include "backend/SdlRenderer.h"
@@ -18,7 +19,9 @@ public:
                             SdlRenderer::Budgets budgets = {});
 
     void present(const engine::DrawList& list);
-    bool savePng(const std::filesystem::path& file) const;
+    // Writes the last frame to `file` as a PNG. Empty when written, else the reason it was not
+    // (e.g. "No space left on device").
+    [[nodiscard]] std::string savePng(const std::filesystem::path& file) const;
 
     // A pixel of the last frame as 0xFFRRGGBB: the picture is opaque, like a screen.
     std::uint32_t pixel(int x, int y) const;

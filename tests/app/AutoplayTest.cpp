@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "support/LevelSceneTest.h"
+#include "support/QuietLogGuard.h"
 #include "support/ScratchStore.h"
 
 namespace {
@@ -189,6 +190,7 @@ TEST(AutoplayCommandLine, ReadsTheLevelAndTheSeed) {
 }
 
 TEST(AutoplayApp, PrintsTheResultOfALevelAndRefusesOneThatIsNot) {
+    const testing_support::QuietLogGuard quiet;
     app::Options options;
     options.headless = true;
     options.saveDir = testing_support::freshScratchDir();

@@ -31,6 +31,13 @@ TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsAndWaitsComeInOrder) {
               (std::vector<Step>{{"Canvas/A", 0.0}, {"", 2.5}, {"Canvas/B", 0.0}}));
 }
 
+TEST(CommandLine, TakesUpToADayOfSeconds) {
+    const auto r = app::parseCommandLine({"--headless", "--seconds", "86400", "--wait", "0"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_DOUBLE_EQ(r.options.seconds, 86400.0);
+    EXPECT_EQ(r.options.script, (std::vector<app::Options::ScriptStep>{{"", 0.0}}));
+}
+
 TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
     EXPECT_EQ(app::parseCommandLine({"--validate-data"}).options.validateData,
               std::filesystem::path{});
@@ -48,8 +55,21 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     } cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "soon"}, "--seconds takes a number"},
+        {{"--seconds", "soon"},
+         "--seconds takes a number of seconds from 0 to 86400, not \"soon\""},
         {{"--seconds", "-1"}, "--seconds takes a number"},
+        // Each would overflow the runner's frame count or an int.
+        {{"--seconds", "inf"}, "--seconds takes a number"},
+        {{"--seconds", "nan"}, "--seconds takes a number"},
+        {{"--seconds", "86400.5"}, "--seconds takes a number"},
+        {{"--seconds", "4e7"}, "--seconds takes a number"},
+        {{"--headless", "--wait", "inf"}, "--wait takes a number"},
+        {{"--headless", "--wait", "1e9"}, "--wait takes a number"},
+        {{"--frames", "0"}, "--frames takes a whole number above 0"},
+        {{"--frames", "99999999999"}, "--frames takes a whole number above 0"},
+        {{"--size", "99999999999x64"}, "--size takes WIDTHxHEIGHT"},
+        {{"--start", "99999999999", "1"}, "--start takes a restaurant and a level number"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
         {{"--size", "12x"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
@@ -62,7 +82,8 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
-        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args.front() << ": " << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos)
+            << testing::PrintToString(c.args) << ": " << r.error;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 
 #include "ScratchFiles.h"
 #include "backend/HeadlessTarget.h"
@@ -344,11 +345,42 @@ TEST_F(HeadlessRenderTest, SavesWhatItShowsAsPng) {
     backend::HeadlessTarget target(backend::AssetRoot(root), 320, 180);
     target.present(list);
     const fs::path file = root / "frame.png";
-    ASSERT_TRUE(target.savePng(file));
+    ASSERT_EQ(target.savePng(file), "");
     std::ifstream in(file, std::ios::binary);
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(HeadlessRenderTest, ASaveIntoAFolderThatIsNotThereGivesTheReason) {
+    const backend::HeadlessTarget target(backend::AssetRoot(root), 64, 64);
+    EXPECT_EQ(target.savePng(root / "missing" / "frame.png"), "No such file or directory");
+    EXPECT_FALSE(fs::exists(root / "missing"));
+}
+
+// A plain frame's PNG fits the file buffer, so the full disk shows only on closing; a frame
+// of noise does not, and fails in the write.
+TEST_F(HeadlessRenderTest, ASaveOntoAFullDiskGivesTheReason) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here to stand for a full disk";
+    backend::HeadlessTarget plain(backend::AssetRoot(root), 64, 64);
+    plain.present(list);
+    EXPECT_EQ(plain.savePng("/dev/full"), "No space left on device");
+
+    backend::HeadlessTarget noisy(backend::AssetRoot(root), 256, 256);
+    std::minstd_rand noise(7);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const auto c = noise();
+            SDL_SetRenderDrawColor(&noisy.renderer(), c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF,
+                                   0xFF);
+            SDL_RenderDrawPoint(&noisy.renderer(), x, y);
+        }
+    }
+    SDL_RenderFlush(&noisy.renderer());
+    const fs::path check = root / "noise.png";
+    ASSERT_EQ(noisy.savePng(check), "");
+    ASSERT_GT(fs::file_size(check), std::size_t{BUFSIZ}) << "noise this small tests no write";
+    EXPECT_EQ(noisy.savePng("/dev/full"), "No space left on device");
 }
 
 }  // namespace
