@@ -9,12 +9,14 @@
 
 #include "app/GameApp.h"
 #include "game/core/DataRoot.h"
+#include "support/QuietLogGuard.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 int validate(const fs::path& dir) {
+    const testing_support::QuietLogGuard quiet;
     app::Options options;
     options.validateData = dir;
     return app::GameApp(options).run();

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "backend/AssetRoot.h"
 #include "engine/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/GameData.h"
@@ -19,6 +18,7 @@
 #include "game/level/RestaurantManager.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
+#include "support/TestSprites.h"
 
 namespace testing_support {
 
@@ -72,7 +72,7 @@ private:
     static game::GameData shippedData() {
         static const game::GameData data = [] {
             game::GameDataResult loaded = game::loadGameData(
-                game::locateDataDirectory(), backend::AssetRoot::locate().directory());
+                game::locateDataDirectory(), testing_support::gameAssetDirectory());
             if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
             return std::move(loaded.data);
         }();

@@ -25,4 +25,6 @@ std::shared_ptr<const engine::SpriteAsset> gameSprite(std::string_view path) {
 
 void useGameSprites(engine::World& world) { world.resources().sprites().setLoader(gameSprite); }
 
+std::filesystem::path gameAssetDirectory() { return backend::AssetRoot::locate().directory(); }
+
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/World.h"
 
 namespace testing_support {
@@ -7,5 +9,8 @@ namespace testing_support {
 // Gives `world` the game's own sprites (their natural sizes read from assets/ once per test
 // process), so scene tests see the art the game sees and a missing picture is a real error.
 void useGameSprites(engine::World& world);
+
+// The game's own asset folder, as the game finds it.
+std::filesystem::path gameAssetDirectory();
 
 }  // namespace testing_support

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/AssetRoot.h"
 #include "game/core/DataRoot.h"
 #include "game/core/DataValidator.h"
 #include "game/core/GameConstant.h"
@@ -19,6 +18,7 @@
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
 #include "support/LevelSceneTest.h"
+#include "support/TestSprites.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,7 @@ const std::vector<RestaurantDB>& shippedLevels() {
 }
 
 const std::filesystem::path& shippedAssets() {
-    static const std::filesystem::path assets = backend::AssetRoot::locate().directory();
+    static const std::filesystem::path assets = testing_support::gameAssetDirectory();
     return assets;
 }
 

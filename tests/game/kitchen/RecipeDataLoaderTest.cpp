@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "backend/AssetRoot.h"
 #include "game/core/DataRoot.h"
 #include "game/core/DataValidator.h"
 #include "game/kitchen/RecipeDataLoader.h"
+#include "support/TestSprites.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ TEST(RecipeDataLoaderTest, ShippedCatalogueLoadsAndPassesItsChecks) {
     const auto loaded = loadRecipeCatalog(locateDataDirectory() / kRecipesFile);
     ASSERT_THAT(loaded.errors, IsEmpty());
     ASSERT_EQ(loaded.data.size(), 4u);
-    EXPECT_THAT(checkRecipeCatalog(loaded.data, backend::AssetRoot::locate().directory()),
+    EXPECT_THAT(checkRecipeCatalog(loaded.data, testing_support::gameAssetDirectory()),
                 IsEmpty());
 
     const Dish* burger = findDish(loaded.data[0], "burgerDish", 1);
