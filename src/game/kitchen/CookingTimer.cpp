@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
@@ -48,8 +49,8 @@ engine::GameObject& respawn(engine::Handle<engine::GameObject>& slot, std::strin
 }  // namespace
 
 CookingTimer* CookingTimer::of(const engine::GameObject& owner) {
-    engine::GameObject* clock = owner.find(kClockName);
-    return clock ? clock->getComponent<CookingTimer>() : nullptr;
+    engine::GameObject* clock = owner.find(kClockName);  // plates and hands have none
+    return clock ? engine::requireComponent<CookingTimer>(*clock) : nullptr;
 }
 
 void CookingTimer::onEnable() {
@@ -59,8 +60,7 @@ void CookingTimer::onEnable() {
 
     const engine::PreferenceStore* store = world().preferences();
     TablesLvl =
-        store ? store->getInt(keys::interior(keys::tables, GameSetting::currentRestaurant))
-              : 0;
+        store ? store->getInt(keys::interior(keys::tables, GameSetting::currentRestaurant)) : 0;
     const InteriorUpgradeDB* interior = InteriorUpgradeDB::instance();
     tablesTimeInfo =
         interior ? interior->getInteriorUpgrade(kTablesItem, TablesLvl) : InteriorUpgradeInfo{};
@@ -175,7 +175,8 @@ void CookingTimer::finishCooking() {
 void CookingTimer::showStationPortions(void (TappableItems::*show)()) {
     ResetTimer();
     engine::GameObject* owner = gameObject().parent();
-    if (TappableItems* station = owner ? owner->getComponent<TappableItems>() : nullptr) {
+    if (TappableItems* station =
+            owner ? engine::requireComponent<TappableItems>(*owner) : nullptr) {
         (station->*show)();
     }
     hideClock();
@@ -187,7 +188,8 @@ void CookingTimer::burn() {
     engine::Image* food = imgFood.get();
     if (food && !imgBurned) food->setColor(kBurntTint);
     isBurned = true;
-    if (auto* item = food ? food->gameObject().getComponent<TappableCookedItem>() : nullptr) {
+    if (auto* item =
+            food ? engine::requireComponent<TappableCookedItem>(food->gameObject()) : nullptr) {
         item->isBurned = true;
     }
     GameSetting::foodBurned += 1;
@@ -206,7 +208,7 @@ void CookingTimer::hideClock() {
 
 bool CookingTimer::parentCarriesDish() const {
     const engine::GameObject* owner = gameObject().parent();
-    return owner && owner->getComponent<TappableDish>();
+    return owner && owner->getComponent<TappableDish>();  // else food on a pan or a station
 }
 
 void CookingTimer::showPictures(PictureSet set) {
@@ -274,7 +276,7 @@ void CookingTimer::swapPan(const std::string& panSprite, float foodAlpha) {
     if (!food) return;
     food->setColor(engine::Color::white().withAlpha(foodAlpha));
     engine::GameObject* pan = food->gameObject().parent();
-    if (auto* panImage = pan ? pan->getComponent<engine::Image>() : nullptr) {
+    if (auto* panImage = pan ? engine::requireComponent<engine::Image>(*pan) : nullptr) {
         panImage->setSprite(panSprite);
     }
 }

@@ -24,8 +24,7 @@ protected:
         return object("Canvas/Kitchen/" + path).activeInHierarchy();
     }
     bool unlocked(const std::string& path) {
-        auto* marker = object("Canvas/Kitchen/" + path).getComponent<game::UnlockItem>();
-        return marker && marker->Unlocked;
+        return testing_support::mustGet<game::UnlockItem>(world, "Canvas/Kitchen/" + path).Unlocked;
     }
 
     static void forEachObject(GameObject& root, const std::function<void(GameObject&)>& visit) {
@@ -42,7 +41,7 @@ protected:
             } else if (o.getComponent<game::TappableCookedItem>()) {
                 sources.emplace_back(o.name(), &o);
             } else if (o.getComponent<game::UpdateSingleDish>()) {
-                sources.emplace_back(o.getComponent<game::TappableDish>()->foodID, &o);
+                sources.emplace_back(testing_support::mustGet<game::TappableDish>(o).foodID, &o);
             }
         });
         return sources;

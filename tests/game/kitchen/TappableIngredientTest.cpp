@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/kitchen/TappableIngredient.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
+#include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ScratchStore.h"
 
@@ -29,6 +31,7 @@ namespace {
 using engine::GameObject;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::mustGet;
 
 constexpr const char* kTapFood = "Sound/sound_tap_food";
 constexpr const char* kEmptyPlate = "Plates/Empty";
@@ -111,9 +114,9 @@ protected:
         ASSERT_FALSE(chef->isWalking());
     }
 
-    static TappableDish& dish(GameObject& plate) { return *plate.getComponent<TappableDish>(); }
+    static TappableDish& dish(GameObject& plate) { return mustGet<TappableDish>(plate); }
     static std::string picture(GameObject& plate) {
-        return plate.getComponent<engine::Image>()->spritePath();
+        return mustGet<engine::Image>(plate).spritePath();
     }
     // No item went on it: at most the "" that starts every list.
     static void expectUntouched(GameObject& plate) {
@@ -145,7 +148,10 @@ TEST_P(IngredientLaterPlateTest, TheLaterOfTwoPlatesThatTakeTheBunGetsItShownOrN
     EXPECT_EQ(sounds->count(kTapFood), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shown, IngredientLaterPlateTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LaterPlate, IngredientLaterPlateTest, testing::Bool(),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param ? "Shown" : "Hidden");
+                         });
 
 TEST_F(TappableIngredientTest, KetchupNoPlateCanTakeYetWalksAndSoundsButChangesNothing) {
     GameObject& burger = plate("burgerDish");
@@ -167,6 +173,10 @@ struct OneOff {
     const char* item;
     bool served;
 };
+
+void PrintTo(const OneOff& c, std::ostream* out) {
+    *out << c.item << (c.served ? ", which a plate takes" : ", which no plate takes");
+}
 
 class IngredientHidingStationTest : public TappableIngredientTest,
                                     public testing::WithParamInterface<OneOff> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
+#include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ScratchStore.h"
 
@@ -36,6 +38,8 @@ namespace {
 using engine::GameObject;
 using State = GameSetting::GameState;
 using testing::ElementsAre;
+using testing_support::mustFind;
+using testing_support::mustGet;
 
 constexpr const char* kTapFood = "Sound/sound_tap_food";
 constexpr const char* kRecycleBin = "Sound/sound_RecycleBin";
@@ -111,7 +115,7 @@ protected:
     // A burger plate holding its patty.
     GameObject& burgerWithPatty() {
         GameObject& object = plate("burgerDish");
-        auto& dish = *object.getComponent<TappableDish>();
+        auto& dish = mustGet<TappableDish>(object);
         dish.lastLevelComboName = {"", "Meat"};
         dish.levelNumber = 1;
         dish.foodStage = {"Meat", "Burger/Patty"};
@@ -193,20 +197,20 @@ protected:
         return result;
     }
     static TappableCookedItem& foodOn(GameObject& pan) {
-        return *pan.child(0).getComponent<TappableCookedItem>();
+        return mustGet<TappableCookedItem>(pan.child(0));
     }
     static CookingTimer& timerOf(const TappableCookedItem& item) {
-        return *CookingTimer::of(item.gameObject());
+        return mustGet<CookingTimer>(item.gameObject(), CookingTimer::kClockName);
     }
-    static TappableDish& dish(GameObject& plate) { return *plate.getComponent<TappableDish>(); }
+    static TappableDish& dish(GameObject& plate) { return mustGet<TappableDish>(plate); }
     static std::string picture(const GameObject& object) {
-        return object.getComponent<engine::Image>()->spritePath();
+        return mustGet<engine::Image>(object).spritePath();
     }
 
     // Food shown on its pan with its clock running, as the grill puts it.
     void putOn(TappableCookedItem& item) {
         item.gameObject().setActive(true);
-        item.gameObject().find(CookingTimer::kClockName)->setActive(true);
+        mustFind(item.gameObject(), CookingTimer::kClockName).setActive(true);
         run.frames(1);
     }
     void cook(TappableCookedItem& item) {
@@ -249,7 +253,7 @@ TEST_P(ItemsGrillTest, RawFoodGoesOnTheFirstFreePanWithItsBadgeUnderTheBooster) 
     for (float x : {200.0f, 400.0f, 600.0f}) grill.ItemsToShow.push_back(pan(x).handle());
     putOn(foodOn(slot(grill, 0)));
     TappableCookedItem& second = foodOn(slot(grill, 1));
-    second.gameObject().getComponent<engine::Image>()->setSprite("Meat/burnt");
+    mustGet<engine::Image>(second.gameObject()).setSprite("Meat/burnt");
 
     grill.triggerShowItems();
     EXPECT_FALSE(second.gameObject().activeSelf()) << "placed before the chef came";
@@ -258,19 +262,21 @@ TEST_P(ItemsGrillTest, RawFoodGoesOnTheFirstFreePanWithItsBadgeUnderTheBooster) 
     EXPECT_TRUE(chefIsAt(grill.gameObject()));
     EXPECT_TRUE(second.gameObject().activeSelf());
     EXPECT_EQ(picture(second.gameObject()), kRawMeat);
-    EXPECT_TRUE(second.gameObject().find("Clock")->activeSelf()) << "not cooking";
+    EXPECT_TRUE(mustFind(second.gameObject(), "Clock").activeSelf()) << "not cooking";
     EXPECT_TRUE(second.gameObject().compareTag(TappableCookedItem::kTag));
-    EXPECT_EQ(slot(grill, 1).find("noBurn")->activeSelf(), noBurnBooster);
-    EXPECT_FALSE(slot(grill, 0).find("noBurn")->activeSelf());
+    EXPECT_EQ(mustFind(slot(grill, 1), "noBurn").activeSelf(), noBurnBooster);
+    EXPECT_FALSE(mustFind(slot(grill, 0), "noBurn").activeSelf());
     EXPECT_FALSE(foodOn(slot(grill, 2)).gameObject().activeSelf()) << "more than one placed";
 }
 
-INSTANTIATE_TEST_SUITE_P(NoBurnBooster, ItemsGrillTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NoBurnBooster, ItemsGrillTest, testing::Bool(), [](const auto& testCase) {
+    return std::string(testCase.param ? "InForce" : "NotInForce");
+});
 
 TEST_F(TappableItemsTest, PotStartsOnlyOnceEveryUnlockedBowlIsEmpty) {
     TappableItems& pot = batchStation(-324, 3);
-    slot(pot, 2).getComponent<UnlockItem>()->Unlocked = false;  // locked: never counts
-    slot(pot, 0).setActive(true);                               // still full
+    mustGet<UnlockItem>(slot(pot, 2)).Unlocked = false;  // locked: never counts
+    slot(pot, 0).setActive(true);                        // still full
 
     pot.triggerprocessAllItems();
     arrive();
@@ -329,20 +335,25 @@ struct Showing {
     std::vector<bool> expected;
 };
 
+void PrintTo(const Showing& c, std::ostream* out) {
+    *out << c.name << ": shown";
+    for (bool shown : c.expected) *out << (shown ? " yes" : " no");
+}
+
 class ItemsPortionsTest : public TappableItemsTest, public testing::WithParamInterface<Showing> {};
 
 // Portions: locked, free, full, free.
 TEST_P(ItemsPortionsTest, FreePortionsAreShownWithTheirClocks) {
     TappableItems& fryer = batchStation(324, 4);
     fryer.showAllItemsAfterCooking = GetParam().allAfterCooking;
-    slot(fryer, 0).getComponent<UnlockItem>()->Unlocked = false;
-    putOn(*slot(fryer, 2).getComponent<TappableCookedItem>());
+    mustGet<UnlockItem>(slot(fryer, 0)).Unlocked = false;
+    putOn(mustGet<TappableCookedItem>(slot(fryer, 2)));
 
     (fryer.*GetParam().show)();
 
     EXPECT_EQ(shown(fryer), GetParam().expected);
     if (GetParam().show == &TappableItems::showSingleItems) {
-        EXPECT_TRUE(slot(fryer, 1).find("Clock")->activeSelf());
+        EXPECT_TRUE(mustFind(slot(fryer, 1), "Clock").activeSelf());
     }
 }
 
@@ -387,7 +398,7 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     GameObject& grill = pan(324);
     TappableCookedItem& patty = foodOn(grill);
     burn(patty);
-    patty.gameObject().getComponent<engine::Image>()->setSprite("Meat/burnt");
+    mustGet<engine::Image>(patty.gameObject()).setSprite("Meat/burnt");
     GameSetting::Current_Coins = 10;
     const auto target = chef->itemClicked;
 
@@ -432,6 +443,11 @@ struct BusyHands {
     bool rightUnderAPlate;
 };
 
+void PrintTo(const BusyHands& c, std::ostream* out) {
+    *out << c.name << ": left hand " << (c.leftShown ? "shown" : "hidden") << ", right hand "
+         << (c.rightShown ? "shown" : "hidden") << (c.rightUnderAPlate ? " under a plate" : "");
+}
+
 class CookedItemBusyHandsTest : public TappableItemsTest,
                                 public testing::WithParamInterface<BusyHands> {};
 
@@ -442,7 +458,7 @@ TEST_P(CookedItemBusyHandsTest, CookedFoodIsNotCollectedWithoutAFreeHand) {
     cook(patty);
     chef->Hands[0].get()->setActive(GetParam().leftShown);
     chef->Hands[1].get()->setActive(GetParam().rightShown);
-    chef->Hands[1].get()->getComponent<TappableDish>()->hasDishOver = GetParam().rightUnderAPlate;
+    mustGet<TappableDish>(*chef->Hands[1].get()).hasDishOver = GetParam().rightUnderAPlate;
 
     patty.triggerServing();
     EXPECT_TRUE(chef->isWalking());
@@ -468,7 +484,7 @@ TEST_F(TappableItemsTest, CookedFoodClaimsAnEmptyPlateButNotOneInUse) {
     empty.setActive(false);
     used.setActive(false);
     GameObject& holder = pan(324);
-    holder.find("noBurn")->setActive(true);
+    mustFind(holder, "noBurn").setActive(true);
     TappableCookedItem& fries = foodOn(holder);
     fries.gameObject().setName("Fries");
     fries.dishMatchingName = "FriesDish";
@@ -489,7 +505,7 @@ TEST_F(TappableItemsTest, CookedFoodClaimsAnEmptyPlateButNotOneInUse) {
     EXPECT_TRUE(empty.activeSelf());
     EXPECT_FALSE(fries.gameObject().activeSelf());
     EXPECT_FALSE(timerOf(fries).isDone);
-    EXPECT_FALSE(holder.find("noBurn")->activeSelf());
+    EXPECT_FALSE(mustFind(holder, "noBurn").activeSelf());
     EXPECT_EQ(sounds->count(kTapFood), 1u);
     run.frames(1);
     EXPECT_TRUE(timerOf(fries).burnSmoke.expired()) << "the smoke stays";

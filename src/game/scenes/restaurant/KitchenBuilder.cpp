@@ -5,9 +5,11 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/customers/mainCharacter.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/kitchen/UpdateSingleDish.h"
@@ -27,6 +29,7 @@ constexpr float kLaneRight = 1720;
 constexpr Vec2 kClockSize{60, 68};
 constexpr Vec2 kBadgeSize{44, 44};
 constexpr const char* kHud = "Graphics/INGAME Top GUI/";
+constexpr const char* kChefSpots = "ChefSpots";
 
 Vec2 fromCanvas(Vec2 canvasPx) {
     return canvasPx - Vec2{960, 540};
@@ -53,7 +56,9 @@ KitchenBuilder::KitchenBuilder(GameObject& kitchen, int restaurant, DishesStates
     : kitchen_(kitchen), restaurant_(restaurant), states_(states) {}
 
 GameObject& KitchenBuilder::hands() {
-    GameObject* dishes = kitchen_.parent()->find("mainCharacterContainer/mainCharacter/Dishes");
+    const std::string path = std::string("mainCharacterContainer/") + mainCharacter::kTag + "/" +
+                             mainCharacter::kDishesName;
+    GameObject* dishes = engine::require(*kitchen_.parent(), path);
     if (!dishes) throw std::logic_error("Kitchen: the chef must be built before the kitchen");
     return *dishes;
 }
@@ -75,8 +80,8 @@ GameObject& KitchenBuilder::decor(GameObject& parent, std::string name, std::str
 }
 
 GameObject& KitchenBuilder::laneSpot(GameObject& owner, float canvasX) {
-    GameObject* spots = kitchen_.find("ChefSpots");
-    if (!spots) spots = &group(kitchen_, "ChefSpots");
+    GameObject* spots = kitchen_.find(kChefSpots);  // made with the first spot
+    if (!spots) spots = &group(kitchen_, kChefSpots);
     const float x = std::clamp(canvasX, kLaneLeft, kLaneRight);
     return w::makeNode(*spots, owner.name() + "Spot", fromCanvas({x, kLaneY}));
 }
@@ -100,18 +105,18 @@ CookingTimer& KitchenBuilder::clock(GameObject& owner, Vec2 centrePx, float seco
     GameObject& node = w::makeNode(owner, CookingTimer::kClockName, centrePx, kClockSize);
     auto& timer = node.addComponent<CookingTimer>();
     const std::string hud = kHud;
-    timer.imgClock =
-        w::makeImage(node, "Face", hud + "clock1", {0, 0}, kClockSize).handleAs<engine::Image>();
-    timer.imgClockEmpty = w::makeImage(node, "Empty", hud + "clock1_empty", {0, 0}, kClockSize)
-                              .handleAs<engine::Image>();
-    engine::Image& full = w::makeImage(node, "Full", hud + "clock1_full", {0, 0}, kClockSize);
+    const auto dial = [&](const char* part, const char* sprite) -> engine::Image& {
+        engine::Image& image = w::makeImage(node, part, hud + sprite, {0, 0}, kClockSize);
+        image.raycastTarget = false;
+        return image;
+    };
+    timer.imgClock = dial("Face", "clock1").handleAs<engine::Image>();
+    timer.imgClockEmpty = dial("Empty", "clock1_empty").handleAs<engine::Image>();
+    engine::Image& full = dial("Full", "clock1_full");
     full.fillMethod = engine::FillMethod::Radial360;
     full.fillOrigin = engine::FillOrigin::Top;
     full.setFillAmount(0.0f);
     timer.imgClockFull = full.handleAs<engine::Image>();
-    for (const char* part : {"Face", "Empty", "Full"}) {
-        node.find(part)->getComponent<engine::Image>()->raycastTarget = false;
-    }
     timer.audio = node.addComponent<engine::AudioSource>().handleAs<engine::AudioSource>();
     timer._timeNum = seconds;
     timer._foodOption = option;
@@ -152,8 +157,9 @@ TappableDish& KitchenBuilder::drinkCup(GameObject& parent, std::string name,
     TappableDish& cup = singleDishPlate(parent, std::move(name), dishName, empty, spot);
     CookingTimer& timer = clock(cup.gameObject(), {0, -spot.size.y * 0.5f - 30}, seconds,
                                 CookingTimer::FoodOption::Drinks);
-    timer.foodToReplaceWhenCooked =
-        cup.gameObject().getComponent<engine::Image>()->handleAs<engine::Image>();
+    if (auto* picture = engine::requireComponent<engine::Image>(cup.gameObject())) {
+        timer.foodToReplaceWhenCooked = picture->handleAs<engine::Image>();
+    }
     timer.imgToReplaceWhenCooked = full;
     timer.imgFood = timer.foodToReplaceWhenCooked;
     cup.gameObject().setActive(false);  // the machine's upgrade level shows it
@@ -208,7 +214,7 @@ TappableItems& KitchenBuilder::grill(GameObject& parent, const Grill& g, GameObj
         pan.addComponent<UnlockItem>().WithChildrenToUnlock = true;
         cookedItem(pan, g.food, spot.foot.x, plates);
         engine::Image& badge =
-            w::makeImage(pan, "noBurn", std::string(kHud) + "noBurn",
+            w::makeImage(pan, TappableCookedItem::kNoBurnBadge, std::string(kHud) + "noBurn",
                          {spot.size.x * 0.5f - 14, -spot.size.y * 0.5f + 10}, kBadgeSize);
         badge.raycastTarget = false;
         badge.gameObject().setActive(false);
@@ -244,7 +250,9 @@ TappableItems& KitchenBuilder::batch(GameObject& parent, const Batch& b, GameObj
         food.offsetPx = fromCanvas({spot.foot.x, spot.foot.y - spot.size.y * 0.5f});
         TappableCookedItem& portion = cookedItem(holder, food, spot.foot.x, plates);
         portion.gameObject().addComponent<UnlockItem>();
-        portion.gameObject().getComponent<engine::Image>()->setSprite(b.portion.cooked);
+        if (auto* picture = engine::requireComponent<engine::Image>(portion.gameObject())) {
+            picture->setSprite(b.portion.cooked);
+        }
         portion.initialImage = b.portion.cooked;
         portions.push_back(portion.gameObject().handle());
         items.ItemsToShow.push_back(portion.gameObject().handle());
