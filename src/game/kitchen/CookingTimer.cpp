@@ -24,8 +24,6 @@ constexpr const char* kSmokeTemplate = "Game/burnSmoke";
 constexpr const char* kFireBallTemplate = "Game/FireBall";
 constexpr const char* kBurnSound = "Sound/meat_burn";
 constexpr const char* kTablesItem = "Tables";
-// The cola machine pours once per cup; every other cooking sound loops.
-constexpr std::string_view kPoursOnceOwner = "Coke";
 constexpr float kFasterRate = 5.0f;
 constexpr float kFastCookBonusSeconds = 1.0f;
 // Levels of this goal type are lost as soon as one piece of food burns.
@@ -242,9 +240,8 @@ float CookingTimer::effectsVolume() const {
 void CookingTimer::playCookingSound() {
     engine::AudioSource* source = audio.get();
     if (!source) return;
-    const engine::GameObject* owner = gameObject().parent();
     source->setClip(sound_cooking);
-    source->loop = !(owner && owner->name() == kPoursOnceOwner);
+    source->loop = !cookingSoundOnce;
     source->setVolume(effectsVolume());
     source->play();
 }

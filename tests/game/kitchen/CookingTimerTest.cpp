@@ -380,40 +380,43 @@ TEST_F(CookingTimerTest, ClocksOnPlatesKeepTheirClockUnderTheBoosterAndNeverBurn
     EXPECT_EQ(audio().count(kDoneSound), 2u);
 }
 
+// The clock's flag decides how a cup pours, whatever the cup is called.
 struct DrinkCase {
     const char* cup;
-    bool loops;
+    bool soundOnce;
 };
 
 void PrintTo(const DrinkCase& c, std::ostream* out) {
-    *out << c.cup << (c.loops ? ", pouring on a loop" : ", pouring once");
+    *out << c.cup << (c.soundOnce ? ", pouring once" : ", pouring on a loop");
 }
 
 class DrinkSound : public CookingTimerTest, public testing::WithParamInterface<DrinkCase> {};
 
-TEST_P(DrinkSound, OnlyTheColaPoursOnceAndAFullCupHidesItsClock) {
+TEST_P(DrinkSound, ACupPoursAsItsClockSaysAndAFullCupHidesItsClock) {
     GameObject& cup = world.createObject(GetParam().cup);
     engine::Image& picture = addImage(cup, "Food/cup_empty");
     CookingTimer& timer = clockOn(cup, 4.0f, Option::Drinks);
     timer.imgFood = picture.handleAs<engine::Image>();
     timer.foodToReplaceWhenCooked = timer.imgFood;
     timer.imgToReplaceWhenCooked = "Food/cup_full";
+    timer.cookingSoundOnce = GetParam().soundOnce;
     show(timer);
     ASSERT_EQ(audio().count(kCookingSound), 1u);
-    EXPECT_EQ(audio().of(kCookingSound).front().loop, GetParam().loops);
+    EXPECT_EQ(audio().of(kCookingSound).front().loop, !GetParam().soundOnce);
 
     run.seconds(4.1);
     EXPECT_TRUE(timer.isDone);
     EXPECT_FALSE(shown(timer));
     EXPECT_EQ(pictures(timer), kCookingPictures);
     EXPECT_EQ(picture.spritePath(), "Food/cup_full");
+    EXPECT_EQ(audio().count(kCookingSound), 1u);
     EXPECT_EQ(audio().count(kDoneSound), 1u);
     EXPECT_FALSE(timer.FireBall);
     EXPECT_FALSE(timer.burnSmoke);
 }
 
 INSTANTIATE_TEST_SUITE_P(CookingTimer, DrinkSound,
-                         testing::Values(DrinkCase{"Coke", false}, DrinkCase{"Lemonade", true}),
+                         testing::Values(DrinkCase{"ColaCup1", true}, DrinkCase{"Coke", false}),
                          [](const auto& testCase) { return std::string(testCase.param.cup); });
 
 TEST_F(CookingTimerTest, BurningInANoBurnLevelLosesItThatMoment) {

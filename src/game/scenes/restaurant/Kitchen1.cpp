@@ -51,7 +51,8 @@ void buildKitchen1(KitchenBuilder& k) {
                .emptyCup = k.food("ColaEmpty"),
                .fullCup = k.food("Cola"),
                .cups = {.firstX = 70, .stepX = 45, .size = sizes::kCup, .footY = 800},
-               .seconds = 4.0f});
+               .seconds = 4.0f,
+               .poursOnce = true});
 
     k.grill(back,
             {.station = "BurgerStation",

@@ -210,6 +210,7 @@ TappableDish& KitchenBuilder::drinkCup(GameObject& parent, std::string name,
     timer.foodToReplaceWhenCooked = empty.handleAs<engine::Image>();
     timer.imgToReplaceWhenCooked = machine.fullCup;
     timer.imgFood = timer.foodToReplaceWhenCooked;
+    timer.cookingSoundOnce = machine.poursOnce;
     cup.gameObject().setActive(false);  // the machine's upgrade level shows it
     return cup;
 }

@@ -108,7 +108,8 @@ public:
         std::string emptyCup;
         std::string fullCup;
         Row cups;
-        float seconds;  // filling one cup
+        float seconds;           // filling one cup
+        bool poursOnce = false;  // its sound plays once a cup instead of while a cup fills
     };
     Objects drinkMachine(engine::GameObject& parent, const DrinkMachine& machine);
 
