@@ -1,36 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSetting.h"
-#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/CookingTimer.h"
-#include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/TappableIngredient.h"
 #include "game/kitchen/TappableItems.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/level/GameTopBar.h"
-#include "game/meta/InteriorUpgradeDB.h"
-#include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
-#include "support/Lookups.h"
-#include "support/RecordingAudioOutput.h"
-#include "support/ScratchStore.h"
+#include "support/HandMadeKitchen.h"
 
 namespace game {
 namespace {
@@ -40,78 +28,27 @@ using State = GameSetting::GameState;
 using testing::ElementsAre;
 using testing_support::mustFind;
 using testing_support::mustGet;
+using testing_support::recipeStep;
 
 constexpr const char* kTapFood = "Sound/sound_tap_food";
 constexpr const char* kRecycleBin = "Sound/sound_RecycleBin";
 constexpr const char* kRawMeat = "Meat/raw";
-constexpr const char* kEmptyPlate = "Plates/Empty";
 constexpr float kNeverDone = 1000.0f;  // a clock that does not finish during a test
-
-Levels step(int number, std::vector<ItemStage> stages) {
-    return {number, number * 5, stages};
-}
 
 // A burger (the patty, then its bun) and a box of fries.
 Restaurant kitchenRecipes() {
     return {"Restaurant1",
             {{"burgerDish",
               Dish::FoodType::Food,
-              {step(1, {{"Meat", "Burger/Patty"}}), step(2, {{"Bun", "Burger/Bun"}})}},
-             {"FriesDish", Dish::FoodType::Food, {step(1, {{"Fries", "Fries/Box"}})}}}};
+              {recipeStep(1, {{"Meat", "Burger/Patty"}}), recipeStep(2, {{"Bun", "Burger/Bun"}})}},
+             {"FriesDish", Dish::FoodType::Food, {recipeStep(1, {{"Fries", "Fries/Box"}})}}}};
 }
 
-// A kitchen around the chef standing at the origin: a row of plates below, and stations,
-// pans and portions built by each test a few steps away.
-class TappableItemsTest : public testing::Test {
+// Stations, pans and portions each test builds a few steps away from the chef.
+class TappableItemsTest : public testing_support::HandMadeKitchenTest {
 protected:
-    engine::World world;
-    engine::HeadlessRunner run{world};
-    testing_support::RecordingAudioOutput* sounds = nullptr;  // owned by the world
-    GameObject* kitchen = nullptr;
-    GameObject* plates = nullptr;
-    mainCharacter* chef = nullptr;
+    TappableItemsTest() : HandMadeKitchenTest(kitchenRecipes()) {}
 
-    void SetUp() override {
-        testing_support::openScratchStore(world);
-        auto recorder = std::make_unique<testing_support::RecordingAudioOutput>();
-        sounds = recorder.get();
-        world.setAudioOutput(std::move(recorder));
-        world.resources().clips().setLoader([](std::string_view path) {
-            return std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), {}});
-        });
-        world.resources().sprites().setLoader([](std::string_view path) {
-            return std::make_shared<engine::SpriteAsset>(
-                engine::SpriteAsset{std::string(path), {100, 100}, false});
-        });
-        GameSetting::currentRestaurant = 1;
-        GameSetting::_gameState = State::isPlaying;
-        GameSetting::burnBoostActive = false;
-        GameSetting::fastCookBoostActive = false;
-        GameSetting::levelType = GameSetting::LevelType::Customers;
-        GameSetting::Current_Coins = 0;
-        GameSetting::foodBurned = 0;
-
-        GameObject& global = world.createObject("GlobalFunctions");
-        global.addComponent<engine::AudioSource>();
-        global.addComponent<GlobalFunctions>();
-        world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>();
-        world.createObject("FoodStages").addComponent<FoodStages>().Restaurants = {
-            kitchenRecipes()};
-        kitchen = &world.createObject("Kitchen");
-        chef = &buildMainCharacter(*kitchen, {0, 0}, 1.0f);
-        plates = &widgets::makeNode(*kitchen, "Plates", {0, 200});
-        run.frames(1);
-    }
-
-    GameObject& plate(const std::string& foodID) {
-        const float x = 150.0f * static_cast<float>(plates->childCount());
-        GameObject& object = widgets::makeNode(*plates, "Plate", {x, 0}, {120, 84});
-        object.setActive(false);  // set up before it wakes, as in a scene
-        object.addComponent<engine::Image>().setSprite(kEmptyPlate);
-        object.addComponent<TappableDish>().foodID = foodID;
-        object.setActive(true);
-        return object;
-    }
     // A burger plate holding its patty.
     GameObject& burgerWithPatty() {
         GameObject& object = plate("burgerDish");
@@ -134,7 +71,7 @@ protected:
         timer.imgClockEmpty = dial("Empty");
         timer.imgClockFull = dial("Full");
         timer.audio = node.addComponent<engine::AudioSource>().handleAs<engine::AudioSource>();
-        if (auto* picture = owner.getComponent<engine::Image>()) {
+        if (auto* picture = owner.getComponent<engine::Image>()) {  // food has one, stations not
             timer.imgFood = picture->handleAs<engine::Image>();
         }
         timer._timeNum = seconds;
@@ -202,11 +139,6 @@ protected:
     static CookingTimer& timerOf(const TappableCookedItem& item) {
         return mustGet<CookingTimer>(item.gameObject(), CookingTimer::kClockName);
     }
-    static TappableDish& dish(GameObject& plate) { return mustGet<TappableDish>(plate); }
-    static std::string picture(const GameObject& object) {
-        return mustGet<engine::Image>(object).spritePath();
-    }
-
     // Food shown on its pan with its clock running, as the grill puts it.
     void putOn(TappableCookedItem& item) {
         item.gameObject().setActive(true);
@@ -230,16 +162,6 @@ protected:
         cookWithSmoke(item);
         timerOf(item).isBurned = true;
         item.isBurned = true;
-    }
-
-    // Until the chef stands still again (a walk of a few steps takes well under 2 s).
-    void arrive() {
-        for (int frame = 0; frame < 120 && chef->isWalking(); ++frame) run.frames(1);
-        ASSERT_FALSE(chef->isWalking());
-    }
-    bool chefIsAt(const GameObject& target) const {
-        return engine::distance(chef->transform().position(), target.transform().position()) ==
-               0.0f;
     }
 };
 
@@ -541,10 +463,7 @@ TEST_F(TappableItemsTest, AnActionLeftForOneSpotNeverRunsAtAnother) {
     GameObject& burger = burgerWithPatty();
     TappableCookedItem& patty = foodOn(pan(324));
     cook(patty);
-    GameObject& bunStation = widgets::makeNode(*kitchen, "Bun", {-324, 0}, {100, 100});
-    auto& bun = bunStation.addComponent<TappableIngredient>();
-    bun.DraggableItem = bunStation.handle();
-    bun.DishContainer = plates->handle();
+    TappableIngredient& bun = ingredient("Bun", -324);
 
     patty.triggerServing();  // a free hand: collect on arrival
     run.frames(2);
