@@ -67,17 +67,16 @@ protected:
     }
     // A cola cup that fills for kFillSeconds.
     game::TappableDish& colaCup() {
-        engine::GameObject& object =
-            game::widgets::makeImage(*counter, "ColaCup", food("ColaEmpty"), {-700, 300}, {110, 77})
-                .gameObject();
+        engine::Image& picture = game::widgets::makeImage(*counter, "ColaCup", food("ColaEmpty"),
+                                                          {-700, 300}, {110, 77});
+        engine::GameObject& object = picture.gameObject();
         object.setActive(false);
         engine::GameObject& clock =
             game::widgets::makeNode(object, game::CookingTimer::kClockName, {0, -70}, {60, 68});
         auto& timer = clock.addComponent<game::CookingTimer>();
         timer._foodOption = game::CookingTimer::FoodOption::Drinks;
         timer._timeNum = kFillSeconds;
-        timer.foodToReplaceWhenCooked =
-            object.getComponent<engine::Image>()->handleAs<engine::Image>();
+        timer.foodToReplaceWhenCooked = picture.handleAs<engine::Image>();
         timer.imgToReplaceWhenCooked = food("Cola");
         clock.setActive(false);
         auto& cup = object.addComponent<game::TappableDish>();

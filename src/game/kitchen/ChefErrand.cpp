@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -14,12 +15,12 @@ constexpr const char* kWobble = "WobbleEffect";
 
 mainCharacter* findChef(engine::World& world, engine::Handle<engine::GameObject>& cached) {
     if (!cached) {
-        if (engine::GameObject* found = world.findWithTag(mainCharacter::kTag)) {
+        if (engine::GameObject* found = engine::requireWithTag(world, mainCharacter::kTag)) {
             cached = found->handle();
         }
     }
     engine::GameObject* chef = cached.get();
-    return chef ? chef->getComponent<mainCharacter>() : nullptr;
+    return chef ? engine::requireComponent<mainCharacter>(*chef) : nullptr;
 }
 
 engine::GameObject& chefTarget(engine::GameObject& object,
@@ -41,7 +42,7 @@ void walkChefTo(mainCharacter& chef, engine::GameObject& target) {
 }
 
 void restartAnimation(engine::GameObject& object) {
-    auto* animator = object.getComponent<engine::Animator>();
+    auto* animator = object.getComponent<engine::Animator>();  // not everything is animated
     if (animator && !animator->currentState().empty()) animator->play(animator->currentState());
 }
 
@@ -53,7 +54,7 @@ void showTapEffect(const engine::Handle<engine::GameObject>& effect) {
 }
 
 void playWobble(engine::GameObject& object) {
-    auto* animator = object.getComponent<engine::Animator>();
+    auto* animator = object.getComponent<engine::Animator>();  // only some things wobble
     if (animator && animator->hasState(kWobble)) animator->play(kWobble);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
@@ -23,8 +24,6 @@ constexpr const char* kSmokeTemplate = "Game/burnSmoke";
 constexpr const char* kFireBallTemplate = "Game/FireBall";
 constexpr const char* kBurnSound = "Sound/meat_burn";
 constexpr const char* kTablesItem = "Tables";
-// The cola machine pours once per cup; every other cooking sound loops.
-constexpr std::string_view kPoursOnceOwner = "Coke";
 constexpr float kFasterRate = 5.0f;
 constexpr float kFastCookBonusSeconds = 1.0f;
 // Levels of this goal type are lost as soon as one piece of food burns.
@@ -48,8 +47,8 @@ engine::GameObject& respawn(engine::Handle<engine::GameObject>& slot, std::strin
 }  // namespace
 
 CookingTimer* CookingTimer::of(const engine::GameObject& owner) {
-    engine::GameObject* clock = owner.find(kClockName);
-    return clock ? clock->getComponent<CookingTimer>() : nullptr;
+    engine::GameObject* clock = owner.find(kClockName);  // plates and hands have none
+    return clock ? engine::requireComponent<CookingTimer>(*clock) : nullptr;
 }
 
 void CookingTimer::onEnable() {
@@ -59,8 +58,7 @@ void CookingTimer::onEnable() {
 
     const engine::PreferenceStore* store = world().preferences();
     TablesLvl =
-        store ? store->getInt(keys::interior(keys::tables, GameSetting::currentRestaurant))
-              : 0;
+        store ? store->getInt(keys::interior(keys::tables, GameSetting::currentRestaurant)) : 0;
     const InteriorUpgradeDB* interior = InteriorUpgradeDB::instance();
     tablesTimeInfo =
         interior ? interior->getInteriorUpgrade(kTablesItem, TablesLvl) : InteriorUpgradeInfo{};
@@ -175,7 +173,8 @@ void CookingTimer::finishCooking() {
 void CookingTimer::showStationPortions(void (TappableItems::*show)()) {
     ResetTimer();
     engine::GameObject* owner = gameObject().parent();
-    if (TappableItems* station = owner ? owner->getComponent<TappableItems>() : nullptr) {
+    if (TappableItems* station =
+            owner ? engine::requireComponent<TappableItems>(*owner) : nullptr) {
         (station->*show)();
     }
     hideClock();
@@ -187,7 +186,8 @@ void CookingTimer::burn() {
     engine::Image* food = imgFood.get();
     if (food && !imgBurned) food->setColor(kBurntTint);
     isBurned = true;
-    if (auto* item = food ? food->gameObject().getComponent<TappableCookedItem>() : nullptr) {
+    if (auto* item =
+            food ? engine::requireComponent<TappableCookedItem>(food->gameObject()) : nullptr) {
         item->isBurned = true;
     }
     GameSetting::foodBurned += 1;
@@ -206,7 +206,7 @@ void CookingTimer::hideClock() {
 
 bool CookingTimer::parentCarriesDish() const {
     const engine::GameObject* owner = gameObject().parent();
-    return owner && owner->getComponent<TappableDish>();
+    return owner && owner->getComponent<TappableDish>();  // else food on a pan or a station
 }
 
 void CookingTimer::showPictures(PictureSet set) {
@@ -240,9 +240,8 @@ float CookingTimer::effectsVolume() const {
 void CookingTimer::playCookingSound() {
     engine::AudioSource* source = audio.get();
     if (!source) return;
-    const engine::GameObject* owner = gameObject().parent();
     source->setClip(sound_cooking);
-    source->loop = !(owner && owner->name() == kPoursOnceOwner);
+    source->loop = !cookingSoundOnce;
     source->setVolume(effectsVolume());
     source->play();
 }
@@ -274,7 +273,7 @@ void CookingTimer::swapPan(const std::string& panSprite, float foodAlpha) {
     if (!food) return;
     food->setColor(engine::Color::white().withAlpha(foodAlpha));
     engine::GameObject* pan = food->gameObject().parent();
-    if (auto* panImage = pan ? pan->getComponent<engine::Image>() : nullptr) {
+    if (auto* panImage = pan ? engine::requireComponent<engine::Image>(*pan) : nullptr) {
         panImage->setSprite(panSprite);
     }
 }

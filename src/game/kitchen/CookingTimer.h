@@ -46,6 +46,7 @@ public:
     std::string PanInitialImg;            // the pan idle or cooked
     std::string PanNewImg;                // the pan while cooking
     bool fasterTimingBeforeDone = false;  // cooks 5 times faster
+    bool cookingSoundOnce = false;        // the cooking sound plays once, not on a loop
     bool hideCookEffect = true;
     engine::Handle<engine::GameObject> FireBall;  // made at run time
     FoodOption _foodOption = FoodOption::CookedFood;

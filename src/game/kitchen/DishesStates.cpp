@@ -15,6 +15,7 @@ namespace {
 using GC = GameConstant;
 
 void unlock(engine::GameObject& object) {
+    // Cups have no marker: nothing else keeps them from use.
     if (auto* marker = object.getComponent<UnlockItem>()) marker->Unlocked = true;
 }
 

@@ -2,24 +2,20 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
+#include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/TappableDish.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kWobble = "WobbleEffect";
-
 void showStage(engine::GameObject& plate, const ItemStage& stage) {
-    if (auto* picture = plate.getComponent<engine::Image>()) picture->setSprite(stage.stageImage);
-}
-
-void wobble(engine::GameObject& plate) {
-    auto* animator = plate.getComponent<engine::Animator>();
-    if (animator && animator->hasState(kWobble)) animator->play(kWobble);
+    if (auto* picture = engine::requireComponent<engine::Image>(plate)) {
+        picture->setSprite(stage.stageImage);
+    }
 }
 
 }  // namespace
@@ -33,7 +29,7 @@ const Restaurant* FoodStages::currentRestaurant() const {
 }
 
 bool FoodStages::updateDish(engine::GameObject& dishObject, engine::GameObject& HoveredDish) {
-    auto* plate = HoveredDish.getComponent<TappableDish>();
+    auto* plate = engine::requireComponent<TappableDish>(HoveredDish);
     if (!plate) return false;
     auto& combinations = plate->lastLevelComboName;
     if (combinations.empty()) combinations.emplace_back();
@@ -61,7 +57,7 @@ bool FoodStages::updateDish(engine::GameObject& dishObject, engine::GameObject& 
                 showStage(HoveredDish, stage);
                 plate->dish = dish;
                 plate->foodStage = stage;
-                wobble(HoveredDish);
+                playWobble(HoveredDish);
                 return true;
             }
         }
@@ -70,6 +66,7 @@ bool FoodStages::updateDish(engine::GameObject& dishObject, engine::GameObject& 
 }
 
 void FoodStages::updateSingleDish(engine::GameObject& dishObject) {
+    // None yet only while a builder adds UpdateSingleDish, which goes before the plate.
     auto* plate = dishObject.getComponent<TappableDish>();
     const Restaurant* restaurant = currentRestaurant();
     if (!plate || !restaurant) return;

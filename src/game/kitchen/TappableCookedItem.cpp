@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
@@ -18,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kNoBurnBadge = "noBurn";
 constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
 constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
 
@@ -26,7 +26,7 @@ constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
 bool isFreeHand(const engine::Handle<engine::GameObject>& hand) {
     const engine::GameObject* slot = hand.get();
     if (!slot || slot->activeSelf()) return false;
-    const auto* dish = slot->getComponent<TappableDish>();
+    const auto* dish = engine::requireComponent<TappableDish>(*slot);
     return dish && !dish->hasDishOver;
 }
 
@@ -67,7 +67,7 @@ void TappableCookedItem::ProcessFood() {
     playWobble(gameObject());
     GlobalFunctions::playEffect(world(), kTapFoodSound);
 
-    CookingTimer* timer = CookingTimer::of(gameObject());
+    CookingTimer* timer = engine::require<CookingTimer>(gameObject(), CookingTimer::kClockName);
     if (isBurned) {
         isBurned = false;
         leaveStation(timer);
@@ -95,10 +95,13 @@ void TappableCookedItem::collect(CookingTimer& timer) {
         engine::GameObject* plate = it->get();
         if (!plate || plate->activeSelf()) continue;
         plate->setActive(true);
-        if (auto* dish = plate->getComponent<TappableDish>()) claimForDish(*dish);
+        auto* dish = engine::requireComponent<TappableDish>(*plate);
+        if (!dish) continue;
+        claimForDish(*dish);
         if (!stages->updateDish(gameObject(), *plate)) continue;
         leaveStation(&timer);
         if (engine::GameObject* slot = gameObject().parent()) {
+            // A batch's portions stand in holders without a badge.
             if (engine::GameObject* badge = slot->find(kNoBurnBadge)) badge->setActive(false);
         }
         return;
@@ -114,7 +117,7 @@ void TappableCookedItem::claimForDish(TappableDish& plate) const {
 
 void TappableCookedItem::leaveStation(CookingTimer* timer) {
     if (timer) timer->ResetTimer();
-    if (auto* picture = gameObject().getComponent<engine::Image>()) {
+    if (auto* picture = engine::requireComponent<engine::Image>(gameObject())) {
         picture->setSprite(initialImage);
     }
     gameObject().setActive(false);

@@ -20,6 +20,8 @@ public:
     enum class FoodTypeEnum { Ingredient = 0, Servable = 1, CookedIngredient = 2 };
 
     static constexpr const char* kTag = "CookedItem";
+    // The badge a pan shows while the no-burn booster keeps its food from burning.
+    static constexpr const char* kNoBurnBadge = "noBurn";
 
     bool isBurned = false;                             // set by its clock
     engine::Handle<engine::GameObject> DishContainer;  // the plates it can go on

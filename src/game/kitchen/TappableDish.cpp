@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/customers/PlayerController.h"
@@ -17,12 +18,12 @@ namespace {
 constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
 
 std::string pictureOf(const engine::GameObject& object) {
-    const auto* image = object.getComponent<engine::Image>();
+    const auto* image = engine::requireComponent<engine::Image>(object);
     return image ? image->spritePath() : std::string();
 }
 
 void showPicture(engine::GameObject& object, const std::string& path) {
-    auto* image = object.getComponent<engine::Image>();
+    auto* image = engine::requireComponent<engine::Image>(object);
     if (!image) return;
     // A hand shows nothing until food goes into it.
     if (path.empty()) {
@@ -32,9 +33,10 @@ void showPicture(engine::GameObject& object, const std::string& path) {
     }
 }
 
+// The plate or hand `object` refers to, if it refers to one.
 TappableDish* dishOn(const engine::Handle<engine::GameObject>& object) {
     engine::GameObject* found = object.get();
-    return found ? found->getComponent<TappableDish>() : nullptr;
+    return found ? engine::requireComponent<TappableDish>(*found) : nullptr;
 }
 
 }  // namespace
@@ -52,10 +54,11 @@ void TappableDish::onEnable() {
     initialDish = dish;
     initialfoodStage = foodStage;
     initialLevelNumber = levelNumber;
+    // Remembered when there; chef() asks for it again, loudly, on a tap.
     if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag)) {
         mainCharacter = chef->handle();
     }
-    // A drink starts filling.
+    // A drink starts filling; other plates have no clock.
     if (engine::GameObject* clock = gameObject().find(CookingTimer::kClockName)) {
         clock->setActive(true);
     }
@@ -75,7 +78,7 @@ game::mainCharacter* TappableDish::chef() {
 }
 
 void TappableDish::triggerFeedCustomers() {
-    const CookingTimer* clock = CookingTimer::of(gameObject());
+    const CookingTimer* clock = CookingTimer::of(gameObject());  // a drink's; plates have none
     if (clock && !clock->isDone && !isReadyToServe) {
         // A drink is taken only once it is full: the chef just goes to look.
         if (game::mainCharacter* cook = chef()) cook->TriggeringFunction = nullptr;
@@ -114,7 +117,7 @@ void TappableDish::moveDishInChefsHands() {
             break;
         }
     }
-    TappableDish* handDish = hand ? hand->getComponent<TappableDish>() : nullptr;
+    TappableDish* handDish = hand ? engine::requireComponent<TappableDish>(*hand) : nullptr;
     if (!handDish) return;  // both hands are full
 
     // Picked up in the frame it was shown, before its first start.
@@ -148,7 +151,7 @@ void TappableDish::initiateFeedCustomerType() {
 
 void TappableDish::FeedCustomers() {
     engine::GameObject* customer = HoveredCustomer.get();
-    auto* controller = customer ? customer->getComponent<PlayerController>() : nullptr;
+    auto* controller = customer ? engine::requireComponent<PlayerController>(*customer) : nullptr;
     if (!controller) return;
     const engine::GameObject* banner = controller->_OrderBanner.get();
     if (!banner || !banner->activeSelf()) return;
@@ -166,7 +169,7 @@ void TappableDish::FeedCustomers() {
 
 void TappableDish::FeedSmallOrderCustomer() {
     engine::GameObject* customer = HoveredCustomer.get();
-    auto* controller = customer ? customer->getComponent<PlayerController>() : nullptr;
+    auto* controller = customer ? engine::requireComponent<PlayerController>(*customer) : nullptr;
     if (!controller) return;
     const engine::GameObject* banner = controller->smallOrderBanner.get();
     if (!banner || !banner->activeSelf()) return;
@@ -229,9 +232,10 @@ void TappableDish::ResetDish() {
 }
 
 void TappableDish::refill() {
-    if (CookingTimer* clock = CookingTimer::of(gameObject())) clock->ResetTimer();
+    CookingTimer* clock = engine::require<CookingTimer>(gameObject(), CookingTimer::kClockName);
+    if (clock) clock->ResetTimer();
     gameObject().setActive(true);  // records its state again and shows its clock
-    if (CookingTimer* clock = CookingTimer::of(gameObject())) {
+    if (clock) {
         clock->gameObject().setActive(true);
         clock->ResetTimer();
     }

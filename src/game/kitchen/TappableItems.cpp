@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
@@ -15,41 +16,45 @@
 namespace game {
 namespace {
 
-constexpr const char* kNoBurnBadge = "noBurn";
-
 void show(const engine::Handle<engine::GameObject>& object) {
     if (engine::GameObject* o = object.get()) o->setActive(true);
 }
 
 void showClockOf(engine::GameObject& owner) {
-    if (engine::GameObject* clock = owner.find(CookingTimer::kClockName)) clock->setActive(true);
+    if (engine::GameObject* clock = engine::require(owner, CookingTimer::kClockName)) {
+        clock->setActive(true);
+    }
 }
 
 bool isUnlocked(const engine::GameObject& slot) {
-    const auto* marker = slot.getComponent<UnlockItem>();
+    const auto* marker = engine::requireComponent<UnlockItem>(slot);
     return marker && marker->Unlocked;
 }
 
 // A pan that can take raw food: in use this level, holding food objects, its first one off.
 bool takesRawFood(const engine::GameObject& slot) {
-    const auto* marker = slot.getComponent<UnlockItem>();
+    const auto* marker = engine::requireComponent<UnlockItem>(slot);
     return slot.activeSelf() && marker && marker->Unlocked && marker->WithChildrenToUnlock &&
            slot.childCount() > 0 && !slot.child(0).activeSelf();
 }
 
 void putOnPan(engine::GameObject& pan, engine::GameObject& food, TappableCookedItem& item) {
-    if (auto* picture = food.getComponent<engine::Image>()) picture->setSprite(item.initialImage);
+    if (auto* picture = engine::requireComponent<engine::Image>(food)) {
+        picture->setSprite(item.initialImage);
+    }
     food.setActive(true);
     showClockOf(food);
     if (GameSetting::burnBoostActive) {
-        if (engine::GameObject* badge = pan.find(kNoBurnBadge)) badge->setActive(true);
+        if (engine::GameObject* badge = engine::require(pan, TappableCookedItem::kNoBurnBadge)) {
+            badge->setActive(true);
+        }
     }
 }
 
 }  // namespace
 
 void TappableItems::start() {
-    auto* animator = gameObject().getComponent<engine::Animator>();
+    auto* animator = gameObject().getComponent<engine::Animator>();  // most stations stand still
     if (animator && StopAnimationFromBeginning) animator->setEnabled(false);
     chef();
 }
@@ -115,7 +120,7 @@ void TappableItems::showItems() {
     engine::GameObject& slot = *pan->get();
     for (std::size_t i = 0; i < slot.childCount(); ++i) {
         engine::GameObject& food = slot.child(i);
-        auto* item = food.getComponent<TappableCookedItem>();
+        auto* item = food.getComponent<TappableCookedItem>();  // the badge is no food
         if (food.activeSelf() || !item) continue;
         putOnPan(slot, food, *item);
         return;
@@ -147,7 +152,9 @@ void TappableItems::processFriedItems() {
     if (!room) return;
     startBatch();
     // The station may have held its animation since start (StopAnimationFromBeginning).
-    if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setEnabled(true);
+    if (auto* animator = gameObject().getComponent<engine::Animator>()) {  // when it has one
+        animator->setEnabled(true);
+    }
     restartAnimation(gameObject());
 }
 

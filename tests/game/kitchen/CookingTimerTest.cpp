@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/mainCharacter.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
@@ -25,6 +27,7 @@
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/KitchenTemplates.h"
+#include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ScratchStore.h"
 
@@ -35,6 +38,7 @@ using game::CookingTimer;
 using game::GameSetting;
 using Option = game::CookingTimer::FoodOption;
 using State = game::GameSetting::GameState;
+using testing_support::mustGet;
 using testing_support::RecordingAudioOutput;
 
 constexpr const char* kCookingSound = "Sound/sound_cooking";
@@ -73,6 +77,10 @@ protected:
         GameObject& global = world.createObject("GlobalFunctions");
         global.addComponent<engine::AudioSource>();
         global.addComponent<game::GlobalFunctions>();
+        // The chef food on a pan looks for at start; no test here sends it anywhere.
+        GameObject& chef = world.createObject(game::mainCharacter::kTag);
+        chef.setTag(game::mainCharacter::kTag);
+        chef.addComponent<game::mainCharacter>();
 
         GameSetting::_gameState = State::isPlaying;
         GameSetting::currentRestaurant = 1;
@@ -216,7 +224,7 @@ TEST_F(CookingTimerTest, APattyCooksWithSmokeThenBurnsUnderTheFireBall) {
     EXPECT_FALSE(shown(timer));
     // The signal is not cut by the clock hiding in the same frame.
     EXPECT_TRUE(audio().isPlaying(audio().of(kDoneSound).back().id));
-    EXPECT_TRUE(food.object.getComponent<game::TappableCookedItem>()->isBurned);
+    EXPECT_TRUE(mustGet<game::TappableCookedItem>(food.object).isBurned);
     EXPECT_EQ(timer.imgFood->color(), engine::Color::hex(0x1E1E1E));
     EXPECT_EQ(GameSetting::foodBurned, 1);
     EXPECT_TRUE(timer.burnSmoke);  // burnt food smokes until it is thrown away
@@ -227,10 +235,15 @@ TEST_F(CookingTimerTest, APattyCooksWithSmokeThenBurnsUnderTheFireBall) {
 }
 
 struct PhaseCase {
+    const char* name;
     bool fasterTimingBeforeDone;
     double cookedAt;
     double burntAt;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << c.name << ": cooked at " << c.cookedAt << " s, burnt at " << c.burntAt << " s";
+}
 
 class PhaseTiming : public CookingTimerTest, public testing::WithParamInterface<PhaseCase> {};
 
@@ -250,7 +263,9 @@ TEST_P(PhaseTiming, TheBurnPhaseAlwaysRunsAtTheNormalPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CookingTimer, PhaseTiming,
-                         testing::Values(PhaseCase{false, 10.0, 20.0}, PhaseCase{true, 2.0, 12.0}));
+                         testing::Values(PhaseCase{"NormalCooking", false, 10.0, 20.0},
+                                         PhaseCase{"FasterCooking", true, 2.0, 12.0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CookingTimerTest, TablesUpgradeAndFastCookShortenEachClockOnceAndFastPicturesLastOneRound) {
     GameObject& interior = world.createObject("InteriorUpgradeDB");
@@ -346,6 +361,7 @@ TEST_F(CookingTimerTest, NoBurnBoosterKeepsThePattyCookedForGood) {
 TEST_F(CookingTimerTest, ClocksOnPlatesKeepTheirClockUnderTheBoosterAndNeverBurn) {
     GameSetting::burnBoostActive = true;
     GameObject& plate = world.createObject("Waffle");
+    addImage(plate, "Food/plate");
     GameObject& food = world.createObject("WaffleFood", &plate);
     engine::Image& picture = addImage(food, "Food/waffle");
     plate.addComponent<game::TappableDish>();
@@ -364,36 +380,44 @@ TEST_F(CookingTimerTest, ClocksOnPlatesKeepTheirClockUnderTheBoosterAndNeverBurn
     EXPECT_EQ(audio().count(kDoneSound), 2u);
 }
 
+// The clock's flag decides how a cup pours, whatever the cup is called.
 struct DrinkCase {
     const char* cup;
-    bool loops;
+    bool soundOnce;
 };
+
+void PrintTo(const DrinkCase& c, std::ostream* out) {
+    *out << c.cup << (c.soundOnce ? ", pouring once" : ", pouring on a loop");
+}
 
 class DrinkSound : public CookingTimerTest, public testing::WithParamInterface<DrinkCase> {};
 
-TEST_P(DrinkSound, OnlyTheColaPoursOnceAndAFullCupHidesItsClock) {
+TEST_P(DrinkSound, ACupPoursAsItsClockSaysAndAFullCupHidesItsClock) {
     GameObject& cup = world.createObject(GetParam().cup);
     engine::Image& picture = addImage(cup, "Food/cup_empty");
     CookingTimer& timer = clockOn(cup, 4.0f, Option::Drinks);
     timer.imgFood = picture.handleAs<engine::Image>();
     timer.foodToReplaceWhenCooked = timer.imgFood;
     timer.imgToReplaceWhenCooked = "Food/cup_full";
+    timer.cookingSoundOnce = GetParam().soundOnce;
     show(timer);
     ASSERT_EQ(audio().count(kCookingSound), 1u);
-    EXPECT_EQ(audio().of(kCookingSound).front().loop, GetParam().loops);
+    EXPECT_EQ(audio().of(kCookingSound).front().loop, !GetParam().soundOnce);
 
     run.seconds(4.1);
     EXPECT_TRUE(timer.isDone);
     EXPECT_FALSE(shown(timer));
     EXPECT_EQ(pictures(timer), kCookingPictures);
     EXPECT_EQ(picture.spritePath(), "Food/cup_full");
+    EXPECT_EQ(audio().count(kCookingSound), 1u);
     EXPECT_EQ(audio().count(kDoneSound), 1u);
     EXPECT_FALSE(timer.FireBall);
     EXPECT_FALSE(timer.burnSmoke);
 }
 
 INSTANTIATE_TEST_SUITE_P(CookingTimer, DrinkSound,
-                         testing::Values(DrinkCase{"Coke", false}, DrinkCase{"Lemonade", true}));
+                         testing::Values(DrinkCase{"ColaCup1", true}, DrinkCase{"Coke", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.cup); });
 
 TEST_F(CookingTimerTest, BurningInANoBurnLevelLosesItThatMoment) {
     // The level controller, without its scene: only its level check is used here.
@@ -421,10 +445,15 @@ TEST_F(CookingTimerTest, BurningInANoBurnLevelLosesItThatMoment) {
 }
 
 struct StationCase {
+    const char* name;
     Option option;
     bool showAllItemsAfterCooking;
     int portionsShown;
 };
+
+void PrintTo(const StationCase& c, std::ostream* out) {
+    *out << c.name << ": " << c.portionsShown << " of 3 portions shown";
+}
 
 class StationHandOver : public CookingTimerTest, public testing::WithParamInterface<StationCase> {};
 
@@ -458,10 +487,12 @@ TEST_P(StationHandOver, ABatchShowsItsPortionsAndTheClockStartsOverHidden) {
     EXPECT_FALSE(timer.FireBall);
 }
 
-INSTANTIATE_TEST_SUITE_P(CookingTimer, StationHandOver,
-                         testing::Values(StationCase{Option::FoodWithChildren, false, 1},
-                                         StationCase{Option::FoodWithChildren, true, 3},
-                                         StationCase{Option::ShowAllChildren, false, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    CookingTimer, StationHandOver,
+    testing::Values(StationCase{"OnePortion", Option::FoodWithChildren, false, 1},
+                    StationCase{"EveryPortionAfterCooking", Option::FoodWithChildren, true, 3},
+                    StationCase{"ShowAllChildren", Option::ShowAllChildren, false, 3}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CookingTimerTest, ResetTimerClearsTheBurnButLeavesSmokeAndVisibility) {
     Food food = patty(2.0f);
@@ -512,7 +543,7 @@ TEST_F(CookingTimerTest, CookEffectAndPanSwapFollowTheCooking) {
     timer.withCustomFadeEffect = true;
     timer.PanInitialImg = "Kitchen/pan";
     timer.PanNewImg = "Kitchen/pan_with_patty";
-    engine::Image& pan = *food.pan.getComponent<engine::Image>();
+    engine::Image& pan = mustGet<engine::Image>(food.pan);
 
     show(timer);
     EXPECT_TRUE(flames.activeSelf());

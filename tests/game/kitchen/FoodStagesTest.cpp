@@ -15,12 +15,14 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/UpdateSingleDish.h"
+#include "support/Lookups.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
 using testing::ElementsAre;
+using testing_support::mustGet;
 
 constexpr const char* kEmptyPlate = "Plates/Empty";
 
@@ -74,8 +76,8 @@ protected:
     // A plate for `foodID` showing the empty plate, with a wobble to play.
     GameObject& plate(const std::string& foodID) {
         GameObject& object = world.createObject("Plate");
-        object.addComponent<TappableDish>().foodID = foodID;
         object.addComponent<engine::Image>().setSprite(kEmptyPlate);
+        object.addComponent<TappableDish>().foodID = foodID;
         engine::AnimationClip wobble;
         wobble.tracks.push_back({"", engine::AnimatedProperty::Scale, {{0, 1}, {0.5f, 1.2f}}});
         object.addComponent<engine::Animator>().addState("WobbleEffect", wobble);
@@ -87,12 +89,12 @@ protected:
         return stages.updateDish(food, onto);
     }
 
-    static TappableDish& state(GameObject& plate) { return *plate.getComponent<TappableDish>(); }
+    static TappableDish& state(GameObject& plate) { return mustGet<TappableDish>(plate); }
     static std::string picture(GameObject& plate) {
-        return plate.getComponent<engine::Image>()->spritePath();
+        return mustGet<engine::Image>(plate).spritePath();
     }
     static engine::Animator& animator(GameObject& plate) {
-        return *plate.getComponent<engine::Animator>();
+        return mustGet<engine::Animator>(plate);
     }
     const Dish& dish(std::size_t index) const { return stages.Restaurants[0].dish[index]; }
 };
@@ -194,12 +196,17 @@ TEST_F(FoodStagesTest, RefusedItemsLeaveThePlateAsItWas) {
     }
 }
 
-TEST_F(FoodStagesTest, PlateWithoutPictureOrAnimationStillAssembles) {
+TEST_F(FoodStagesTest, PlateWithoutPictureOrAnimationAssemblesAndNamesThePictureItLacks) {
     GameObject& bare = world.createObject("Bare");
     bare.addComponent<TappableDish>().foodID = "burgerDish";
+    engine::log().clear();
     EXPECT_TRUE(add("Bun", bare));
     EXPECT_EQ(state(bare).foodStage.stageImage, "Burger/Bun");
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "engine::Image on \"Bare\""), 1u);
+
     EXPECT_FALSE(add("Bun", world.createObject("NoPlate")));
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "game::TappableDish on \"NoPlate\""),
+              1u);
 }
 
 TEST_F(FoodStagesTest, SingleDishTakesTheLastStageNamedAfterIt) {
@@ -238,7 +245,7 @@ TEST_F(FoodStagesTest, UpdateSingleDishActsEachTimeThePlateIsShown) {
 
     cookie.setActive(false);
     state(cookie).foodStage = {};
-    cookie.getComponent<engine::Image>()->setSprite(kEmptyPlate);
+    mustGet<engine::Image>(cookie).setSprite(kEmptyPlate);
     cookie.setActive(true);
     EXPECT_EQ(state(cookie).foodStage, stage("CookieDish", "Cookie/Two"));
     EXPECT_EQ(picture(cookie), "Cookie/Two");

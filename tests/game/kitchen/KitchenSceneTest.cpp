@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/kitchen/UnlockItem.h"
 #include "game/kitchen/UpdateSingleDish.h"
 #include "support/LevelSceneTest.h"
+#include "support/RecordingAudioOutput.h"
 
 namespace {
 
@@ -24,8 +26,7 @@ protected:
         return object("Canvas/Kitchen/" + path).activeInHierarchy();
     }
     bool unlocked(const std::string& path) {
-        auto* marker = object("Canvas/Kitchen/" + path).getComponent<game::UnlockItem>();
-        return marker && marker->Unlocked;
+        return testing_support::mustGet<game::UnlockItem>(world, "Canvas/Kitchen/" + path).Unlocked;
     }
 
     static void forEachObject(GameObject& root, const std::function<void(GameObject&)>& visit) {
@@ -42,7 +43,7 @@ protected:
             } else if (o.getComponent<game::TappableCookedItem>()) {
                 sources.emplace_back(o.name(), &o);
             } else if (o.getComponent<game::UpdateSingleDish>()) {
-                sources.emplace_back(o.getComponent<game::TappableDish>()->foodID, &o);
+                sources.emplace_back(testing_support::mustGet<game::TappableDish>(o).foodID, &o);
             }
         });
         return sources;
@@ -102,6 +103,27 @@ TEST_F(KitchenSceneTest, PansFollowTheirOwnUpgrades) {
     EXPECT_TRUE(shown("Back/ChickenWingsPan1"));
     EXPECT_FALSE(shown("Back/ChickenWingsPan2"));
     EXPECT_TRUE(shown("Back/SpringRollsPan1"));
+}
+
+// The cola fountain fills a cup in one pour; the coffee and tea machines run while they fill.
+TEST_F(KitchenSceneTest, OnlyTheColaCupsPourOnce) {
+    struct Drink {
+        int restaurant;
+        const char* cup;
+        bool loops;
+    };
+    for (const Drink& drink : {Drink{1, "Back/ColaCup1", false}, Drink{2, "Back/CoffeeCup1", true},
+                               Drink{3, "Back/TeaCup1", true}}) {
+        SCOPED_TRACE(drink.cup);
+        auto output = std::make_unique<testing_support::RecordingAudioOutput>();
+        const testing_support::RecordingAudioOutput& sounds = *output;
+        world.setAudioOutput(std::move(output));
+        openLevel(drink.restaurant, 1);
+        ASSERT_TRUE(shown(drink.cup));
+        const auto pours = sounds.of("Sound/sound_cooking");
+        ASSERT_EQ(pours.size(), 1u) << "nothing else cooks yet";
+        EXPECT_EQ(pours.front().loop, drink.loops);
+    }
 }
 
 // The data checks trust that each kitchen has exactly the items of its table and offers each

@@ -9,12 +9,14 @@
 #include "game/kitchen/TappableDish.h"
 #include "game/ui/WidgetFactory.h"
 #include "support/KitchenFixtures.h"
+#include "support/Lookups.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
 using game::TappableDish;
+using testing_support::mustGet;
 
 // The diner's counter behind the chef; each test puts plates, cups and cookie stands of its
 // own on it.
@@ -34,10 +36,10 @@ protected:
     }
 
     static std::string picture(const TappableDish& plate) {
-        return plate.gameObject().getComponent<engine::Image>()->spritePath();
+        return mustGet<engine::Image>(plate.gameObject()).spritePath();
     }
     static game::CookingTimer& clockOf(const TappableDish& cup) {
-        return *game::CookingTimer::of(cup.gameObject());
+        return mustGet<game::CookingTimer>(cup.gameObject(), game::CookingTimer::kClockName);
     }
 
     // A tap on the plate, and the chef's walk there.
@@ -47,7 +49,7 @@ protected:
     }
     bool inHand(const TappableDish& plate, std::size_t index) {
         return plate.DishBeneath.refersTo(&hand(index)) && hand(index).activeSelf() &&
-               hand(index).getComponent<TappableDish>()->DishOver.refersTo(&plate.gameObject());
+               mustGet<TappableDish>(hand(index)).DishOver.refersTo(&plate.gameObject());
     }
     void waitUntilFull(const TappableDish& cup) {
         secondsUntil([&] { return clockOf(cup).isDone; }, kFillSeconds + 1.0);
@@ -123,7 +125,7 @@ TEST_F(TappableDishTest, TwoTapsWithinHalfASecondThrowAPlateInHandAway) {
         burger.levelNumber = 1;
         burger.lastLevelComboName = {"", "Meat"};
         burger.foodStage = burger.dish.LevelsNumber.at(0).FoodStages.at(0);
-        burger.gameObject().getComponent<engine::Image>()->setSprite(burger.foodStage.stageImage);
+        mustGet<engine::Image>(burger.gameObject()).setSprite(burger.foodStage.stageImage);
 
         run.seconds(1.0);  // well after the tap that picked it up
         tapTwice(burger, c.gap);
@@ -136,8 +138,8 @@ TEST_F(TappableDishTest, TwoTapsWithinHalfASecondThrowAPlateInHandAway) {
             EXPECT_EQ(burger.foodStage, game::ItemStage{});
             EXPECT_EQ(burger.dish, dishNamed("burgerDish"));
             EXPECT_FALSE(hand(0).activeSelf());
-            EXPECT_FALSE(hand(0).getComponent<TappableDish>()->hasDishOver);
-            EXPECT_FALSE(hand(0).getComponent<TappableDish>()->DishOver);
+            EXPECT_FALSE(mustGet<TappableDish>(hand(0)).hasDishOver);
+            EXPECT_FALSE(mustGet<TappableDish>(hand(0)).DishOver);
             EXPECT_FALSE(burger.DishTapped);
         } else {
             EXPECT_TRUE(inHand(burger, 0));
@@ -172,17 +174,17 @@ TEST_F(TappableDishTest, FoodHeldInTheHandItselfIsThrownAwayWithTheHand) {
     // Food that needs no plate goes straight into a free hand.
     GameObject& left = hand(0);
     left.setActive(true);
-    auto& held = *left.getComponent<TappableDish>();
+    auto& held = mustGet<TappableDish>(left);
     held.isReadyToServe = true;
     held.levelNumber = 1;
-    left.getComponent<engine::Image>()->setSprite(food("Fries"));
+    mustGet<engine::Image>(left).setSprite(food("Fries"));
     run.seconds(1.0);
 
     tapTwice(held, 0.0);
     EXPECT_FALSE(left.activeSelf());
     EXPECT_FALSE(held.isReadyToServe);
     EXPECT_EQ(held.levelNumber, 0);
-    EXPECT_EQ(left.getComponent<engine::Image>()->spritePath(), "");
+    EXPECT_EQ(mustGet<engine::Image>(left).spritePath(), "");
 }
 
 TEST_F(TappableDishTest, ThrownAwayCookiesAndDrinksAreBackOnTheCounterAtOnce) {

@@ -1,34 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
-#include "engine/scene/HeadlessRunner.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSetting.h"
-#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/CookingTimer.h"
-#include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/TappableIngredient.h"
 #include "game/kitchen/TappableItems.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/level/GameTopBar.h"
-#include "game/meta/InteriorUpgradeDB.h"
-#include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
-#include "support/RecordingAudioOutput.h"
-#include "support/ScratchStore.h"
+#include "support/HandMadeKitchen.h"
 
 namespace game {
 namespace {
@@ -36,82 +26,33 @@ namespace {
 using engine::GameObject;
 using State = GameSetting::GameState;
 using testing::ElementsAre;
+using testing_support::mustFind;
+using testing_support::mustGet;
+using testing_support::recipeStep;
 
 constexpr const char* kTapFood = "Sound/sound_tap_food";
 constexpr const char* kRecycleBin = "Sound/sound_RecycleBin";
 constexpr const char* kRawMeat = "Meat/raw";
-constexpr const char* kEmptyPlate = "Plates/Empty";
 constexpr float kNeverDone = 1000.0f;  // a clock that does not finish during a test
-
-Levels step(int number, std::vector<ItemStage> stages) {
-    return {number, number * 5, stages};
-}
 
 // A burger (the patty, then its bun) and a box of fries.
 Restaurant kitchenRecipes() {
     return {"Restaurant1",
             {{"burgerDish",
               Dish::FoodType::Food,
-              {step(1, {{"Meat", "Burger/Patty"}}), step(2, {{"Bun", "Burger/Bun"}})}},
-             {"FriesDish", Dish::FoodType::Food, {step(1, {{"Fries", "Fries/Box"}})}}}};
+              {recipeStep(1, {{"Meat", "Burger/Patty"}}), recipeStep(2, {{"Bun", "Burger/Bun"}})}},
+             {"FriesDish", Dish::FoodType::Food, {recipeStep(1, {{"Fries", "Fries/Box"}})}}}};
 }
 
-// A kitchen around the chef standing at the origin: a row of plates below, and stations,
-// pans and portions built by each test a few steps away.
-class TappableItemsTest : public testing::Test {
+// Stations, pans and portions each test builds a few steps away from the chef.
+class TappableItemsTest : public testing_support::HandMadeKitchenTest {
 protected:
-    engine::World world;
-    engine::HeadlessRunner run{world};
-    testing_support::RecordingAudioOutput* sounds = nullptr;  // owned by the world
-    GameObject* kitchen = nullptr;
-    GameObject* plates = nullptr;
-    mainCharacter* chef = nullptr;
+    TappableItemsTest() : HandMadeKitchenTest(kitchenRecipes()) {}
 
-    void SetUp() override {
-        testing_support::openScratchStore(world);
-        auto recorder = std::make_unique<testing_support::RecordingAudioOutput>();
-        sounds = recorder.get();
-        world.setAudioOutput(std::move(recorder));
-        world.resources().clips().setLoader([](std::string_view path) {
-            return std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), {}});
-        });
-        world.resources().sprites().setLoader([](std::string_view path) {
-            return std::make_shared<engine::SpriteAsset>(
-                engine::SpriteAsset{std::string(path), {100, 100}, false});
-        });
-        GameSetting::currentRestaurant = 1;
-        GameSetting::_gameState = State::isPlaying;
-        GameSetting::burnBoostActive = false;
-        GameSetting::fastCookBoostActive = false;
-        GameSetting::levelType = GameSetting::LevelType::Customers;
-        GameSetting::Current_Coins = 0;
-        GameSetting::foodBurned = 0;
-
-        GameObject& global = world.createObject("GlobalFunctions");
-        global.addComponent<engine::AudioSource>();
-        global.addComponent<GlobalFunctions>();
-        world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>();
-        world.createObject("FoodStages").addComponent<FoodStages>().Restaurants = {
-            kitchenRecipes()};
-        kitchen = &world.createObject("Kitchen");
-        chef = &buildMainCharacter(*kitchen, {0, 0}, 1.0f);
-        plates = &widgets::makeNode(*kitchen, "Plates", {0, 200});
-        run.frames(1);
-    }
-
-    GameObject& plate(const std::string& foodID) {
-        const float x = 150.0f * static_cast<float>(plates->childCount());
-        GameObject& object = widgets::makeNode(*plates, "Plate", {x, 0}, {120, 84});
-        object.setActive(false);  // set up before it wakes, as in a scene
-        object.addComponent<engine::Image>().setSprite(kEmptyPlate);
-        object.addComponent<TappableDish>().foodID = foodID;
-        object.setActive(true);
-        return object;
-    }
     // A burger plate holding its patty.
     GameObject& burgerWithPatty() {
         GameObject& object = plate("burgerDish");
-        auto& dish = *object.getComponent<TappableDish>();
+        auto& dish = mustGet<TappableDish>(object);
         dish.lastLevelComboName = {"", "Meat"};
         dish.levelNumber = 1;
         dish.foodStage = {"Meat", "Burger/Patty"};
@@ -130,7 +71,7 @@ protected:
         timer.imgClockEmpty = dial("Empty");
         timer.imgClockFull = dial("Full");
         timer.audio = node.addComponent<engine::AudioSource>().handleAs<engine::AudioSource>();
-        if (auto* picture = owner.getComponent<engine::Image>()) {
+        if (auto* picture = owner.getComponent<engine::Image>()) {  // food has one, stations not
             timer.imgFood = picture->handleAs<engine::Image>();
         }
         timer._timeNum = seconds;
@@ -193,20 +134,15 @@ protected:
         return result;
     }
     static TappableCookedItem& foodOn(GameObject& pan) {
-        return *pan.child(0).getComponent<TappableCookedItem>();
+        return mustGet<TappableCookedItem>(pan.child(0));
     }
     static CookingTimer& timerOf(const TappableCookedItem& item) {
-        return *CookingTimer::of(item.gameObject());
+        return mustGet<CookingTimer>(item.gameObject(), CookingTimer::kClockName);
     }
-    static TappableDish& dish(GameObject& plate) { return *plate.getComponent<TappableDish>(); }
-    static std::string picture(const GameObject& object) {
-        return object.getComponent<engine::Image>()->spritePath();
-    }
-
     // Food shown on its pan with its clock running, as the grill puts it.
     void putOn(TappableCookedItem& item) {
         item.gameObject().setActive(true);
-        item.gameObject().find(CookingTimer::kClockName)->setActive(true);
+        mustFind(item.gameObject(), CookingTimer::kClockName).setActive(true);
         run.frames(1);
     }
     void cook(TappableCookedItem& item) {
@@ -227,16 +163,6 @@ protected:
         timerOf(item).isBurned = true;
         item.isBurned = true;
     }
-
-    // Until the chef stands still again (a walk of a few steps takes well under 2 s).
-    void arrive() {
-        for (int frame = 0; frame < 120 && chef->isWalking(); ++frame) run.frames(1);
-        ASSERT_FALSE(chef->isWalking());
-    }
-    bool chefIsAt(const GameObject& target) const {
-        return engine::distance(chef->transform().position(), target.transform().position()) ==
-               0.0f;
-    }
 };
 
 // The grill: three unlocked pans, the first already cooking.
@@ -249,7 +175,7 @@ TEST_P(ItemsGrillTest, RawFoodGoesOnTheFirstFreePanWithItsBadgeUnderTheBooster) 
     for (float x : {200.0f, 400.0f, 600.0f}) grill.ItemsToShow.push_back(pan(x).handle());
     putOn(foodOn(slot(grill, 0)));
     TappableCookedItem& second = foodOn(slot(grill, 1));
-    second.gameObject().getComponent<engine::Image>()->setSprite("Meat/burnt");
+    mustGet<engine::Image>(second.gameObject()).setSprite("Meat/burnt");
 
     grill.triggerShowItems();
     EXPECT_FALSE(second.gameObject().activeSelf()) << "placed before the chef came";
@@ -258,19 +184,21 @@ TEST_P(ItemsGrillTest, RawFoodGoesOnTheFirstFreePanWithItsBadgeUnderTheBooster) 
     EXPECT_TRUE(chefIsAt(grill.gameObject()));
     EXPECT_TRUE(second.gameObject().activeSelf());
     EXPECT_EQ(picture(second.gameObject()), kRawMeat);
-    EXPECT_TRUE(second.gameObject().find("Clock")->activeSelf()) << "not cooking";
+    EXPECT_TRUE(mustFind(second.gameObject(), "Clock").activeSelf()) << "not cooking";
     EXPECT_TRUE(second.gameObject().compareTag(TappableCookedItem::kTag));
-    EXPECT_EQ(slot(grill, 1).find("noBurn")->activeSelf(), noBurnBooster);
-    EXPECT_FALSE(slot(grill, 0).find("noBurn")->activeSelf());
+    EXPECT_EQ(mustFind(slot(grill, 1), "noBurn").activeSelf(), noBurnBooster);
+    EXPECT_FALSE(mustFind(slot(grill, 0), "noBurn").activeSelf());
     EXPECT_FALSE(foodOn(slot(grill, 2)).gameObject().activeSelf()) << "more than one placed";
 }
 
-INSTANTIATE_TEST_SUITE_P(NoBurnBooster, ItemsGrillTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NoBurnBooster, ItemsGrillTest, testing::Bool(), [](const auto& testCase) {
+    return std::string(testCase.param ? "InForce" : "NotInForce");
+});
 
 TEST_F(TappableItemsTest, PotStartsOnlyOnceEveryUnlockedBowlIsEmpty) {
     TappableItems& pot = batchStation(-324, 3);
-    slot(pot, 2).getComponent<UnlockItem>()->Unlocked = false;  // locked: never counts
-    slot(pot, 0).setActive(true);                               // still full
+    mustGet<UnlockItem>(slot(pot, 2)).Unlocked = false;  // locked: never counts
+    slot(pot, 0).setActive(true);                        // still full
 
     pot.triggerprocessAllItems();
     arrive();
@@ -329,20 +257,25 @@ struct Showing {
     std::vector<bool> expected;
 };
 
+void PrintTo(const Showing& c, std::ostream* out) {
+    *out << c.name << ": shown";
+    for (bool shown : c.expected) *out << (shown ? " yes" : " no");
+}
+
 class ItemsPortionsTest : public TappableItemsTest, public testing::WithParamInterface<Showing> {};
 
 // Portions: locked, free, full, free.
 TEST_P(ItemsPortionsTest, FreePortionsAreShownWithTheirClocks) {
     TappableItems& fryer = batchStation(324, 4);
     fryer.showAllItemsAfterCooking = GetParam().allAfterCooking;
-    slot(fryer, 0).getComponent<UnlockItem>()->Unlocked = false;
-    putOn(*slot(fryer, 2).getComponent<TappableCookedItem>());
+    mustGet<UnlockItem>(slot(fryer, 0)).Unlocked = false;
+    putOn(mustGet<TappableCookedItem>(slot(fryer, 2)));
 
     (fryer.*GetParam().show)();
 
     EXPECT_EQ(shown(fryer), GetParam().expected);
     if (GetParam().show == &TappableItems::showSingleItems) {
-        EXPECT_TRUE(slot(fryer, 1).find("Clock")->activeSelf());
+        EXPECT_TRUE(mustFind(slot(fryer, 1), "Clock").activeSelf());
     }
 }
 
@@ -387,7 +320,7 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     GameObject& grill = pan(324);
     TappableCookedItem& patty = foodOn(grill);
     burn(patty);
-    patty.gameObject().getComponent<engine::Image>()->setSprite("Meat/burnt");
+    mustGet<engine::Image>(patty.gameObject()).setSprite("Meat/burnt");
     GameSetting::Current_Coins = 10;
     const auto target = chef->itemClicked;
 
@@ -432,6 +365,11 @@ struct BusyHands {
     bool rightUnderAPlate;
 };
 
+void PrintTo(const BusyHands& c, std::ostream* out) {
+    *out << c.name << ": left hand " << (c.leftShown ? "shown" : "hidden") << ", right hand "
+         << (c.rightShown ? "shown" : "hidden") << (c.rightUnderAPlate ? " under a plate" : "");
+}
+
 class CookedItemBusyHandsTest : public TappableItemsTest,
                                 public testing::WithParamInterface<BusyHands> {};
 
@@ -442,7 +380,7 @@ TEST_P(CookedItemBusyHandsTest, CookedFoodIsNotCollectedWithoutAFreeHand) {
     cook(patty);
     chef->Hands[0].get()->setActive(GetParam().leftShown);
     chef->Hands[1].get()->setActive(GetParam().rightShown);
-    chef->Hands[1].get()->getComponent<TappableDish>()->hasDishOver = GetParam().rightUnderAPlate;
+    mustGet<TappableDish>(*chef->Hands[1].get()).hasDishOver = GetParam().rightUnderAPlate;
 
     patty.triggerServing();
     EXPECT_TRUE(chef->isWalking());
@@ -468,7 +406,7 @@ TEST_F(TappableItemsTest, CookedFoodClaimsAnEmptyPlateButNotOneInUse) {
     empty.setActive(false);
     used.setActive(false);
     GameObject& holder = pan(324);
-    holder.find("noBurn")->setActive(true);
+    mustFind(holder, "noBurn").setActive(true);
     TappableCookedItem& fries = foodOn(holder);
     fries.gameObject().setName("Fries");
     fries.dishMatchingName = "FriesDish";
@@ -489,7 +427,7 @@ TEST_F(TappableItemsTest, CookedFoodClaimsAnEmptyPlateButNotOneInUse) {
     EXPECT_TRUE(empty.activeSelf());
     EXPECT_FALSE(fries.gameObject().activeSelf());
     EXPECT_FALSE(timerOf(fries).isDone);
-    EXPECT_FALSE(holder.find("noBurn")->activeSelf());
+    EXPECT_FALSE(mustFind(holder, "noBurn").activeSelf());
     EXPECT_EQ(sounds->count(kTapFood), 1u);
     run.frames(1);
     EXPECT_TRUE(timerOf(fries).burnSmoke.expired()) << "the smoke stays";
@@ -525,10 +463,7 @@ TEST_F(TappableItemsTest, AnActionLeftForOneSpotNeverRunsAtAnother) {
     GameObject& burger = burgerWithPatty();
     TappableCookedItem& patty = foodOn(pan(324));
     cook(patty);
-    GameObject& bunStation = widgets::makeNode(*kitchen, "Bun", {-324, 0}, {100, 100});
-    auto& bun = bunStation.addComponent<TappableIngredient>();
-    bun.DraggableItem = bunStation.handle();
-    bun.DishContainer = plates->handle();
+    TappableIngredient& bun = ingredient("Bun", -324);
 
     patty.triggerServing();  // a free hand: collect on arrival
     run.frames(2);

@@ -1,37 +1,13 @@
-#include "engine/core/World.h"
 #include "game/scenes/restaurant/KitchenBuilder.h"
 #include "game/scenes/restaurant/Kitchens.h"
 
 namespace game::restaurant {
 namespace {
 
-using engine::Vec2;
-
-constexpr const char* kArt = "Graphics/Kitchen/Restaurant3/";
-constexpr const char* kFood = "Graphics/Food/Restaurant3/";
-constexpr float kBack = KitchenBuilder::kWorktopFootY;
-constexpr float kFront = KitchenBuilder::kShelfFootY;
-constexpr Vec2 kPan{126, 84};
-constexpr Vec2 kBox{120, 78};
-constexpr Vec2 kBowl{112, 75};
-constexpr Vec2 kBottle{49, 105};
-
-std::string art(const char* name) {
-    return std::string(kArt) + name;
-}
-std::string food(const char* name) {
-    return std::string(kFood) + name;
-}
-
-KitchenBuilder::Grill wok(const char* station, const char* box, float boxX, const char* panName,
-                          const char* pan, KitchenBuilder::Food food) {
-    KitchenBuilder::Grill grill{station, art(box),       {{boxX, kBack}, kBox},
-                                panName, art(pan),       art("pan_locker"),
-                                {},      std::move(food)};
-    for (int i = 0; i < 3; ++i)
-        grill.pans.push_back({{boxX + 120.0f + 128.0f * static_cast<float>(i), kBack}, kPan});
-    return grill;
-}
+constexpr engine::Vec2 kWokBox{120, 78};
+constexpr engine::Vec2 kWok{126, 84};
+constexpr engine::Vec2 kWokFood{84, 50};
+constexpr engine::Vec2 kOnTheWok{0, -12};
 
 }  // namespace
 
@@ -40,97 +16,104 @@ KitchenBuilder::Grill wok(const char* station, const char* box, float boxX, cons
 void buildKitchen3(KitchenBuilder& k) {
     DishesStates& states = k.states();
     engine::GameObject& hands = k.hands();
-    engine::GameObject& back = k.group(k.root(), "Back");
-    k.decor(k.root(), "Shelf", "Graphics/Restaurants/Restaurant3/Shelf",
-            {{960, 1070}, {1920, 130}});
-    engine::GameObject& front = k.group(k.root(), "Front");
+    engine::GameObject& back = k.back();
+    engine::GameObject& front = k.front();
 
     k.grill(back,
-            wok("SpringRollsStation", "spring_rolls_box", 250, "SpringRollsPan", "wok_pan",
-                {"SpringRolls",
-                 art("SpringRolls_raw"),
-                 art("SpringRolls_cooked"),
-                 {84, 50},
-                 {0, -12},
-                 7.0f,
-                 false,
-                 "SpringRollsDish"}),
-            hands, states.SpringRollsPans, states.SpringRollsPanLockers);
-    engine::GameObject& wings =
+            {.station = "SpringRollsStation",
+             .sprite = k.art("spring_rolls_box"),
+             .spot = onWorktop(250, kWokBox),
+             .pan = "SpringRollsPan",
+             .panSprite = k.art("wok_pan"),
+             .pans = {.firstX = 370, .stepX = 128, .size = kWok},
+             .food = {.item = "SpringRolls",
+                      .raw = k.art("SpringRolls_raw"),
+                      .cooked = k.art("SpringRolls_cooked"),
+                      .size = kWokFood,
+                      .offsetPx = kOnTheWok,
+                      .seconds = 7.0f,
+                      .dish = "SpringRollsDish"}},
+            hands, states.SpringRollsPans, &states.SpringRollsPanLockers);
+    states.ChickenWingsTap = KitchenBuilder::hiddenUntilOffered(
         k.grill(back,
-                wok("ChickenWingsTap", "wings_box", 760, "ChickenWingsPan", "wings_pan",
-                    {"ChickenWings",
-                     art("ChickenWings_raw"),
-                     art("ChickenWings_cooked"),
-                     {84, 50},
-                     {0, -12},
-                     8.0f,
-                     false,
-                     "ChickenWingsDish"}),
-                hands, states.ChickenWingsPans, states.ChickenWingsPanLockers)
-            .gameObject();
-    wings.setActive(false);
-    states.ChickenWingsTap = wings.handle();
-    engine::GameObject& shrimps =
+                {.station = "ChickenWingsTap",
+                 .sprite = k.art("wings_box"),
+                 .spot = onWorktop(760, kWokBox),
+                 .pan = "ChickenWingsPan",
+                 .panSprite = k.art("wings_pan"),
+                 .pans = {.firstX = 880, .stepX = 128, .size = kWok},
+                 .food = {.item = "ChickenWings",
+                          .raw = k.art("ChickenWings_raw"),
+                          .cooked = k.art("ChickenWings_cooked"),
+                          .size = kWokFood,
+                          .offsetPx = kOnTheWok,
+                          .seconds = 8.0f,
+                          .dish = "ChickenWingsDish"}},
+                hands, states.ChickenWingsPans, &states.ChickenWingsPanLockers));
+    states.ShrimpsTap = KitchenBuilder::hiddenUntilOffered(
         k.grill(back,
-                wok("ShrimpsTap", "shrimps_box", 1270, "ShrimpsPan", "shrimps_pan",
-                    {"Shrimps",
-                     art("Shrimps_raw"),
-                     art("Shrimps_cooked"),
-                     {84, 50},
-                     {0, -12},
-                     8.0f,
-                     false,
-                     "ShrimpsDish"}),
-                hands, states.ShrimpsPans, states.ShrimpsPanLockers)
-            .gameObject();
-    shrimps.setActive(false);
-    states.ShrimpsTap = shrimps.handle();
+                {.station = "ShrimpsTap",
+                 .sprite = k.art("shrimps_box"),
+                 .spot = onWorktop(1270, kWokBox),
+                 .pan = "ShrimpsPan",
+                 .panSprite = k.art("shrimps_pan"),
+                 .pans = {.firstX = 1390, .stepX = 128, .size = kWok},
+                 .food = {.item = "Shrimps",
+                          .raw = k.art("Shrimps_raw"),
+                          .cooked = k.art("Shrimps_cooked"),
+                          .size = kWokFood,
+                          .offsetPx = kOnTheWok,
+                          .seconds = 8.0f,
+                          .dish = "ShrimpsDish"}},
+                hands, states.ShrimpsPans, &states.ShrimpsPanLockers));
 
-    k.decor(back, "TeaMachine", art("tea_machine"), {{1830, kBack}, {152, 216}});
-    for (int i = 0; i < 3; ++i) {
-        states.Tea.push_back(k.drinkCup(back, "TeaCup" + std::to_string(i + 1), "ChineseTeaDish",
-                                        food("ChineseTeaEmpty"), food("ChineseTea"),
-                                        {{1785.0f + 45.0f * static_cast<float>(i), 800}, {110, 77}},
-                                        5.0f)
-                                 .gameObject()
-                                 .handle());
-    }
+    states.Tea = k.drinkMachine(
+        back, {.machine = "TeaMachine",
+               .sprite = k.art("tea_machine"),
+               .spot = onWorktop(1830, sizes::kMachine),
+               .cup = "TeaCup",
+               .dish = "ChineseTeaDish",
+               .emptyCup = k.food("ChineseTeaEmpty"),
+               .fullCup = k.food("ChineseTea"),
+               .cups = {.firstX = 1785, .stepX = 45, .size = sizes::kCup, .footY = 800},
+               .seconds = 5.0f});
 
-    KitchenBuilder::Batch soup{"ChineseSoupTap",
-                               art("chinese_soup_pot"),
-                               {{345, kFront}, {136, 122}},
-                               6.0f,
-                               {},
-                               {"ChineseSoup",
-                                food("ChineseSoup"),
-                                food("ChineseSoup"),
-                                {100, 70},
-                                {},
-                                12.0f,
-                                true,
-                                "SoupDish"}};
-    for (float x : {460.0f, 560.0f, 660.0f}) soup.portions.push_back({{x, kFront}, {100, 70}});
-    engine::GameObject& pot = k.batch(front, soup, hands, states.SmallChineseSoup).gameObject();
-    pot.setActive(false);
-    states.ChineseSoupTap = pot.handle();
+    states.ChineseSoupTap = KitchenBuilder::hiddenUntilOffered(
+        k.batch(front,
+                {.station = "ChineseSoupTap",
+                 .sprite = k.art("chinese_soup_pot"),
+                 .spot = onShelf(345, {136, 122}),
+                 .seconds = 6.0f,
+                 .portions = {.firstX = 460, .stepX = 100, .size = {100, 70}, .footY = kShelfFootY},
+                 .portion = "ChineseSoup",
+                 .portionSprite = k.food("ChineseSoup"),
+                 .portionSeconds = 12.0f,
+                 .dish = "SoupDish"},
+                hands, states.SmallChineseSoup));
 
-    auto topping = [&](const char* item, const char* sprite, float x, Vec2 size) {
-        return k.ingredient(front, item, art(sprite), {{x, kFront}, size}, hands)
-            .gameObject()
-            .handle();
-    };
-    states.Rice = topping("Rice", "rice_bowl", 800, kBowl);
-    states.TomatoSauce = topping("TomatoSauce", "tomato_sauce_bottle", 930, kBottle);
-    states.ChineseMayo = topping("ChineseMayo", "chinese_mayo_bottle", 1020, kBottle);
-    states.SoySauce = topping("SoySauce", "soy_sauce_bottle", 1110, kBottle);
-    states.Broccoli = topping("Broccoli", "broccoli_bowl", 1240, kBowl);
-    engine::GameObject& cake =
-        k.singleDishPlate(front, "ChineseCookieCake", "ChineseCookieCakeDish",
-                          food("ChineseCookieCake"), {{1850, kFront}, {120, 84}})
-            .gameObject();
-    cake.setActive(false);
-    states.ChineseCookieCake = cake.handle();
+    states.Rice = k.ingredient(
+        front, {.item = "Rice", .sprite = k.art("rice_bowl"), .spot = onShelf(800, sizes::kBowl)},
+        hands);
+    states.TomatoSauce = k.ingredient(front,
+                                      {.item = "TomatoSauce",
+                                       .sprite = k.art("tomato_sauce_bottle"),
+                                       .spot = onShelf(930, sizes::kBottle)},
+                                      hands);
+    states.ChineseMayo = k.ingredient(front,
+                                      {.item = "ChineseMayo",
+                                       .sprite = k.art("chinese_mayo_bottle"),
+                                       .spot = onShelf(1020, sizes::kBottle)},
+                                      hands);
+    states.SoySauce = k.ingredient(front,
+                                   {.item = "SoySauce",
+                                    .sprite = k.art("soy_sauce_bottle"),
+                                    .spot = onShelf(1110, sizes::kBottle)},
+                                   hands);
+    states.Broccoli = k.ingredient(
+        front,
+        {.item = "Broccoli", .sprite = k.art("broccoli_bowl"), .spot = onShelf(1240, sizes::kBowl)},
+        hands);
+    states.ChineseCookieCake = k.cookieStand("ChineseCookieCake", "ChineseCookieCakeDish");
 }
 
 }  // namespace game::restaurant

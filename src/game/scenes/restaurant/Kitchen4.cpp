@@ -1,36 +1,10 @@
-#include "engine/core/World.h"
 #include "game/scenes/restaurant/KitchenBuilder.h"
 #include "game/scenes/restaurant/Kitchens.h"
 
 namespace game::restaurant {
 namespace {
 
-using engine::Vec2;
-
-constexpr const char* kArt = "Graphics/Kitchen/Restaurant4/";
-constexpr const char* kFood = "Graphics/Food/Restaurant4/";
-constexpr float kBack = KitchenBuilder::kWorktopFootY;
-constexpr float kFront = KitchenBuilder::kShelfFootY;
-constexpr Vec2 kIron{144, 96};
-constexpr Vec2 kBox{136, 88};
-constexpr Vec2 kBowl{112, 75};
-
-std::string art(const char* name) {
-    return std::string(kArt) + name;
-}
-std::string food(const char* name) {
-    return std::string(kFood) + name;
-}
-
-KitchenBuilder::Grill irons(const char* station, const char* bowl, float bowlX, const char* panName,
-                            const char* iron, KitchenBuilder::Food waffle) {
-    KitchenBuilder::Grill grill{station, art(bowl),        {{bowlX, kBack}, kBox},
-                                panName, art(iron),        art("pan_locker"),
-                                {},      std::move(waffle)};
-    for (int i = 0; i < 3; ++i)
-        grill.pans.push_back({{bowlX + 145.0f + 140.0f * static_cast<float>(i), kBack}, kIron});
-    return grill;
-}
+constexpr engine::Vec2 kOnTheIron{0, -10};
 
 }  // namespace
 
@@ -39,84 +13,88 @@ KitchenBuilder::Grill irons(const char* station, const char* bowl, float bowlX, 
 void buildKitchen4(KitchenBuilder& k) {
     DishesStates& states = k.states();
     engine::GameObject& hands = k.hands();
-    engine::GameObject& back = k.group(k.root(), "Back");
-    k.decor(k.root(), "Shelf", "Graphics/Restaurants/Restaurant4/Shelf",
-            {{960, 1070}, {1920, 130}});
-    engine::GameObject& front = k.group(k.root(), "Front");
+    engine::GameObject& back = k.back();
+    engine::GameObject& front = k.front();
 
     // The blender pours a shake into the first free glass spot; the glass fills on its clock.
-    KitchenBuilder::Grill shakes{"ShakeBlender",
-                                 art("shake_blender"),
-                                 {{115, kBack}, {150, 214}},
-                                 "ShakeGlass",
-                                 "",
-                                 "",
-                                 {},
-                                 {"Shake",
-                                  food("ShakeEmpty"),
-                                  food("Shake"),
-                                  {110, 77},
-                                  {},
-                                  5.0f,
-                                  false,
-                                  "ShakeDish",
-                                  CookingTimer::FoodOption::Drinks}};
-    for (float x : {240.0f, 320.0f, 400.0f}) shakes.pans.push_back({{x, kBack}, {110, 77}});
-    KitchenBuilder::Objects noLockers;
-    engine::GameObject& blender =
-        k.grill(back, shakes, hands, states.Shake, noLockers).gameObject();
-    blender.setActive(false);
-    states.ShakeBlender = blender.handle();
+    states.ShakeBlender = KitchenBuilder::hiddenUntilOffered(
+        k.grill(back,
+                {.station = "ShakeBlender",
+                 .sprite = k.art("shake_blender"),
+                 .spot = onWorktop(115, {150, 214}),
+                 .pan = "ShakeGlass",
+                 .panSprite = "",
+                 .pans = {.firstX = 240, .stepX = 80, .size = sizes::kCup},
+                 .food = {.item = "Shake",
+                          .raw = k.food("ShakeEmpty"),
+                          .cooked = k.food("Shake"),
+                          .size = sizes::kCup,
+                          .offsetPx = {},
+                          .seconds = 5.0f,
+                          .dish = "ShakeDish",
+                          .option = CookingTimer::FoodOption::Drinks}},
+                hands, states.Shake));
 
     k.grill(back,
-            irons("SquareWafflesStation", "batter_bowl", 540, "RectangledWafflesPan",
-                  "square_waffle_iron",
-                  {"SquareWaffle",
-                   art("SquareWaffle_raw"),
-                   art("SquareWaffle_cooked"),
-                   {90, 60},
-                   {0, -10},
-                   8.0f,
-                   false,
-                   "SquaredWafflesDish"}),
-            hands, states.RectangledWafflesPans, states.RectangledWafflesPanLockers);
-    engine::GameObject& round =
+            {.station = "SquareWafflesStation",
+             .sprite = k.art("batter_bowl"),
+             .spot = onWorktop(540, sizes::kBox),
+             .pan = "RectangledWafflesPan",
+             .panSprite = k.art("square_waffle_iron"),
+             .pans = {.firstX = 685, .stepX = 140, .size = sizes::kPan},
+             .food = {.item = "SquareWaffle",
+                      .raw = k.art("SquareWaffle_raw"),
+                      .cooked = k.art("SquareWaffle_cooked"),
+                      .size = {90, 60},
+                      .offsetPx = kOnTheIron,
+                      .seconds = 8.0f,
+                      .dish = "SquaredWafflesDish"}},
+            hands, states.RectangledWafflesPans, &states.RectangledWafflesPanLockers);
+    states.RoundWafflesTap = KitchenBuilder::hiddenUntilOffered(
         k.grill(back,
-                irons("RoundWafflesTap", "round_batter_bowl", 1110, "RoundWafflesPan",
-                      "round_waffle_iron",
-                      {"RoundWaffle",
-                       art("RoundWaffle_raw"),
-                       art("RoundWaffle_cooked"),
-                       {84, 60},
-                       {0, -10},
-                       8.0f,
-                       false,
-                       "RoundWafflesDish"}),
-                hands, states.RoundWafflesPans, states.RoundWafflesPanLockers)
-            .gameObject();
-    round.setActive(false);
-    states.RoundWafflesTap = round.handle();
-    states.CreamBlenderTap =
-        k.ingredient(back, "WhippedCream", art("cream_blender"), {{1810, kBack}, {136, 160}}, hands)
-            .gameObject()
-            .handle();
+                {.station = "RoundWafflesTap",
+                 .sprite = k.art("round_batter_bowl"),
+                 .spot = onWorktop(1110, sizes::kBox),
+                 .pan = "RoundWafflesPan",
+                 .panSprite = k.art("round_waffle_iron"),
+                 .pans = {.firstX = 1255, .stepX = 140, .size = sizes::kPan},
+                 .food = {.item = "RoundWaffle",
+                          .raw = k.art("RoundWaffle_raw"),
+                          .cooked = k.art("RoundWaffle_cooked"),
+                          .size = {84, 60},
+                          .offsetPx = kOnTheIron,
+                          .seconds = 8.0f,
+                          .dish = "RoundWafflesDish"}},
+                hands, states.RoundWafflesPans, &states.RoundWafflesPanLockers));
+    states.CreamBlenderTap = k.ingredient(back,
+                                          {.item = "WhippedCream",
+                                           .sprite = k.art("cream_blender"),
+                                           .spot = onWorktop(1810, {136, 160})},
+                                          hands);
 
-    auto topping = [&](const char* item, const char* sprite, float x, Vec2 size) {
-        return k.ingredient(front, item, art(sprite), {{x, kFront}, size}, hands)
-            .gameObject()
-            .handle();
-    };
-    states.Strawberry = topping("Strawberry", "strawberry_bowl", 460, kBowl);
-    states.Honey = topping("Honey", "honey_jar", 610, {84, 96});
-    states.TubeCream = topping("TubeCream", "tube_cream", 750, {63, 105});
-    states.Blueberry = topping("Blueberry", "blueberry_bowl", 890, kBowl);
-    states.Raspberry = topping("Raspberry", "raspberry_bowl", 1040, kBowl);
-    engine::GameObject& cake =
-        k.singleDishPlate(front, "AustralianCookieCake", "AustralianCookieCakeDish",
-                          food("AustralianCookieCake"), {{1850, kFront}, {120, 84}})
-            .gameObject();
-    cake.setActive(false);
-    states.AustralianCookieCake = cake.handle();
+    states.Strawberry = k.ingredient(front,
+                                     {.item = "Strawberry",
+                                      .sprite = k.art("strawberry_bowl"),
+                                      .spot = onShelf(460, sizes::kBowl)},
+                                     hands);
+    states.Honey = k.ingredient(
+        front, {.item = "Honey", .sprite = k.art("honey_jar"), .spot = onShelf(610, {84, 96})},
+        hands);
+    states.TubeCream = k.ingredient(
+        front,
+        {.item = "TubeCream", .sprite = k.art("tube_cream"), .spot = onShelf(750, {63, 105})},
+        hands);
+    states.Blueberry = k.ingredient(front,
+                                    {.item = "Blueberry",
+                                     .sprite = k.art("blueberry_bowl"),
+                                     .spot = onShelf(890, sizes::kBowl)},
+                                    hands);
+    states.Raspberry = k.ingredient(front,
+                                    {.item = "Raspberry",
+                                     .sprite = k.art("raspberry_bowl"),
+                                     .spot = onShelf(1040, sizes::kBowl)},
+                                    hands);
+    states.AustralianCookieCake = k.cookieStand("AustralianCookieCake", "AustralianCookieCakeDish");
 }
 
 }  // namespace game::restaurant

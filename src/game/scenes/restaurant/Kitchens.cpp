@@ -1,5 +1,6 @@
 #include "game/scenes/restaurant/Kitchens.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -23,9 +24,11 @@ void buildKitchen(engine::GameObject& canvas, int restaurant) {
         case 3:
             buildKitchen3(builder);
             break;
-        default:
+        case 4:
             buildKitchen4(builder);
             break;
+        default:
+            throw std::logic_error("Kitchen: there is no restaurant " + std::to_string(restaurant));
     }
 }
 
