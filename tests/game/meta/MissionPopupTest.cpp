@@ -46,13 +46,10 @@ struct MissionPopupTest : testing_support::SceneTest {
         setStocks(0, 0, 0);
         setGems(0);
 
-        GameSetting::burnBoostActive = false;
-        GameSetting::profitBoostActive = false;
-        GameSetting::fastCookBoostActive = false;
+        GameSetting::resetLevelState();
         GameSetting::_gameState = State::isGameWin;  // what the last level left
         GameSetting::STAR1 = 150;
         GameSetting::levelType = GameSetting::LevelType::Customers;
-        GameSetting::TIME_LEVEL = 0;
         setLevel(1, 5);
         engine::log().clear();
     }
