@@ -26,6 +26,7 @@ using State = GameSetting::GameState;
 constexpr const char* kInitChar = "InitChar";
 constexpr const char* kShowLosePopup = "showLosePopup";
 constexpr const char* kShowWinPopup = "showWinPopup";
+constexpr const char* kHideComboGold = "hideComboGold";
 constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCustomerTag = "Player";
 // Where the fireworks go off, in canvas pixels from the centre (y up): above the banner.
@@ -180,6 +181,17 @@ void RestaurantManager::resetComboDisplay() {
     if (auto* label = engine::require<engine::Label>(*combo, kComboCount)) label->text = "0";
     for (const char* bar : {kComboLoadingBar, kComboTimerRing}) {
         if (auto* image = engine::require<engine::Image>(*combo, bar)) image->setFillAmount(0.0f);
+    }
+    const engine::GameObject* gold = engine::require(*combo, kComboGold);
+    if (gold && gold->activeSelf()) {
+        invoke(kHideComboGold, kComboGoldSeconds, [this] { hideComboGold(); });
+    }
+}
+
+void RestaurantManager::hideComboGold() {
+    engine::GameObject* combo = ComboTimerContainer.get();
+    if (engine::GameObject* gold = combo ? engine::require(*combo, kComboGold) : nullptr) {
+        gold->setActive(false);
     }
 }
 

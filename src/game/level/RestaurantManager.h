@@ -27,6 +27,9 @@ public:
     static constexpr const char* kComboCount = "ComboCount";
     static constexpr const char* kComboLoadingBar = "ComboLoadingBar";
     static constexpr const char* kComboTimerRing = "timerFull";
+    static constexpr const char* kComboGold = "ComboGold";  // the bonus of a full combo
+    // The bonus stays up this long after its combo ends, to be read.
+    static constexpr float kComboGoldSeconds = 1.5f;
 
     // The controller of the running level.
     static inline engine::Handle<RestaurantManager> instance;
@@ -93,6 +96,7 @@ private:
     bool anyPlaceFree() const;
     void collectPendingCoins();
     void resetComboDisplay();
+    void hideComboGold();
     void advanceCustomerLook();
     engine::GameObject* showBanner(const char* templatePath);
 };

@@ -91,7 +91,9 @@ void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
     makeSparkleBurst(
         w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
         1.6f, false);
-    w::makeLabel(combo, "ComboGold", "+6", 52, {60, -90}, {160, 64}).gameObject().setActive(false);
+    w::makeLabel(combo, RestaurantManager::kComboGold, "+6", 52, {60, -90}, {160, 64})
+        .gameObject()
+        .setActive(false);
     manager.ComboTimerContainer = combo.handle();
 }
 

@@ -285,4 +285,25 @@ TEST_F(RestaurantManagerTest, ComboEndsFourSecondsAfterItsLastDishOrTheFrameAfte
         component<engine::Image>("Canvas/ComboTimerContainer/ComboLoadingBar").fillAmount(), 0.0f);
 }
 
+TEST_F(RestaurantManagerTest, FullCombosBonusStaysUpAMomentAfterItsComboEndsThenHides) {
+    openLevel(1, 1);
+    closeMission();
+    engine::GameObject& gold = object("Canvas/ComboTimerContainer/ComboGold");
+    for (int combo = 1; combo <= 2; ++combo) {
+        SCOPED_TRACE("full combo " + std::to_string(combo));
+        // The sixth dish as the serving leaves it: the bonus shown, the fifth dish's time
+        // still running.
+        GameSetting::countComboDishesServed = 6;
+        GameSetting::countComboTimer = 2.0f;
+        gold.setActive(true);
+        run.frames(1);
+        ASSERT_EQ(GameSetting::countComboDishesServed, 0) << "the combo is over";
+        EXPECT_TRUE(gold.activeSelf());
+        run.seconds(game::RestaurantManager::kComboGoldSeconds - 0.1);
+        EXPECT_TRUE(gold.activeSelf());
+        run.seconds(0.2);
+        EXPECT_FALSE(gold.activeSelf());
+    }
+}
+
 }  // namespace
