@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/customers/CoinsEffect.h"
@@ -304,6 +306,30 @@ TEST_F(RestaurantManagerTest, FullCombosBonusStaysUpAMomentAfterItsComboEndsThen
         run.seconds(0.2);
         EXPECT_FALSE(gold.activeSelf());
     }
+}
+
+TEST_F(RestaurantManagerTest, RenamedPlaqueChildIsReportedWithItsPathAndWhatThePlaqueHas) {
+    const std::string asked = "Missing object \"Canvas/ComboTimerContainer/ComboCount\"";
+    expectErrorLine(asked);
+    openLevel(1, 1);
+    closeMission();
+    object("Canvas/ComboTimerContainer/ComboCount").setName("ComboCounter");
+    auto& bar = component<engine::Image>("Canvas/ComboTimerContainer/ComboLoadingBar");
+    bar.setFillAmount(2.0f / 6.0f);
+    GameSetting::countComboDishesServed = 2;
+    GameSetting::countComboTimer = 0.5f;
+    run.seconds(0.6);  // the combo runs out and its end resets the plaque
+
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : engine::log().entries()) {
+        if (entry.text.find(asked) != std::string::npos) lines.push_back(entry.text);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* present :
+         {"\"Canvas/ComboTimerContainer\" has ", "\"ComboCounter\"", "\"ComboLoadingBar\""}) {
+        EXPECT_NE(lines[0].find(present), std::string::npos) << present << " in: " << lines[0];
+    }
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f) << "the rest of the plaque is reset all the same";
 }
 
 }  // namespace
