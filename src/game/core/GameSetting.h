@@ -7,7 +7,7 @@
 namespace game {
 
 // The level in play, shared by every part of a level scene. The values outlive the scene:
-// they keep what the last level left until the next level load overwrites or clears them.
+// they keep what the last level left until the next level load resets them.
 class GameSetting {
 public:
     enum class GameState { isPlaying = 0, isPause = 1, isGameover = 2, isGameWin = 3 };
@@ -23,6 +23,10 @@ public:
     };
 
     GameSetting() = delete;
+
+    // Every value below back to what it is before any level: the level load calls it before
+    // it copies the level's record, so nothing of the level before carries over.
+    static void resetLevelState();
 
     static inline GameState _gameState = GameState::isPlaying;
 

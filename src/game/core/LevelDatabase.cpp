@@ -10,6 +10,7 @@ namespace game {
 
 GameLevelsDB* GameLevelsDB::instance(engine::World& world) {
     if (!_instance) {
+        // None before the game data is loaded; the callers say what they needed it for.
         if (GameLevelsDB* found = world.findObjectOfType<GameLevelsDB>()) {
             _instance = found->handleAs<GameLevelsDB>();
         }

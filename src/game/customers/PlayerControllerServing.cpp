@@ -159,7 +159,7 @@ void PlayerController::countComboDish() {
                     particles->play();
                 }
             }
-            if (engine::Label* gold = labelAt(*display, "ComboGold")) {
+            if (engine::Label* gold = labelAt(*display, RestaurantManager::kComboGold)) {
                 gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
                 gold->gameObject().setActive(true);
             }
@@ -168,11 +168,12 @@ void PlayerController::countComboDish() {
     } else {
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
         if (display) {
-            if (engine::Image* ring = imageAt(*display, "timerFull")) ring->setFillAmount(1.0f);
-            if (engine::Label* count = labelAt(*display, "ComboCount")) {
+            if (engine::Image* ring = imageAt(*display, RestaurantManager::kComboTimerRing))
+                ring->setFillAmount(1.0f);
+            if (engine::Label* count = labelAt(*display, RestaurantManager::kComboCount)) {
                 count->text = std::to_string(dishes) + "X";
             }
-            if (engine::Image* bar = imageAt(*display, "ComboLoadingBar")) {
+            if (engine::Image* bar = imageAt(*display, RestaurantManager::kComboLoadingBar)) {
                 bar->setFillAmount(bar->fillAmount() +
                                    1.0f / static_cast<float>(GameConstant::comboMaxMultiplier));
             }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/CoinsEffect.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
@@ -15,7 +17,6 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ using State = GameSetting::GameState;
 constexpr const char* kInitChar = "InitChar";
 constexpr const char* kShowLosePopup = "showLosePopup";
 constexpr const char* kShowWinPopup = "showWinPopup";
+constexpr const char* kHideComboGold = "hideComboGold";
 constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCustomerTag = "Player";
 // Where the fireworks go off, in canvas pixels from the centre (y up): above the banner.
@@ -45,7 +47,7 @@ bool stillThere(const engine::Handle<engine::GameObject>& object) {
 
 game::OrderPlace* placeOf(const engine::Handle<engine::GameObject>& object) {
     engine::GameObject* o = object.get();
-    return o ? o->getComponent<game::OrderPlace>() : nullptr;
+    return o ? engine::requireComponent<game::OrderPlace>(*o) : nullptr;
 }
 
 bool levelDecided() {
@@ -59,7 +61,7 @@ void RestaurantManager::awake() {
     instance = handleAs<RestaurantManager>();
     randomCustomerNbr = world().random().range(0, static_cast<int>(Customers.size()));
     LevelsSet::loadLevelGameplayInfo(world());
-    engine::GameObject* canvas = world().findWithTag(names::canvas);
+    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
     engine::GameObject& popup = world().instantiate("Game/MissionPopup", canvas);
     MissionPopup = popup.handle();
     popup.setActive(true);
@@ -107,25 +109,25 @@ void RestaurantManager::InitChar() {
         return;
     }
     // The next free place, going round from the last one used.
+    game::OrderPlace* freePlace = nullptr;
     while (true) {
-        game::OrderPlace* place = placeOf(OrderPlace[static_cast<std::size_t>(idOrderPlace)]);
-        if (place && !place->customerInPlace) break;
+        freePlace = placeOf(OrderPlace[static_cast<std::size_t>(idOrderPlace)]);
+        if (freePlace && !freePlace->customerInPlace) break;
         idOrderPlace = (idOrderPlace + 1) % kOrderPlaces;
     }
-    engine::GameObject& place = *OrderPlace[static_cast<std::size_t>(idOrderPlace)].get();
-    place.getComponent<game::OrderPlace>()->customerInPlace = true;
+    freePlace->customerInPlace = true;
     // Customers come in from the side of the counter nearer to their place, so no one walks
     // the whole length of the restaurant.
     idSpawnpoint = idOrderPlace < kOrderPlaces / 2 ? 0 : 1;
     if (const engine::GameObject* spawn =
             Spawnpoints[static_cast<std::size_t>(idSpawnpoint)].get()) {
-        releaseCustomer(place, *spawn);
+        releaseCustomer(*freePlace, *spawn);
     }
     scheduleNextRelease();
     advanceCustomerLook();
 }
 
-void RestaurantManager::releaseCustomer(engine::GameObject& place,
+void RestaurantManager::releaseCustomer(game::OrderPlace& place,
                                         const engine::GameObject& spawnPoint) {
     if (Customers.empty()) return;
     engine::GameObject* parent = CustomerParent.get();
@@ -133,9 +135,9 @@ void RestaurantManager::releaseCustomer(engine::GameObject& place,
         world().instantiate(Customers[static_cast<std::size_t>(randomCustomerNbr)], parent);
     customer.transform().setLocalPosition(spawnPoint.transform().localPosition());
     customer.setAsFirstSibling();  // drawn behind the customers already there
-    if (auto* controller = customer.getComponent<PlayerController>()) {
-        controller->_target = place.handle();
-        controller->invisiblePosition = place.getComponent<game::OrderPlace>()->invisiblePosition;
+    if (auto* controller = engine::requireComponent<PlayerController>(customer)) {
+        controller->_target = place.gameObject().handle();
+        controller->invisiblePosition = place.invisiblePosition;
         controller->indexCustomer = randomCustomerNbr + 1;
     }
     customer.setActive(true);
@@ -176,13 +178,20 @@ void RestaurantManager::advanceCustomerLook() {
 void RestaurantManager::resetComboDisplay() {
     engine::GameObject* combo = ComboTimerContainer.get();
     if (!combo) return;
-    if (engine::GameObject* count = combo->find("ComboCount")) {
-        if (auto* label = count->getComponent<engine::Label>()) label->text = "0";
+    if (auto* label = engine::require<engine::Label>(*combo, kComboCount)) label->text = "0";
+    for (const char* bar : {kComboLoadingBar, kComboTimerRing}) {
+        if (auto* image = engine::require<engine::Image>(*combo, bar)) image->setFillAmount(0.0f);
     }
-    for (const char* bar : {"ComboLoadingBar", "timerFull"}) {
-        if (engine::GameObject* o = combo->find(bar)) {
-            if (auto* image = o->getComponent<engine::Image>()) image->setFillAmount(0.0f);
-        }
+    const engine::GameObject* gold = engine::require(*combo, kComboGold);
+    if (gold && gold->activeSelf()) {
+        invoke(kHideComboGold, kComboGoldSeconds, [this] { hideComboGold(); });
+    }
+}
+
+void RestaurantManager::hideComboGold() {
+    engine::GameObject* combo = ComboTimerContainer.get();
+    if (engine::GameObject* gold = combo ? engine::require(*combo, kComboGold) : nullptr) {
+        gold->setActive(false);
     }
 }
 
@@ -193,10 +202,8 @@ void RestaurantManager::comboCounter() {
         const float dt = world().time().deltaTime();
         timer -= dt;
         if (engine::GameObject* combo = ComboTimerContainer.get()) {
-            if (engine::GameObject* ring = combo->find("timerFull")) {
-                if (auto* image = ring->getComponent<engine::Image>()) {
-                    image->setFillAmount(image->fillAmount() - dt * kComboRingPerSecond);
-                }
+            if (auto* ring = engine::require<engine::Image>(*combo, kComboTimerRing)) {
+                ring->setFillAmount(ring->fillAmount() - dt * kComboRingPerSecond);
             }
         }
         if (timer <= 0.0f || dishes > kComboLongest) {
@@ -224,7 +231,7 @@ void RestaurantManager::collectPendingCoins() {
     for (const auto& pile : Coins) {
         engine::GameObject* o = pile.get();
         if (!o) continue;
-        if (auto* coins = o->getComponent<CoinsEffect>()) coins->DestroyCoins();
+        if (auto* coins = engine::requireComponent<CoinsEffect>(*o)) coins->DestroyCoins();
     }
 }
 
@@ -288,7 +295,8 @@ void RestaurantManager::showGameWinPopup() {
 
 engine::GameObject* RestaurantManager::showBanner(const char* templatePath) {
     world().time().setTimeScale(1.0f);
-    engine::GameObject& banner = world().instantiate(templatePath, world().findWithTag(names::canvas));
+    engine::GameObject& banner =
+        world().instantiate(templatePath, engine::requireWithTag(world(), names::canvas));
     banner.setActive(true);
     return &banner;
 }
@@ -307,7 +315,7 @@ void RestaurantManager::showLosePopup() {
 void RestaurantManager::showPreWin() {
     PreWin = showBanner("Game/PreWin")->handle();
     engine::GameObject& fireworks =
-        world().instantiate("Game/fireworks", world().findWithTag(names::canvas));
+        world().instantiate("Game/fireworks", engine::requireWithTag(world(), names::canvas));
     fireworks.transform().setLocalPosition(
         {engine::space::pixels(kFireworksPx.x), engine::space::pixels(kFireworksPx.y)});
     fireworks.setActive(true);

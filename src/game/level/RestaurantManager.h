@@ -11,6 +11,8 @@
 
 namespace game {
 
+class OrderPlace;
+
 // The one controller of a level scene, on the object tagged "Canvas": loads the level, opens
 // the mission popup, releases customers one after another onto the four order places, runs
 // the combo timer, decides after every relevant event whether the level is won or lost and
@@ -20,6 +22,14 @@ public:
     static constexpr int kOrderPlaces = 4;
     static constexpr float kRetrySeconds = 1.0f;   // a release attempt that found no room
     static constexpr float kBannerSeconds = 1.5f;  // pre-win / pre-lose banner before the popup
+    // Children of the combo plaque (ComboTimerContainer) that the combo timer runs down and
+    // resets.
+    static constexpr const char* kComboCount = "ComboCount";
+    static constexpr const char* kComboLoadingBar = "ComboLoadingBar";
+    static constexpr const char* kComboTimerRing = "timerFull";
+    static constexpr const char* kComboGold = "ComboGold";  // the bonus of a full combo
+    // The bonus stays up this long after its combo ends, to be read.
+    static constexpr float kComboGoldSeconds = 1.5f;
 
     // The controller of the running level.
     static inline engine::Handle<RestaurantManager> instance;
@@ -82,10 +92,11 @@ protected:
 
 private:
     void scheduleNextRelease();
-    void releaseCustomer(engine::GameObject& place, const engine::GameObject& spawnPoint);
+    void releaseCustomer(game::OrderPlace& place, const engine::GameObject& spawnPoint);
     bool anyPlaceFree() const;
     void collectPendingCoins();
     void resetComboDisplay();
+    void hideComboGold();
     void advanceCustomerLook();
     engine::GameObject* showBanner(const char* templatePath);
 };

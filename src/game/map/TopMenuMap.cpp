@@ -22,17 +22,35 @@ void show(const engine::Handle<engine::Label>& label, std::string text) {
     if (engine::Label* l = label.get()) l->text = std::move(text);
 }
 
+std::string containerName(std::string_view counter) {
+    return std::string(counter) + "Container";
+}
+
+std::string iconName(std::string_view counter) {
+    return std::string(counter) + "Img";
+}
+
+struct Counter {
+    engine::GameObject& icon;
+    engine::Label& text;
+};
+
 // One counter plate: the plate, its icon overlapping the left end and its text.
-engine::Label& makeCounter(engine::GameObject& bar, const std::string& name, const char* icon,
-                           float x) {
-    engine::GameObject& container = w::makeNode(bar, name + "Container", {x, 0}, kPlateSize);
+Counter makeCounter(engine::GameObject& bar, std::string_view counter, const char* icon, float x) {
+    engine::GameObject& container = w::makeNode(bar, containerName(counter), {x, 0}, kPlateSize);
     w::makeImage(container, "Plate", "Graphics/INGAME Top GUI/topbar_panel", {0, 0}, kPlateSize);
-    w::makeImage(container, name + "Img", std::string("Graphics/INGAME Top GUI/") + icon,
-                 kIconCentre, {104, 104});
-    return w::makeLabel(container, name + "Text", "0", 46, kTextCentre, {340, 70});
+    engine::Image& image =
+        w::makeImage(container, iconName(counter), std::string("Graphics/INGAME Top GUI/") + icon,
+                     kIconCentre, {104, 104});
+    return {image.gameObject(), w::makeLabel(container, std::string(counter) + "Text", "0", 46,
+                                             kTextCentre, {340, 70})};
 }
 
 }  // namespace
+
+std::string TopMenuMap::iconPath(std::string_view counter) {
+    return containerName(counter) + "/" + iconName(counter);
+}
 
 void TopMenuMap::start() {
     instance = handleAs<TopMenuMap>();
@@ -57,12 +75,12 @@ void TopMenuMap::updateCoinsGemsXp() {
 TopMenuMap& TopMenuMap::build(engine::GameObject& canvas) {
     engine::GameObject& bar = w::makeNode(canvas, "TopMenuMap", {0, -470}, {1920, 140});
     auto& topBar = bar.addComponent<TopMenuMap>();
-    topBar.txtXp = makeCounter(bar, "Xp", "xp_star", -600).handleAs<engine::Label>();
-    engine::GameObject& xpStar = *bar.find("XpContainer/XpImg");
+    const Counter xp = makeCounter(bar, kXp, "xp_star", -600);
+    topBar.txtXp = xp.text.handleAs<engine::Label>();
     topBar.txtLvl =
-        w::makeLabel(xpStar, "LevelText", "1", 40, {0, 4}, {80, 56}).handleAs<engine::Label>();
-    topBar.txtCoins = makeCounter(bar, "Coins", "coin", -40).handleAs<engine::Label>();
-    topBar.txtGems = makeCounter(bar, "Gems", "gem", 520).handleAs<engine::Label>();
+        w::makeLabel(xp.icon, "LevelText", "1", 40, {0, 4}, {80, 56}).handleAs<engine::Label>();
+    topBar.txtCoins = makeCounter(bar, kCoins, "coin", -40).text.handleAs<engine::Label>();
+    topBar.txtGems = makeCounter(bar, kGems, "gem", 520).text.handleAs<engine::Label>();
     return topBar;
 }
 

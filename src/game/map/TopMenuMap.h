@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
@@ -10,10 +13,18 @@ class GameObject;
 
 namespace game {
 
-// The map's top bar: coins, gems, experience and player level. Its children
-// "CoinsContainer/CoinsImg" and "GemsContainer/GemsImg" are where reward coins and gems fly.
+// The map's top bar: coins, gems, experience and player level. Each counter has a plate
+// "<counter>Container" with the icon "<counter>Img" and the text "<counter>Text"; the coins'
+// and the gems' icons are where reward coins and gems fly.
 class TopMenuMap : public engine::Component {
 public:
+    static constexpr const char* kCoins = "Coins";
+    static constexpr const char* kGems = "Gems";
+    static constexpr const char* kXp = "Xp";
+
+    // The icon of `counter` from the bar: "CoinsContainer/CoinsImg".
+    static std::string iconPath(std::string_view counter);
+
     // The top bar of the current scene; a destroyed one reads as none.
     static inline engine::Handle<TopMenuMap> instance;
 

@@ -5,20 +5,20 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/mainCharacter.h"
+#include "game/kitchen/TappableDish.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kClickSound = "Sound/sound_button_click";
-constexpr const char* kChefDishesPath = "mainCharacterContainer/mainCharacter/Dishes";
-constexpr const char* kProfitBadge = "ProfitBioImage";
 
 // One booster kind: its type text (which is also its stock key), the level of restaurant 1
 // from which it is offered, its price, and where the popup and the level keep its state.
@@ -66,27 +66,17 @@ void writeStock(engine::World& world, std::string_view key, int stock) {
     if (engine::PreferenceStore* store = world.preferences()) store->setInt(key, stock);
 }
 
-engine::GameObject* panelChild(const engine::GameObject& panel, std::string_view path) {
-    engine::GameObject* child = panel.find(path);
-    if (!child) {
-        engine::log().error("MissionPopup: " + panel.name() + " has no " + std::string(path));
-    }
-    return child;
-}
-
 void setChildActive(const engine::GameObject& panel, std::string_view path, bool active) {
-    if (engine::GameObject* child = panelChild(panel, path)) child->setActive(active);
+    if (engine::GameObject* child = engine::require(panel, path)) child->setActive(active);
 }
 
 void setChildText(const engine::GameObject& panel, std::string_view path, std::string text) {
-    engine::GameObject* child = panelChild(panel, path);
-    engine::Label* label = child ? child->getComponent<engine::Label>() : nullptr;
-    if (label) label->text = std::move(text);
+    if (auto* label = engine::require<engine::Label>(panel, path)) label->text = std::move(text);
 }
 
 void showStock(const engine::GameObject& panel, int stock) {
-    setChildText(panel, "currentNumber", "X" + std::to_string(stock));
-    setChildActive(panel, "currentNumber", true);
+    setChildText(panel, MissionPopup::kStock, "X" + std::to_string(stock));
+    setChildActive(panel, MissionPopup::kStock, true);
 }
 
 void setText(const engine::Handle<engine::Label>& label, std::string text) {
@@ -95,18 +85,18 @@ void setText(const engine::Handle<engine::Label>& label, std::string text) {
 
 // The badge on every plate the chef can carry in this level.
 void showProfitBadges(engine::World& world) {
-    engine::GameObject* canvas = world.findWithTag(names::canvas);
-    engine::GameObject* dishes = canvas ? canvas->find(kChefDishesPath) : nullptr;
-    if (!dishes) {
-        engine::log().error(
-            "MissionPopup: no chef's dishes under the \"Canvas\" for the profit badges");
-        return;
-    }
+    engine::GameObject* chef = engine::requireWithTag(world, mainCharacter::kTag);
+    engine::GameObject* dishes =
+        chef ? engine::require(*chef, mainCharacter::kDishesName) : nullptr;
+    if (!dishes) return;
     for (std::size_t i = 0; i < dishes->childCount(); ++i) {
         engine::GameObject& plate = dishes->child(i);
-        const UnlockItem* unlock = plate.getComponent<UnlockItem>();
+        const UnlockItem* unlock = engine::requireComponent<UnlockItem>(plate);
         if (!unlock || !unlock->Unlocked) continue;
-        if (engine::GameObject* badge = plate.find(kProfitBadge)) badge->setActive(true);
+        const TappableDish* dish = engine::requireComponent<TappableDish>(plate);
+        if (engine::GameObject* badge = dish ? dish->ProfitBioImage.get() : nullptr) {
+            badge->setActive(true);
+        }
     }
 }
 
@@ -121,14 +111,15 @@ void MissionPopup::start() {
     for (const BoosterKind& kind : kBoosters) {
         const engine::GameObject* panel = (this->*kind.panel).get();
         if (!panel || !isAvailable(kind)) continue;
-        setChildActive(*panel, "Locker", false);
+        setChildActive(*panel, kLocker, false);
         const int stock = this->*kind.stock;
         if (stock <= 0) {
-            setChildText(*panel, "btn-buy/cost", std::to_string(kind.gemCost));
-            setChildActive(*panel, "btn-buy", true);
+            setChildText(*panel, std::string(kBuyButton) + "/" + kCost,
+                         std::to_string(kind.gemCost));
+            setChildActive(*panel, kBuyButton, true);
         } else {
             showStock(*panel, stock);
-            setChildActive(*panel, "btn-use", true);
+            setChildActive(*panel, kUseButton, true);
         }
     }
     if (engine::GameObject* holder = LevelTypeContainer.get()) {
@@ -144,7 +135,7 @@ void MissionPopup::UseBooster(std::string_view boosterType) {
     stock -= 1;
     writeStock(world(), kind->type, stock);
     if (const engine::GameObject* panel = (this->*kind->panel).get()) {
-        setChildActive(*panel, "btn-use", false);
+        setChildActive(*panel, kUseButton, false);
         showStock(*panel, stock);
     }
     *kind->inForce = true;
@@ -165,9 +156,9 @@ void MissionPopup::BuyBooster(std::string_view boosterType) {
     stock = kind->valueOnPurchase;
     writeStock(world(), kind->type, stock);
     if (const engine::GameObject* panel = (this->*kind->panel).get()) {
-        setChildActive(*panel, "btn-use", true);
+        setChildActive(*panel, kUseButton, true);
         showStock(*panel, stock);
-        setChildActive(*panel, "btn-buy", false);
+        setChildActive(*panel, kBuyButton, false);
     }
     GlobalFunctions::SubtractGems(world(), kind->gemCost);
 }

@@ -12,10 +12,15 @@ namespace game {
 // The popup every level opens behind: the level number, the coin goal, the goal icon and the
 // three boosters ("noBurnBoost", "profitBoost", "fastCookBoost"). A booster in stock can be
 // used once; an empty one can be bought for gems. The level stays paused until play.
-// Each booster panel has the children "Locker", "btn-buy" (with the text "cost"), "btn-use"
-// and the text "currentNumber".
 class MissionPopup : public engine::Component {
 public:
+    // The children of each booster panel.
+    static constexpr const char* kLocker = "Locker";
+    static constexpr const char* kBuyButton = "btn-buy";
+    static constexpr const char* kCost = "cost";  // the buy button's text
+    static constexpr const char* kUseButton = "btn-use";
+    static constexpr const char* kStock = "currentNumber";
+
     engine::Handle<engine::Label> coinsGoal;
     engine::Handle<engine::Label> LevelTitle;
     engine::Handle<engine::GameObject> LevelTypeContainer;

@@ -6,16 +6,17 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/map/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PlayerStateSeeding.h"
-#include "game/ui/StarEffect.h"
 #include "game/progress/StoreKeys.h"
-#include "game/core/SceneNames.h"
+#include "game/ui/StarEffect.h"
 
 namespace game {
 namespace {
@@ -46,9 +47,8 @@ void changeBalance(engine::World& world, const char* key, long long delta) {
 
 // A copy of the popup template at the origin, under the canvas, shown.
 engine::GameObject& openPopup(engine::World& world, std::string_view path) {
-    engine::GameObject* canvas = world.findWithTag(names::canvas);
-    if (!canvas) engine::log().error("GlobalFunctions: no \"Canvas\" for " + std::string(path));
-    engine::GameObject& popup = world.instantiate(path, canvas);
+    engine::GameObject& popup =
+        world.instantiate(path, engine::requireWithTag(world, names::canvas));
     popup.setActive(true);
     return popup;
 }
@@ -62,26 +62,30 @@ bool checkEnough(engine::World& world, int balance, int price, std::string_view 
     return false;
 }
 
-void setLabel(engine::GameObject& popup, std::string_view path, int value) {
-    engine::GameObject* node = popup.find(path);
-    engine::Label* label = node ? node->getComponent<engine::Label>() : nullptr;
-    if (!label) {
-        engine::log().error("GlobalFunctions: " + popup.name() + " has no label " +
-                            std::string(path));
-        return;
-    }
-    label->text = std::to_string(value);
+// The number `name` in the popup's row `row`, showing `value`.
+engine::Label* showNumber(engine::GameObject& popup, const char* row, const char* name, int value) {
+    engine::GameObject* rowObject = engine::require(popup, row);
+    engine::Label* label = rowObject ? engine::require<engine::Label>(*rowObject, name) : nullptr;
+    if (label) label->text = std::to_string(value);
+    return label;
 }
 
-// A reward flying from `from` (a popup label) to `to` (a top-bar icon).
-void flyReward(engine::World& world, std::string_view effect, const engine::GameObject* from,
+// A reward flying from `from` (a popup label) to `to` (a top-bar icon); the effect's first
+// child is what flies.
+void flyReward(engine::World& world, std::string_view effect, const engine::Label* from,
                engine::GameObject* to) {
-    if (!from || !to) return;
-    engine::GameObject& copy = world.instantiate(effect, world.findWithTag(names::canvas));
-    copy.transform().setPosition(from->transform().position());
+    if (!from || !to) return;  // the lookups said what is missing
+    engine::GameObject& copy =
+        world.instantiate(effect, engine::requireWithTag(world, names::canvas));
+    copy.transform().setPosition(from->gameObject().transform().position());
     copy.transform().setLocalScale(1.0f);
-    StarEffect* star = copy.childCount() > 0 ? copy.child(0).getComponent<StarEffect>() : nullptr;
-    if (star) star->_target = to->handle();
+    if (copy.childCount() == 0) {
+        engine::log().error("GlobalFunctions: \"" + std::string(effect) + "\" has nothing to fly");
+        return;
+    }
+    if (auto* star = engine::requireComponent<StarEffect>(copy.child(0))) {
+        star->_target = to->handle();
+    }
 }
 
 }  // namespace
@@ -187,17 +191,17 @@ void GlobalFunctions::showLevelUp(engine::World& world) {
     const int coins = clampToInt(static_cast<long long>(level) * GameConstant::XPCoinsLevelBonus);
     const int gems = clampToInt(static_cast<long long>(level) * GameConstant::XPGemsLevelBonus);
     engine::GameObject& popup = openPopup(world, "Game/LevelUp");
-    setLabel(popup, "Level/LevelNbr", level);
-    setLabel(popup, "Coins/CoinsValue", coins);
-    setLabel(popup, "Gems/GemsValue", gems);
+    showNumber(popup, kLevelRow, kLevelNumber, level);
+    const engine::Label* coinsText = showNumber(popup, kCoinsRow, kCoinsValue, coins);
+    const engine::Label* gemsText = showNumber(popup, kGemsRow, kGemsValue, gems);
     AddCoins(world, coins);
     AddGems(world, gems);
     playEffect(world, kCollectGemSound);
-    engine::GameObject& barObject = bar->gameObject();
-    flyReward(world, "Game/CoinEffect", popup.find("Coins/CoinsValue"),
-              barObject.find("CoinsContainer/CoinsImg"));
-    flyReward(world, "Game/GemsEffect", popup.find("Gems/GemsValue"),
-              barObject.find("GemsContainer/GemsImg"));
+    const engine::GameObject& barObject = bar->gameObject();
+    flyReward(world, "Game/CoinEffect", coinsText,
+              engine::require(barObject, TopMenuMap::iconPath(TopMenuMap::kCoins)));
+    flyReward(world, "Game/GemsEffect", gemsText,
+              engine::require(barObject, TopMenuMap::iconPath(TopMenuMap::kGems)));
     // A level reached by the refreshes above is taken as announced with this one.
     store.setInt(keys::showLevelUp, 0);
 }
@@ -256,28 +260,30 @@ void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {
     const char* icon = nullptr;
     switch (GameSetting::levelType) {
         case GameSetting::LevelType::Customers:
-            icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr;
+            icon = GameSetting::TIME_LEVEL == 0 ? kCoinsIcon : nullptr;
             break;
         case GameSetting::LevelType::Timed:
-            icon = "timerIcon";
+            icon = kTimerIcon;
             break;
         case GameSetting::LevelType::NoBurn:
-            icon = "noBurn";
+            icon = kNoBurnIcon;
             break;
         case GameSetting::LevelType::NoRun:
-            icon = "noRun";
+            icon = kNoRunIcon;
             break;
         default:
             break;
     }
     if (!icon) return;
-    if (engine::GameObject* child = LevelTypeContainer.find(icon)) child->setActive(true);
+    if (engine::GameObject* child = engine::require(LevelTypeContainer, icon)) {
+        child->setActive(true);
+    }
 }
 
 void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath) {
-    GlobalFunctions* self = instance.get();
+    GlobalFunctions* self = instance.get();  // a screen tried without the run's object is quiet
     engine::AudioSource* source =
-        self ? self->gameObject().getComponent<engine::AudioSource>() : nullptr;
+        self ? engine::requireComponent<engine::AudioSource>(self->gameObject()) : nullptr;
     // Effects play at the player's effects volume.
     const float volume = world.preferences() ? world.preferences()->getFloat(keys::volumeSound) : 1.0f;
     if (source) source->playOneShot(world.resources().clips().get(clipPath), volume);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,21 @@ namespace game {
 class GlobalFunctions : public engine::Component {
 public:
     static inline engine::Handle<GlobalFunctions> instance;
+
+    // The goal icons every LevelTypeContainer holds, one per kind of level.
+    static constexpr const char* kCoinsIcon = "coinsIcon";
+    static constexpr const char* kTimerIcon = "timerIcon";
+    static constexpr const char* kNoBurnIcon = "noBurn";
+    static constexpr const char* kNoRunIcon = "noRun";
+    static constexpr std::array<const char*, 4> kLevelTypeIcons{kCoinsIcon, kTimerIcon, kNoBurnIcon,
+                                                                kNoRunIcon};
+    // The level-up popup's rows and the numbers in them.
+    static constexpr const char* kLevelRow = "Level";
+    static constexpr const char* kLevelNumber = "LevelNbr";
+    static constexpr const char* kCoinsRow = "Coins";
+    static constexpr const char* kCoinsValue = "CoinsValue";
+    static constexpr const char* kGemsRow = "Gems";
+    static constexpr const char* kGemsValue = "GemsValue";
 
     // Balances never go below 0; a negative amount lowers them. Each change refreshes the
     // map's top bar when there is one.
@@ -69,8 +85,8 @@ public:
     static void SetInGameCoins(engine::World& world, int number, int level, int restaurant);
     static int GetInGameCoins(engine::World& world, int level, int restaurant);
 
-    // Shows the goal icon of the level in play among the container's "coinsIcon",
-    // "timerIcon", "noBurn" and "noRun"; hides none.
+    // Shows the goal icon of the level in play among the container's kLevelTypeIcons; hides
+    // none.
     static void ShowLevelTypes(engine::GameObject& LevelTypeContainer);
 
     // A one-shot sound through the audio source on the persistent object, when both exist.

@@ -31,20 +31,6 @@ std::string starsKey(engine::World& world, int stars) {
     return keys::stars(LevelsSet::getCurrentRestaurant(world), stars);
 }
 
-void clearLevelCounters() {
-    GameSetting::Current_Coins = 0;
-    GameSetting::Current_XP = 0;
-    GameSetting::Current_Bonus = 0;
-    GameSetting::customersServed = 0;
-    GameSetting::dishesServed = 0;
-    GameSetting::foodBurned = 0;
-    GameSetting::customersLeftUnserved = 0;
-    GameSetting::fastCookBoostActive = false;
-    GameSetting::profitBoostActive = false;
-    GameSetting::burnBoostActive = false;
-    GameSetting::customerBuyTimeActivated = false;
-}
-
 void copyLevelRecord(const LevelDB& level) {
     GameSetting::CUS_NUM = level.customerNbr;
     GameSetting::initialCustomerNumber = level.customerNbr;
@@ -159,7 +145,7 @@ int LevelsSet::getTotalCustomersServed(engine::World& world) {
 void LevelsSet::loadLevelGameplayInfo(engine::World& world) {
     const int restaurant = getCurrentRestaurant(world);
     const int level = getCurrentLevelRestaurant(world);
-    clearLevelCounters();
+    GameSetting::resetLevelState();
     GameSetting::currentRestaurant = restaurant;
     GameSetting::currentLevel = level;
 
@@ -168,10 +154,9 @@ void LevelsSet::loadLevelGameplayInfo(engine::World& world) {
         engine::log().error("LevelsSet: no level database in the scene for level " +
                             std::to_string(level) + " of restaurant " + std::to_string(restaurant));
     }
-    // The database logs a level it does not have. Either way nothing of the previous level
-    // may pass for this one.
+    // The database logs a level it does not have; the level then plays from the reset state.
     const LevelDB* record = database ? database->level(restaurant, level) : nullptr;
-    copyLevelRecord(record ? *record : LevelDB{});
+    if (record) copyLevelRecord(*record);
 }
 
 std::string LevelsSet::restaurantKey(int restaurant, std::string_view suffix) {

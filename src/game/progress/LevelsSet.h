@@ -55,9 +55,9 @@ public:
     static void setTotalCustomersServed(engine::World& world, int totalCustomers);
     static int getTotalCustomersServed(engine::World& world);
 
-    // Level start: clears the level's counters and boosters in GameSetting, then copies the
-    // current level's record from the level database. A missing database or record logs
-    // one error and leaves the level state cleared.
+    // Level start: resets the whole level state in GameSetting, then copies the current
+    // level's record from the level database. A missing database or record logs one error
+    // and leaves the level state reset.
     static void loadLevelGameplayInfo(engine::World& world);
 
     // "Restaurant" + restaurant + suffix, e.g. restaurantKey(2, "_totalDishes").

@@ -73,17 +73,17 @@ void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
         w::makeNode(canvas, "ComboTimerContainer", fromCanvas({150, 1004}), {320, 130});
     combo.transform().setLocalScale(0.8f);
     w::makeImage(combo, "Panel", "Graphics/INGAME/combo_panel", {0, 0}, {320, 130});
-    engine::Image& ring =
-        w::makeImage(combo, "timerFull", "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
+    engine::Image& ring = w::makeImage(combo, RestaurantManager::kComboTimerRing,
+                                       "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = engine::FillOrigin::Top;
     ring.setFillAmount(0.0f);
-    w::makeLabel(combo, "ComboCount", "0", 44, {-95, 0}, {90, 60});
+    w::makeLabel(combo, RestaurantManager::kComboCount, "0", 44, {-95, 0}, {90, 60});
     w::makeLabel(combo, "Caption", "COMBO", 34, {50, -24}, {180, 44});
     w::makeImage(combo, "ComboLoadingBarFrame", "Graphics/INGAME/combo_bar_frame", {50, 24},
                  {180, 28});
-    engine::Image& bar = w::makeImage(combo, "ComboLoadingBar", "Graphics/INGAME/combo_bar_fill",
-                                      {50, 24}, {180, 28});
+    engine::Image& bar = w::makeImage(combo, RestaurantManager::kComboLoadingBar,
+                                      "Graphics/INGAME/combo_bar_fill", {50, 24}, {180, 28});
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillOrigin = engine::FillOrigin::Left;
     bar.setFillAmount(0.0f);
@@ -91,7 +91,9 @@ void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
     makeSparkleBurst(
         w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
         1.6f, false);
-    w::makeLabel(combo, "ComboGold", "+6", 52, {60, -90}, {160, 64}).gameObject().setActive(false);
+    w::makeLabel(combo, RestaurantManager::kComboGold, "+6", 52, {60, -90}, {160, 64})
+        .gameObject()
+        .setActive(false);
     manager.ComboTimerContainer = combo.handle();
 }
 

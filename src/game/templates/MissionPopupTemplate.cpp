@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "game/meta/MissionPopup.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -69,26 +70,26 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
     GameObject& root = panel.gameObject();
     w::makeImage(root, "Icon", boosterArt(card.type), {0, -62}, {140, 140}).raycastTarget = false;
     w::makeLabel(root, "Caption", card.caption, 38, {0, 34}, {250, 50});
-    w::makeLabel(root, "currentNumber", "X0", 44, {100, -135}, {110, 60})
+    w::makeLabel(root, MissionPopup::kStock, "X0", 44, {100, -135}, {110, 60})
         .gameObject()
         .setActive(false);
 
-    GameObject& buy = makeSmallButton(root, "btn-buy", "UI/button_green",
+    GameObject& buy = makeSmallButton(root, MissionPopup::kBuyButton, "UI/button_green",
                                       calls(controller, &MissionPopup::BuyBooster, card.type))
                           .gameObject();
     w::makeImage(buy, "Gem", hud("gem"), {-48, -5}, {52, 52}).raycastTarget = false;
     // The popup writes the price when it offers the booster.
-    w::makeLabel(buy, "cost", "", 40, {28, -5}, {100, 52});
+    w::makeLabel(buy, MissionPopup::kCost, "", 40, {28, -5}, {100, 52});
     buy.setActive(false);
 
-    GameObject& use = makeSmallButton(root, "btn-use", "UI/button_orange",
+    GameObject& use = makeSmallButton(root, MissionPopup::kUseButton, "UI/button_orange",
                                       calls(controller, &MissionPopup::UseBooster, card.type))
                           .gameObject();
     w::makeLabel(use, "Label", "Use", 40, {0, -5}, {160, 52});
     use.setActive(false);
 
     // Last, so it covers the card and catches its taps until the booster is offered.
-    w::makeImage(root, "Locker", boosterArt("booster_locker"), {0, 0}, kCardSize);
+    w::makeImage(root, MissionPopup::kLocker, boosterArt("booster_locker"), {0, 0}, kCardSize);
     return root;
 }
 
@@ -102,7 +103,7 @@ void buildGoalRow(GameObject& popup, MissionPopup& controller) {
     GameObject& holder =
         w::makeImage(popup, "LevelTypeContainer", hud("goal_holder"), {260, -235}, {110, 110})
             .gameObject();
-    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+    for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
         w::makeImage(holder, icon, hud(icon), {0, 0}, {80, 80}).gameObject().setActive(false);
     }
     controller.LevelTypeContainer = holder.handle();

@@ -38,22 +38,26 @@ std::function<void()> closes(GameObject& popup) {
     };
 }
 
+// A reward of the level-up: its icon and its amount.
+void makeRewardRow(GameObject& popup, const char* row, const char* amount, const char* icon,
+                   float x) {
+    GameObject& node = w::makeNode(popup, row, {x, 60}, {280, 110});
+    w::makeImage(node, "Icon", hud(icon), {-80, 0}, {92, 92});
+    w::makeLabel(node, amount, "0", 56, {50, 0}, {170, 80});
+}
+
 void buildLevelUp(GameObject& popup) {
     makeBackdrop(popup);
     w::makeImage(popup, "Panel", "UI/panel_popup", {0, 0}, {900, 640});
     w::makeLabel(popup, "Title", "Level up!", 60, {0, -268}, {560, 80});
 
-    GameObject& level = w::makeNode(popup, "Level", {0, -95}, {170, 170});
+    GameObject& level = w::makeNode(popup, GlobalFunctions::kLevelRow, {0, -95}, {170, 170});
     w::makeImage(level, "Star", hud("xp_star"), {0, 0}, {170, 170});
-    w::makeLabel(level, "LevelNbr", "1", 72, {0, 6}, {150, 90});
+    w::makeLabel(level, GlobalFunctions::kLevelNumber, "1", 72, {0, 6}, {150, 90});
 
     w::makeRect(popup, "RewardsWell", kCreamDeep, {0, 60}, {620, 124}, 30);
-    GameObject& coins = w::makeNode(popup, "Coins", {-150, 60}, {280, 110});
-    w::makeImage(coins, "Icon", hud("coin"), {-80, 0}, {92, 92});
-    w::makeLabel(coins, "CoinsValue", "0", 56, {50, 0}, {170, 80});
-    GameObject& gems = w::makeNode(popup, "Gems", {150, 60}, {280, 110});
-    w::makeImage(gems, "Icon", hud("gem"), {-80, 0}, {92, 92});
-    w::makeLabel(gems, "GemsValue", "0", 56, {50, 0}, {170, 80});
+    makeRewardRow(popup, GlobalFunctions::kCoinsRow, GlobalFunctions::kCoinsValue, "coin", -150);
+    makeRewardRow(popup, GlobalFunctions::kGemsRow, GlobalFunctions::kGemsValue, "gem", 150);
 
     w::makeButton(popup, "OK", "UI/button_green", "OK", {0, 200}, closes(popup));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/customers/CoinsEffect.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using game::GameSetting;
+using testing_support::mustGet;
 using State = game::GameSetting::GameState;
 
 constexpr double kFrameSlack = 0.05;
@@ -51,17 +55,15 @@ TEST_F(RestaurantManagerTest,
     EXPECT_LE(secondsUntil([&] { return manager()->CountCus == 1; }, 3.0), 1.0);
 
     // The first customer goes to the first place and walks there.
-    engine::GameObject* customer = world.findWithTag("Player");
-    ASSERT_NE(customer, nullptr);
-    auto& controller = *customer->getComponent<game::PlayerController>();
+    engine::GameObject& customer = testing_support::mustFindTagged(world, "Player");
+    auto& controller = mustGet<game::PlayerController>(customer);
     EXPECT_EQ(controller._target.get(), &object("Canvas/OrderPlaces/OrderPlace1"));
     EXPECT_EQ(controller.invisiblePosition.get(),
               &object("Canvas/OrderPlaces/OrderPlace1/ServingSpot"));
-    EXPECT_TRUE(
-        object("Canvas/OrderPlaces/OrderPlace1").getComponent<game::OrderPlace>()->customerInPlace);
+    EXPECT_TRUE(component<game::OrderPlace>("Canvas/OrderPlaces/OrderPlace1").customerInPlace);
     secondsUntil([&] { return controller.isOrder; }, 20.0);
     EXPECT_TRUE(controller.isOrder);
-    EXPECT_LT(engine::distance(customer->transform().position(),
+    EXPECT_LT(engine::distance(customer.transform().position(),
                                object("Canvas/OrderPlaces/OrderPlace1").transform().position()),
               1e-4f);
 }
@@ -72,6 +74,10 @@ struct ReleaseCase {
     bool timed;
     std::vector<double> allowedGaps;
 };
+
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+    *out << "restaurant " << c.restaurant << " level " << c.level << (c.timed ? ", timed" : "");
+}
 
 class ReleaseTiming : public RestaurantManagerTest,
                       public testing::WithParamInterface<ReleaseCase> {};
@@ -97,7 +103,7 @@ TEST_P(ReleaseTiming, CustomersComeAtTheRestaurantsPaceAndStopAfterTheLast) {
     EXPECT_EQ(topBar().txtCUS_NUM->text, "0");
     // Free every place: only the customer count stops the releases now.
     for (auto& place : manager()->OrderPlace)
-        place->getComponent<game::OrderPlace>()->setEnabled(false);
+        mustGet<game::OrderPlace>(*place.get()).setEnabled(false);
     run.seconds(30);
     EXPECT_EQ(manager()->CountCus, 4);
 }
@@ -175,7 +181,7 @@ TEST_F(RestaurantManagerTest, CustomersExhaustedDecideBeforeTheClockAndPendingCo
     object("Canvas/CustomerBuyTime").setActive(false);
     GameSetting::_gameState = State::isPlaying;
     engine::GameObject& pile = object("Canvas/OrderPlaces/OrderPlace2/Coins");
-    pile.getComponent<game::CoinsEffect>()->coinValue = GameSetting::STAR1;
+    mustGet<game::CoinsEffect>(pile).coinValue = GameSetting::STAR1;
     pile.setActive(true);
     manager()->checkGameWinGameLose();
     EXPECT_EQ(GameSetting::Current_Coins, GameSetting::STAR1);
@@ -199,6 +205,10 @@ struct RuleCase {
     bool lastCustomerWithGoal;
     GameSetting::LoseType expectedLoseType;  // None: won
 };
+
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name << " (level " << c.level << ")";
+}
 
 class LevelRules : public RestaurantManagerTest, public testing::WithParamInterface<RuleCase> {};
 
@@ -255,9 +265,7 @@ TEST_F(RestaurantManagerTest, ExtraTimeIsOfferedOnceThenTheLevelIsLost) {
 TEST_F(RestaurantManagerTest, ComboEndsFourSecondsAfterItsLastDishOrTheFrameAfterTheSixth) {
     openLevel(1, 1);
     closeMission();
-    auto label = [&] {
-        return object("Canvas/ComboTimerContainer/ComboCount").getComponent<engine::Label>();
-    };
+    auto label = [&] { return &component<engine::Label>("Canvas/ComboTimerContainer/ComboCount"); };
     GameSetting::countComboDishesServed = 2;
     GameSetting::countComboTimer = 4.0f;
     label()->text = "2X";
@@ -275,10 +283,53 @@ TEST_F(RestaurantManagerTest, ComboEndsFourSecondsAfterItsLastDishOrTheFrameAfte
     EXPECT_EQ(GameSetting::countComboTimer, 0.0f);
     EXPECT_EQ(GameSetting::countComboDishesServed, 0);
     EXPECT_EQ(label()->text, "0");
-    EXPECT_FLOAT_EQ(object("Canvas/ComboTimerContainer/ComboLoadingBar")
-                        .getComponent<engine::Image>()
-                        ->fillAmount(),
-                    0.0f);
+    EXPECT_FLOAT_EQ(
+        component<engine::Image>("Canvas/ComboTimerContainer/ComboLoadingBar").fillAmount(), 0.0f);
+}
+
+TEST_F(RestaurantManagerTest, FullCombosBonusStaysUpAMomentAfterItsComboEndsThenHides) {
+    openLevel(1, 1);
+    closeMission();
+    engine::GameObject& gold = object("Canvas/ComboTimerContainer/ComboGold");
+    for (int combo = 1; combo <= 2; ++combo) {
+        SCOPED_TRACE("full combo " + std::to_string(combo));
+        // The sixth dish as the serving leaves it: the bonus shown, the fifth dish's time
+        // still running.
+        GameSetting::countComboDishesServed = 6;
+        GameSetting::countComboTimer = 2.0f;
+        gold.setActive(true);
+        run.frames(1);
+        ASSERT_EQ(GameSetting::countComboDishesServed, 0) << "the combo is over";
+        EXPECT_TRUE(gold.activeSelf());
+        run.seconds(game::RestaurantManager::kComboGoldSeconds - 0.1);
+        EXPECT_TRUE(gold.activeSelf());
+        run.seconds(0.2);
+        EXPECT_FALSE(gold.activeSelf());
+    }
+}
+
+TEST_F(RestaurantManagerTest, RenamedPlaqueChildIsReportedWithItsPathAndWhatThePlaqueHas) {
+    const std::string asked = "Missing object \"Canvas/ComboTimerContainer/ComboCount\"";
+    expectErrorLine(asked);
+    openLevel(1, 1);
+    closeMission();
+    object("Canvas/ComboTimerContainer/ComboCount").setName("ComboCounter");
+    auto& bar = component<engine::Image>("Canvas/ComboTimerContainer/ComboLoadingBar");
+    bar.setFillAmount(2.0f / 6.0f);
+    GameSetting::countComboDishesServed = 2;
+    GameSetting::countComboTimer = 0.5f;
+    run.seconds(0.6);  // the combo runs out and its end resets the plaque
+
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : engine::log().entries()) {
+        if (entry.text.find(asked) != std::string::npos) lines.push_back(entry.text);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* present :
+         {"\"Canvas/ComboTimerContainer\" has ", "\"ComboCounter\"", "\"ComboLoadingBar\""}) {
+        EXPECT_NE(lines[0].find(present), std::string::npos) << present << " in: " << lines[0];
+    }
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f) << "the rest of the plaque is reset all the same";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,6 +22,8 @@ namespace {
 using game::GameSetting;
 using game::GlobalFunctions;
 using game::MissionPopup;
+using testing_support::mustFind;
+using testing_support::mustGet;
 using State = GameSetting::GameState;
 
 constexpr const char* kPopup = "Canvas/MissionPopup";
@@ -45,13 +46,10 @@ struct MissionPopupTest : testing_support::SceneTest {
         setStocks(0, 0, 0);
         setGems(0);
 
-        GameSetting::burnBoostActive = false;
-        GameSetting::profitBoostActive = false;
-        GameSetting::fastCookBoostActive = false;
+        GameSetting::resetLevelState();
         GameSetting::_gameState = State::isGameWin;  // what the last level left
         GameSetting::STAR1 = 150;
         GameSetting::levelType = GameSetting::LevelType::Customers;
-        GameSetting::TIME_LEVEL = 0;
         setLevel(1, 5);
         engine::log().clear();
     }
@@ -72,7 +70,7 @@ struct MissionPopupTest : testing_support::SceneTest {
     MissionPopup& open() {
         engine::GameObject& popup = world.instantiate("Game/MissionPopup", canvas);
         run.frames(1);
-        return *popup.getComponent<MissionPopup>();
+        return mustGet<MissionPopup>(popup);
     }
     void close(MissionPopup& popup) {
         world.destroy(popup.gameObject());
@@ -80,9 +78,7 @@ struct MissionPopupTest : testing_support::SceneTest {
     }
 
     engine::GameObject& at(std::string_view path) {
-        engine::GameObject* object = world.find(std::string(kPopup) + "/" + std::string(path));
-        if (!object) throw std::runtime_error("no object at " + std::string(path));
-        return *object;
+        return mustFind(world, std::string(kPopup) + "/" + std::string(path));
     }
     bool shown(std::string_view path) { return at(path).activeSelf(); }
     std::string text(std::string_view path) {
@@ -310,7 +306,7 @@ TEST_F(MissionPopupTest, PlayResumesTheLevelAndBadgesTheChefsUnlockedPlates) {
         SCOPED_TRACE(profit ? "profit in force" : "no profit");
         game::buildMainCharacter(*canvas, {0, 300}, 1.0f);
         const std::string dishes = "Canvas/mainCharacterContainer/mainCharacter/Dishes/";
-        world.find(dishes + "RightHand")->getComponent<game::UnlockItem>()->Unlocked = false;
+        mustGet<game::UnlockItem>(world, dishes + "RightHand").Unlocked = false;
         setStocks(0, 1, 0);
         setLevel(1, 6);
         open();
@@ -324,12 +320,12 @@ TEST_F(MissionPopupTest, PlayResumesTheLevelAndBadgesTheChefsUnlockedPlates) {
         EXPECT_TRUE(tap("btn-play"));
         EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
         EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
-        EXPECT_EQ(world.find(dishes + "LeftHand/ProfitBioImage")->activeSelf(), profit);
-        EXPECT_FALSE(world.find(dishes + "RightHand/ProfitBioImage")->activeSelf());
+        EXPECT_EQ(mustFind(world, dishes + "LeftHand/ProfitBioImage").activeSelf(), profit);
+        EXPECT_FALSE(mustFind(world, dishes + "RightHand/ProfitBioImage").activeSelf());
         EXPECT_EQ(voicesPlaying(), voicesBefore + 1) << "the click";
         EXPECT_EQ(world.find(kPopup), nullptr);
 
-        world.destroy(*world.find("Canvas/mainCharacterContainer"));
+        world.destroy(mustFind(world, "Canvas/mainCharacterContainer"));
         GameSetting::profitBoostActive = false;
         run.seconds(2.0);  // the click dies away before the next round counts voices
     }

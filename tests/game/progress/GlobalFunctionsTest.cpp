@@ -12,6 +12,7 @@
 namespace {
 
 using game::GlobalFunctions;
+using testing_support::mustFind;
 
 struct GlobalFunctionsTest : progress_test::ProgressWorld {};
 
@@ -164,8 +165,9 @@ TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
         game::GameSetting::TIME_LEVEL = c.seconds;
         GlobalFunctions::ShowLevelTypes(holder);
         for (const char* icon : icons) {
-            EXPECT_EQ(holder.find(icon)->activeSelf(), c.shown.contains(icon))
-                << icon << " for type " << static_cast<int>(c.type) << " with " << c.seconds << " s";
+            EXPECT_EQ(mustFind(holder, icon).activeSelf(), c.shown.contains(icon))
+                << icon << " for type " << static_cast<int>(c.type) << " with " << c.seconds
+                << " s";
         }
     }
 
@@ -174,8 +176,8 @@ TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
     world.createObject("noBurn", &holder).setActive(false);
     game::GameSetting::levelType = game::GameSetting::LevelType::NoBurn;
     GlobalFunctions::ShowLevelTypes(holder);
-    EXPECT_TRUE(holder.find("timerIcon")->activeSelf()) << "an icon already shown stays";
-    EXPECT_TRUE(holder.find("noBurn")->activeSelf());
+    EXPECT_TRUE(mustFind(holder, "timerIcon").activeSelf()) << "an icon already shown stays";
+    EXPECT_TRUE(mustFind(holder, "noBurn").activeSelf());
 }
 
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelCounters.h"
 #include "ProgressWorld.h"
 #include "engine/Log.h"
 #include "game/core/GameSetting.h"
@@ -139,33 +140,33 @@ struct LevelLoadTest : LevelsSetTest {
                                  {"BAKERY", {level(10, 4, 60, 2, 90)}}};
     }
 
-    // What a level played leaves behind in the shared level state.
+    // What a level played leaves behind in the shared level state: lost on its clock with
+    // a combo running, after an earlier win.
     static void playSomething() {
+        GameSetting::_gameState = GameSetting::GameState::isGameover;
+        GameSetting::currentTimeLevel = 14;
         GameSetting::Current_Coins = 75;
         GameSetting::Current_XP = 12;
         GameSetting::Current_Bonus = 6;
+        GameSetting::Current_Stars = 2;
         GameSetting::customersServed = 7;
         GameSetting::dishesServed = 11;
         GameSetting::foodBurned = 2;
         GameSetting::customersLeftUnserved = 1;
+        GameSetting::gameLoseType = GameSetting::LoseType::TimeOut;
         GameSetting::fastCookBoostActive = true;
         GameSetting::profitBoostActive = true;
         GameSetting::burnBoostActive = true;
         GameSetting::customerBuyTimeActivated = true;
+        GameSetting::countComboDishesServed = 3;
+        GameSetting::countComboTimer = 2.5f;
     }
 
-    static void expectCountersCleared() {
-        EXPECT_EQ(GameSetting::Current_Coins, 0);
-        EXPECT_EQ(GameSetting::Current_XP, 0);
-        EXPECT_EQ(GameSetting::Current_Bonus, 0);
-        EXPECT_EQ(GameSetting::customersServed, 0);
-        EXPECT_EQ(GameSetting::dishesServed, 0);
-        EXPECT_EQ(GameSetting::foodBurned, 0);
-        EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
-        EXPECT_FALSE(GameSetting::fastCookBoostActive);
-        EXPECT_FALSE(GameSetting::profitBoostActive);
-        EXPECT_FALSE(GameSetting::burnBoostActive);
-        EXPECT_FALSE(GameSetting::customerBuyTimeActivated);
+    // Everything that is not copied from the level's record.
+    static void expectStateCleared() {
+        EXPECT_EQ(GameSetting::_gameState, GameSetting::GameState::isPlaying);
+        EXPECT_EQ(GameSetting::currentTimeLevel, 0);
+        progress_test::expectCountersCleared();
     }
 };
 
@@ -188,7 +189,7 @@ TEST_F(LevelLoadTest, EachLevelStartsFromClearedCountersWithItsOwnRecord) {
 
     LevelsSet::SetCurrentRestaurantLevel(world, 2);
     LevelsSet::loadLevelGameplayInfo(world);
-    expectCountersCleared();
+    expectStateCleared();
     EXPECT_EQ(GameSetting::currentLevel, 2);
     EXPECT_EQ(GameSetting::CUS_NUM, 12);
     EXPECT_EQ(GameSetting::initialCustomerNumber, 12);
@@ -208,7 +209,7 @@ TEST_F(LevelLoadTest, EachLevelStartsFromClearedCountersWithItsOwnRecord) {
     playSomething();
     selectLevel(2, 1);
     LevelsSet::loadLevelGameplayInfo(world);
-    expectCountersCleared();
+    expectStateCleared();
     EXPECT_EQ(GameSetting::currentRestaurant, 2);
     EXPECT_EQ(GameSetting::STAR1, 60);
     EXPECT_TRUE(GameSetting::excludedFood.empty());
@@ -223,7 +224,7 @@ TEST_F(LevelLoadTest, MissingLevelLogsOneErrorAndLeavesTheStateCleared) {
     selectLevel(2, 31);
     LevelsSet::loadLevelGameplayInfo(world);
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, ""), 1u);
-    expectCountersCleared();
+    expectStateCleared();
     EXPECT_EQ(GameSetting::currentRestaurant, 2);
     EXPECT_EQ(GameSetting::currentLevel, 31);
     EXPECT_EQ(GameSetting::CUS_NUM, 0) << "nothing of the level before may pass for this one";

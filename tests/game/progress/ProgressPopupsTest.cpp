@@ -12,6 +12,7 @@ namespace {
 
 using game::GlobalFunctions;
 using game::TopMenuMap;
+using testing_support::mustFind;
 
 // A map-like screen: a canvas, the run's persistent object (seeded: 800 coins, 10 gems) and
 // the top bar, after its first frame.
@@ -69,7 +70,7 @@ TEST_F(ProgressPopupsTest, LevelUpOnTheMapShowsThePopupAndPaysItsBonus) {
     GlobalFunctions::AddGameXP(world, 70);
 
     ASSERT_EQ(popupsNamed("LevelUp"), 1);
-    EXPECT_TRUE(world.find("Canvas/LevelUp")->activeInHierarchy());
+    EXPECT_TRUE(mustFind(world, "Canvas/LevelUp").activeInHierarchy());
     EXPECT_EQ(text("Canvas/LevelUp/Level/LevelNbr"), "2");
     EXPECT_EQ(text("Canvas/LevelUp/Coins/CoinsValue"), "200");
     EXPECT_EQ(text("Canvas/LevelUp/Gems/GemsValue"), "2");
@@ -121,12 +122,13 @@ TEST_F(ProgressPopupsTest, BonusCoinsAndGemsFlyToTheTopBarWhichPulses) {
     ASSERT_NE(coins, nullptr);
     ASSERT_NE(gems, nullptr);
     const engine::Vec2 label =
-        world.find("Canvas/LevelUp/Coins/CoinsValue")->transform().position();
+        mustFind(world, "Canvas/LevelUp/Coins/CoinsValue").transform().position();
     EXPECT_NEAR(coins->transform().position().x, label.x, 1e-4);
     EXPECT_NEAR(coins->transform().position().y, label.y, 1e-4);
+    ASSERT_GT(coins->childCount(), 0u);
     ASSERT_NE(coins->child(0).getComponent<game::StarEffect>(), nullptr);
 
-    engine::GameObject& coinIcon = *world.find("Canvas/TopMenuMap/CoinsContainer/CoinsImg");
+    engine::GameObject& coinIcon = mustFind(world, "Canvas/TopMenuMap/CoinsContainer/CoinsImg");
     run.seconds(1.05);
     EXPECT_EQ(world.find("Canvas/CoinEffect"), nullptr) << "gone on arrival";
     EXPECT_EQ(world.find("Canvas/GemsEffect"), nullptr);
@@ -143,7 +145,7 @@ TEST_F(ProgressPopupsTest, ShopOpensOnlyWhenTheBalanceFallsShort) {
 
     EXPECT_FALSE(GlobalFunctions::checkEnoughGems(world, 31));
     EXPECT_EQ(popupsNamed("GemsIAP"), 1);
-    EXPECT_TRUE(world.find("Canvas/GemsIAP")->activeInHierarchy());
+    EXPECT_TRUE(mustFind(world, "Canvas/GemsIAP").activeInHierarchy());
     EXPECT_FALSE(GlobalFunctions::checkEnoughCoins(world, 801));
     EXPECT_EQ(popupsNamed("CoinsIAP"), 1);
     EXPECT_EQ(GlobalFunctions::GetCoins(world), 800);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/level/CustomerBuyTime.h"
 #include "game/level/PauseGame.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
@@ -58,7 +59,7 @@ GameObject& buildOffer(GameObject& canvas) {
     GameObject& holder = w::makeNode(goal, "LevelTypeContainer", {190, 0}, {90, 90});
     w::makeImage(holder, "Holder", "Graphics/INGAME Top GUI/goal_holder", {0, 0}, {90, 90})
         .raycastTarget = false;
-    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+    for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
         w::makeImage(holder, icon, std::string("Graphics/INGAME Top GUI/") + icon, {0, 0}, {66, 66})
             .gameObject()
             .setActive(false);

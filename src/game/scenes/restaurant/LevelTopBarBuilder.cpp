@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -89,7 +90,7 @@ void buildExperience(GameObject& bar, GameTopBar& topBar) {
 void buildGoalIcon(GameObject& bar, GameTopBar& topBar) {
     GameObject& holder = w::makeNode(bar, "LevelTypeContainer", {640, 0}, {100, 100});
     w::makeImage(holder, "Holder", hud("goal_holder"), {0, 0}, {100, 100});
-    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) {
+    for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
         w::makeImage(holder, icon, hud(icon), {0, 0}, {74, 74}).gameObject().setActive(false);
     }
     topBar.LevelTypeContainer = holder.handle();
