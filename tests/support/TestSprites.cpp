@@ -25,6 +25,13 @@ std::shared_ptr<const engine::SpriteAsset> gameSprite(std::string_view path) {
 
 void useGameSprites(engine::World& world) { world.resources().sprites().setLoader(gameSprite); }
 
+void useStandInSprites(engine::World& world) {
+    world.resources().sprites().setLoader([](std::string_view path) {
+        return std::make_shared<const engine::SpriteAsset>(
+            engine::SpriteAsset{std::string(path), {100, 100}, false});
+    });
+}
+
 std::filesystem::path gameAssetDirectory() { return backend::AssetRoot::locate().directory(); }
 
 }  // namespace testing_support

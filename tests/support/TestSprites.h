@@ -10,6 +10,10 @@ namespace testing_support {
 // process), so scene tests see the art the game sees and a missing picture is a real error.
 void useGameSprites(engine::World& world);
 
+// Gives `world` a loader that has every picture, as a plain square: for tests of behaviour
+// that name pictures of their own.
+void useStandInSprites(engine::World& world);
+
 // The game's own asset folder, as the game finds it.
 std::filesystem::path gameAssetDirectory();
 

@@ -30,6 +30,7 @@
 #include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ScratchStore.h"
+#include "support/TestSprites.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ protected:
 
     void SetUp() override {
         testing_support::openScratchStore(world);
+        testing_support::useStandInSprites(world);
         world.preferences()->setFloat("VolumeSound", kEffectsVolume);
         world.setAudioOutput(std::make_unique<RecordingAudioOutput>());
         for (const char* clip : {kCookingSound, kDoneSound, kBurnSound}) {
