@@ -9,6 +9,7 @@
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/customers/CoinsEffect.h"
+#include "game/customers/ComboPlaque.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
 #include "game/level/GameTopBar.h"
@@ -176,10 +177,10 @@ void RestaurantManager::advanceCustomerLook() {
 void RestaurantManager::resetComboDisplay() {
     engine::GameObject* combo = ComboTimerContainer.get();
     if (!combo) return;
-    if (engine::GameObject* count = combo->find("ComboCount")) {
+    if (engine::GameObject* count = combo->find(comboPlaque::count)) {
         if (auto* label = count->getComponent<engine::Label>()) label->text = "0";
     }
-    for (const char* bar : {"ComboLoadingBar", "timerFull"}) {
+    for (const char* bar : {comboPlaque::loadingBar, comboPlaque::timerRing}) {
         if (engine::GameObject* o = combo->find(bar)) {
             if (auto* image = o->getComponent<engine::Image>()) image->setFillAmount(0.0f);
         }
@@ -193,7 +194,7 @@ void RestaurantManager::comboCounter() {
         const float dt = world().time().deltaTime();
         timer -= dt;
         if (engine::GameObject* combo = ComboTimerContainer.get()) {
-            if (engine::GameObject* ring = combo->find("timerFull")) {
+            if (engine::GameObject* ring = combo->find(comboPlaque::timerRing)) {
                 if (auto* image = ring->getComponent<engine::Image>()) {
                     image->setFillAmount(image->fillAmount() - dt * kComboRingPerSecond);
                 }

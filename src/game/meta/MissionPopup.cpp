@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
@@ -17,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr const char* kClickSound = "Sound/sound_button_click";
-constexpr const char* kChefDishesPath = "mainCharacterContainer/mainCharacter/Dishes";
-constexpr const char* kProfitBadge = "ProfitBioImage";
 
 // One booster kind: its type text (which is also its stock key), the level of restaurant 1
 // from which it is offered, its price, and where the popup and the level keep its state.
@@ -96,7 +95,7 @@ void setText(const engine::Handle<engine::Label>& label, std::string text) {
 // The badge on every plate the chef can carry in this level.
 void showProfitBadges(engine::World& world) {
     engine::GameObject* canvas = world.findWithTag(names::canvas);
-    engine::GameObject* dishes = canvas ? canvas->find(kChefDishesPath) : nullptr;
+    engine::GameObject* dishes = canvas ? canvas->find(chefDishesPath()) : nullptr;
     if (!dishes) {
         engine::log().error(
             "MissionPopup: no chef's dishes under the \"Canvas\" for the profit badges");
@@ -106,7 +105,7 @@ void showProfitBadges(engine::World& world) {
         engine::GameObject& plate = dishes->child(i);
         const UnlockItem* unlock = plate.getComponent<UnlockItem>();
         if (!unlock || !unlock->Unlocked) continue;
-        if (engine::GameObject* badge = plate.find(kProfitBadge)) badge->setActive(true);
+        if (engine::GameObject* badge = plate.find(kHandProfitBadge)) badge->setActive(true);
     }
 }
 

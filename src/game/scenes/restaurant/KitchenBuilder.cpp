@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/kitchen/UpdateSingleDish.h"
@@ -53,7 +54,7 @@ KitchenBuilder::KitchenBuilder(GameObject& kitchen, int restaurant, DishesStates
     : kitchen_(kitchen), restaurant_(restaurant), states_(states) {}
 
 GameObject& KitchenBuilder::hands() {
-    GameObject* dishes = kitchen_.parent()->find("mainCharacterContainer/mainCharacter/Dishes");
+    GameObject* dishes = kitchen_.parent()->find(chefDishesPath());
     if (!dishes) throw std::logic_error("Kitchen: the chef must be built before the kitchen");
     return *dishes;
 }
