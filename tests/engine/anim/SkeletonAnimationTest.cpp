@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "support/Lookups.h"
 
 using engine::GameObject;
 using engine::MotionChannel;
@@ -19,6 +20,7 @@ using engine::PartProperty;
 using engine::RigAnimation;
 using engine::SkeletonAnimation;
 using engine::Transform;
+using testing_support::mustFind;
 namespace humanoid = engine::humanoid;
 
 namespace {
@@ -54,7 +56,7 @@ struct SkeletonTest : testing::Test {
         }
         return s;
     }
-    Transform& part(const char* path) const { return rig.find(path)->transform(); }
+    Transform& part(const char* path) const { return mustFind(rig, path).transform(); }
     float armLeft() const { return part(humanoid::kArmLeft).localRotation(); }
 };
 
@@ -141,7 +143,7 @@ TEST_F(SkeletonTest, ReplayingTheCurrentAnimationKeepsItRunning) {
     for (int frame = 0; frame < 5; ++frame) {
         run.frames(1);
         EXPECT_EQ(part(humanoid::kLegLeft).localRotation(),
-                  twin.find(humanoid::kLegLeft)->transform().localRotation());
+                  mustFind(twin, humanoid::kLegLeft).transform().localRotation());
     }
 }
 
@@ -210,7 +212,7 @@ TEST_F(SkeletonTest, OneShotHoldsItsLastPoseAndTimeScaleZeroFreezes) {
 }
 
 TEST_F(SkeletonTest, AMissingPartIsLoggedOnceAndTheOthersStillMove) {
-    world.destroy(*rig.find("Face"));
+    world.destroy(mustFind(rig, "Face"));
     run.frames(1);
     skeleton.setAnimation(0, "idle", true);
     skeleton.setAnimation(0, "walking", true);

@@ -16,6 +16,8 @@ namespace {
 
 using game::GameSetting;
 using game::PlayerController;
+using testing_support::mustFind;
+using testing_support::mustGet;
 
 // A level with its own release chain held, so each test sends the customers it needs.
 class PlayerControllerTest : public testing_support::LevelSceneTest {
@@ -38,10 +40,11 @@ protected:
         engine::GameObject& customer =
             world.instantiate("Game/Customers/Customer1", &object("Canvas/Customers"));
         customer.transform().setPosition(p.transform().position());
-        auto& controller = *customer.getComponent<PlayerController>();
+        auto& controller = mustGet<PlayerController>(customer);
+        auto& orderPlace = mustGet<game::OrderPlace>(p);
         controller._target = p.handle();
-        controller.invisiblePosition = p.getComponent<game::OrderPlace>()->invisiblePosition;
-        p.getComponent<game::OrderPlace>()->customerInPlace = true;
+        controller.invisiblePosition = orderPlace.invisiblePosition;
+        orderPlace.customerInPlace = true;
         run.frames(2);
         return controller;
     }
@@ -50,7 +53,13 @@ protected:
     PlayerController& drawer() {
         engine::GameObject& customer =
             world.instantiate("Game/Customers/Customer2", &object("Canvas/Customers"));
-        return *customer.getComponent<PlayerController>();
+        return mustGet<PlayerController>(customer);
+    }
+
+    // The order bubble shows its group for an order of `dishes` dishes.
+    static bool showsGroup(const PlayerController& customer, int dishes) {
+        return mustFind(*customer._OrderBanner.get(), PlayerController::orderGroupName(dishes))
+            .activeSelf();
     }
 
     // A plate showing exactly what `customer` wants first.
@@ -70,8 +79,8 @@ protected:
         }
     }
     game::CoinsEffect& pileOf(int index) {
-        return *object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index) + "/Coins")
-                    .getComponent<game::CoinsEffect>();
+        return component<game::CoinsEffect>("Canvas/OrderPlaces/OrderPlace" +
+                                            std::to_string(index) + "/Coins");
     }
 };
 
@@ -83,8 +92,8 @@ TEST_F(PlayerControllerTest, OrderSizesFollowTheLevel) {
         PlayerController& c = drawer();
         c.calculateDishes();
         EXPECT_EQ(c.dishesNbr, 1);
-        EXPECT_TRUE(c._OrderBanner->find("Food1")->activeSelf());
-        EXPECT_FALSE(c._OrderBanner->find("Food2")->activeSelf());
+        EXPECT_TRUE(showsGroup(c, 1));
+        EXPECT_FALSE(showsGroup(c, 2));
     }
     GameSetting::maxDishesPerCustomer = 3;
     std::map<int, int> sizes;
@@ -92,7 +101,7 @@ TEST_F(PlayerControllerTest, OrderSizesFollowTheLevel) {
         PlayerController& c = drawer();
         c.calculateDishes();
         ++sizes[c.dishesNbr];
-        EXPECT_TRUE(c._OrderBanner->find("Food" + std::to_string(c.dishesNbr))->activeSelf());
+        EXPECT_TRUE(showsGroup(c, c.dishesNbr));
         world.destroy(c.gameObject());
     }
     for (int size = 1; size <= 3; ++size) {
@@ -159,7 +168,7 @@ TEST_P(Patience, OnlyTheFirstDinerLevelsKeepEveryCustomer) {
     EXPECT_EQ(customer.hideOrderBanner, c.leaves);
     EXPECT_EQ(GameSetting::customersLeftUnserved, c.leaves ? 1 : 0);
     EXPECT_EQ(manager()->CustomersLeftTableNbr, c.leaves ? 1 : 0);
-    EXPECT_EQ(place(2).getComponent<game::OrderPlace>()->customerInPlace, !c.leaves);
+    EXPECT_EQ(mustGet<game::OrderPlace>(place(2)).customerInPlace, !c.leaves);
     run.seconds(7);
     EXPECT_EQ(world.findWithTag(PlayerController::kTag) == nullptr, c.leaves);
 }
