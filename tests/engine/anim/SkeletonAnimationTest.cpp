@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,17 @@ struct MotionCase {
     float atLeast;  // how far the value must travel within three seconds
 };
 
+void PrintTo(const MotionCase& c, std::ostream* out) {
+    *out << c.animation << " on " << c.part;
+}
+
+// "walkingLegLeft", "idleFaceEyeLeft": the animation and the part it moves.
+std::string caseName(const testing::TestParamInfo<MotionCase>& tested) {
+    std::string name = std::string(tested.param.animation) + tested.param.part;
+    std::erase(name, '/');
+    return name;
+}
+
 class SkeletonMotionTest : public SkeletonTest, public testing::WithParamInterface<MotionCase> {};
 
 TEST_P(SkeletonMotionTest, StockAnimationMovesItsPartsVisibly) {
@@ -105,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MotionCase{"idle", humanoid::kBody, height, 0.03f},
                     MotionCase{"idle", humanoid::kEyeLeft, height, 0.5f},  // a blink
                     MotionCase{"angry", humanoid::kBody, x, 0.04f},
-                    MotionCase{"angry", humanoid::kHead, rotation, 6.0f}));
+                    MotionCase{"angry", humanoid::kHead, rotation, 6.0f}),
+    caseName);
 
 TEST_F(SkeletonTest, ReportsTheCurrentAnimationAndIgnoresUnknownOnes) {
     EXPECT_EQ(skeleton.currentAnimationName(), "");

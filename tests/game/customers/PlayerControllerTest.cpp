@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -115,6 +116,10 @@ struct CapCase {
     game::ExcludedFood rule;
 };
 
+void PrintTo(const CapCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.rule.DishName << ")";
+}
+
 class OrderCaps : public PlayerControllerTest, public testing::WithParamInterface<CapCase> {};
 
 TEST_P(OrderCaps, TheLevelsRulesShapeEveryDraw) {
@@ -155,6 +160,11 @@ struct PatienceCase {
     int level;
     bool leaves;
 };
+
+void PrintTo(const PatienceCase& c, std::ostream* out) {
+    *out << "restaurant " << c.restaurant << " level " << c.level << ": the customer "
+         << (c.leaves ? "leaves" : "stays");
+}
 
 class Patience : public PlayerControllerTest, public testing::WithParamInterface<PatienceCase> {};
 
