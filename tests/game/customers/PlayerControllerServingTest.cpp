@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -285,6 +286,23 @@ TEST_F(PlayerControllerServingTest, TheComboBadgeShowsFromTheThirdDishAndTheSixt
                                            std::to_string(GameSetting::STAR1));
     run.frames(1);
     EXPECT_EQ(GameSetting::countComboDishesServed, 0) << "the sixth dish ends the combo";
+}
+
+TEST_F(PlayerControllerServingTest, APlaqueMissingItsCountIsNamedInTheLogAndTheDishStillCounts) {
+    GameObject& plaque = object(std::string("Canvas/") + game::comboPlaque::container);
+    world.destroy(mustFind(plaque, game::comboPlaque::count));
+    run.frames(1);
+    const char* missing = "Missing object \"Canvas/ComboTimerContainer/ComboCount\"";
+    expectErrorLine(missing);
+    const ItemStage& burger = stageOf("burgerDish", 1);
+    order("burgerDish", {burger});
+    TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
+    put(dish, 1, burger, burger.stageImage);
+    customer->getDishPoints(dish.foodStage, dish.dish, dish.gameObject());
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, missing), 1u);
+    EXPECT_TRUE(customer->isOrderDone);
+    EXPECT_EQ(GameSetting::countComboDishesServed, 1);
+    EXPECT_EQ(mustGet<engine::Image>(plaque, game::comboPlaque::timerRing).fillAmount(), 1.0f);
 }
 
 TEST_F(PlayerControllerServingTest, AServedDrinkCupComesBackAndFillsAgain) {
