@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 #include "backend/FillGeometry.h"
 #include "backend/RoundedRect.h"
@@ -48,6 +52,20 @@ constexpr Vec2 kTopRight{0.75f, 0.25f};
 constexpr Vec2 kBottomRight{0.75f, 0.75f};
 constexpr Vec2 kBottomLeft{0.25f, 0.75f};
 
+const char* nameOf(FillOrigin origin) {
+    switch (origin) {
+        case FillOrigin::Left:
+            return "Left";
+        case FillOrigin::Right:
+            return "Right";
+        case FillOrigin::Bottom:
+            return "Bottom";
+        case FillOrigin::Top:
+            return "Top";
+    }
+    return "?";
+}
+
 struct RadialCase {
     FillOrigin origin;
     bool clockwise;
@@ -56,6 +74,22 @@ struct RadialCase {
     std::vector<Vec2> shown;
     std::vector<Vec2> hidden;
 };
+
+void PrintTo(const RadialCase& c, std::ostream* out) {
+    *out << "fill " << c.amount << " " << (c.clockwise ? "clockwise" : "anticlockwise")
+         << " from the " << nameOf(c.origin);
+}
+
+// "TopClockwise12_5Percent".
+std::string caseName(const testing::TestParamInfo<RadialCase>& tested) {
+    const RadialCase& c = tested.param;
+    std::ostringstream name;
+    name << nameOf(c.origin) << (c.clockwise ? "Clockwise" : "Anticlockwise") << c.amount * 100
+         << "Percent";
+    std::string text = name.str();
+    std::replace(text.begin(), text.end(), '.', '_');
+    return text;
+}
 
 class RadialFill : public testing::TestWithParam<RadialCase> {};
 
@@ -122,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0.25f,
                    {kTopLeft},
                    {kTopRight, kBottomRight, kBottomLeft}},
-        RadialCase{FillOrigin::Top, true, 1.5f, 1.0f, {kTopLeft, kBottomLeft}, {}}));  // clamped
+        RadialCase{FillOrigin::Top, true, 1.5f, 1.0f, {kTopLeft, kBottomLeft}, {}}),  // clamped
+    caseName);
 
 TEST(RadialFill, SweepEndsOnTheRayAtTheFilledAngle) {
     // A third of a turn clockwise from 12 o'clock ends at 4 o'clock, on the right edge.
@@ -142,6 +177,11 @@ struct StraightCase {
     Vec2 min;
     Vec2 max;
 };
+
+// The origin tells the band's direction too.
+void PrintTo(const StraightCase& c, std::ostream* out) {
+    *out << "a band from the " << nameOf(c.origin);
+}
 
 class StraightFill : public testing::TestWithParam<StraightCase> {};
 
@@ -164,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StraightCase{FillMethod::Horizontal, FillOrigin::Left, {0, 0}, {0.25f, 1}},
                     StraightCase{FillMethod::Horizontal, FillOrigin::Right, {0.75f, 0}, {1, 1}},
                     StraightCase{FillMethod::Vertical, FillOrigin::Bottom, {0, 0.75f}, {1, 1}},
-                    StraightCase{FillMethod::Vertical, FillOrigin::Top, {0, 0}, {1, 0.25f}}));
+                    StraightCase{FillMethod::Vertical, FillOrigin::Top, {0, 0}, {1, 0.25f}}),
+    [](const testing::TestParamInfo<StraightCase>& tested) {
+        return std::string(nameOf(tested.param.origin));
+    });
 
 TEST(FillGeometry, UvsSpanThePartOfThePictureShown) {
     engine::SpriteDraw s = fill(FillMethod::Horizontal, FillOrigin::Left, 0.5f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "backend/Letterbox.h"
 
 using backend::Letterbox;
@@ -14,6 +17,10 @@ struct Fit {
     float scale;
     PixelRect canvas;  // where the canvas lands; the rest is bars
 };
+
+void PrintTo(const Fit& fit, std::ostream* out) {
+    *out << fit.width << "x" << fit.height << " output";
+}
 
 class LetterboxFit : public testing::TestWithParam<Fit> {};
 
@@ -44,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{1280, 720, 2.0f / 3.0f, {0, 0, 1280, 720}},         // 16:9, smaller
         Fit{1024, 768, 1024.0f / 1920.0f, {0, 96, 1024, 576}},  // 4:3: top and bottom bars
         Fit{2160, 1080, 1.0f, {120, 0, 1920, 1080}},            // 2:1: side bars
-        Fit{2560, 1440, 4.0f / 3.0f, {0, 0, 2560, 1440}}));     // high-DPI drawable
+        Fit{2560, 1440, 4.0f / 3.0f, {0, 0, 2560, 1440}}),      // high-DPI drawable
+    [](const testing::TestParamInfo<Fit>& tested) {
+        return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
+    });
 
 TEST(Letterbox, WindowPointsOnAHighDpiOutputMapThroughItsPixels) {
     // A 1280x720 window whose drawable is 2x: the same canvas point under the same mouse.

@@ -6,12 +6,14 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
 #include "game/customers/mainCharacter.h"
@@ -25,18 +27,13 @@
 #include "game/kitchen/UnlockItem.h"
 #include "game/kitchen/UpdateSingleDish.h"
 #include "game/level/RestaurantManager.h"
+#include "game/scenes/RestaurantScene.h"
 
 namespace game {
 namespace {
 
 using State = GameSetting::GameState;
 using Chain = std::vector<std::string>;
-
-constexpr const char* kPlayButton = "Canvas/MissionPopup/btn-play";
-constexpr const char* kDeclineExtraTime = "Canvas/CustomerBuyTime/Window/LoseAndHide";
-constexpr const char* kCustomers = "Canvas/Customers";
-constexpr const char* kKitchen = "Canvas/Kitchen";
-constexpr const char* kCustomerBody = "Body";
 
 // An idle player looks the kitchen over this often.
 constexpr double kLookSeconds = 0.1;
@@ -92,6 +89,20 @@ enum Step {
     kStepAside
 };
 
+// A part of the level under its canvas, "Canvas/Kitchen".
+std::string levelPart(const char* name) {
+    return std::string(names::canvas) + "/" + name;
+}
+
+// The button that closes a popup the level controller holds; none once the popup is gone
+// (the mission popup goes when played).
+engine::GameObject* popupButton(const engine::Handle<engine::GameObject>& popup,
+                                const std::string& button) {
+    const engine::GameObject* held = popup.get();
+    if (!held || held->isDestroyed()) return nullptr;
+    return engine::require(*held, button);
+}
+
 void walkTree(engine::GameObject& node, const std::function<void(engine::GameObject&)>& visit) {
     visit(node);
     for (std::size_t i = 0; i < node.childCount(); ++i) walkTree(node.child(i), visit);
@@ -122,7 +133,7 @@ bool shown(const engine::GameObject* object) {
 }
 
 std::string_view pictureOf(const engine::GameObject& object) {
-    const auto* image = object.getComponent<engine::Image>();
+    const auto* image = engine::requireComponent<engine::Image>(object);
     return image ? std::string_view(image->spritePath()) : std::string_view();
 }
 
@@ -223,7 +234,7 @@ int hiddenHands(const mainCharacter& chef) {
 bool handFree(const mainCharacter& chef) {
     return std::any_of(chef.Hands.begin(), chef.Hands.end(), [](const auto& hand) {
         const engine::GameObject* h = hand.get();
-        const auto* dish = h ? h->getComponent<TappableDish>() : nullptr;
+        const auto* dish = h ? engine::requireComponent<TappableDish>(*h) : nullptr;
         return h && !h->activeSelf() && dish && !dish->hasDishOver;
     });
 }
@@ -239,7 +250,7 @@ int hiddenPlates(const engine::GameObject& container) {
     int hidden = 0;
     for (std::size_t i = 0; i < container.childCount(); ++i) {
         const engine::GameObject& plate = container.child(i);
-        if (!plate.activeSelf() && plate.getComponent<TappableDish>()) ++hidden;
+        if (!plate.activeSelf() && engine::requireComponent<TappableDish>(plate)) ++hidden;
     }
     return hidden;
 }
@@ -258,6 +269,7 @@ std::optional<ItemSource> findItemSource(engine::GameObject& kitchen, std::strin
     ItemSource ready{ItemSource::Kind::Ready, {}, {}};
     std::optional<ItemSource> ingredient;
     std::vector<TappableItems*> stations;
+    // Every object of the kitchen is asked what it is; most are none of these.
     walkTree(kitchen, [&](engine::GameObject& object) {
         if (auto* station = object.getComponent<TappableIngredient>()) {
             if (const engine::GameObject* named = station->DraggableItem.get();
@@ -337,9 +349,13 @@ engine::GameObject* LevelBot::decide(double now) {
         return nullptr;
     }
     // The level's popups come first; a button still flying in is waited for.
-    for (const char* path : {kPlayButton, kDeclineExtraTime}) {
-        engine::GameObject* button = world_.find(path);
-        if (shown(button)) return reachable(*button) ? button : nullptr;
+    if (const RestaurantManager* level = RestaurantManager::instance.get()) {
+        const std::string decline =
+            std::string(levelNames::popupWindow) + "/" + levelNames::declineExtraTime;
+        for (engine::GameObject* button : {popupButton(level->MissionPopup, levelNames::playButton),
+                                           popupButton(level->_CusBuyTime, decline)}) {
+            if (shown(button)) return reachable(*button) ? button : nullptr;
+        }
     }
     mainCharacter* chef = mainCharacter::instance.get();
     if (GameSetting::_gameState != State::isPlaying || !chef) return nullptr;
@@ -357,8 +373,9 @@ engine::GameObject* LevelBot::decide(double now) {
 void LevelBot::readKitchen() {
     kitchenRead_ = true;
     restaurant_ = GameSetting::currentRestaurant;
-    engine::GameObject* kitchen = world_.find(kKitchen);
+    engine::GameObject* kitchen = engine::require(world_, levelPart(levelNames::kitchen));
     if (!kitchen) return;
+    // Every object of the kitchen is asked what it is; most are none of these.
     walkTree(*kitchen, [this](engine::GameObject& object) {
         if (auto* station = object.getComponent<TappableIngredient>()) {
             ingredients_.push_back(station->handleAs<TappableIngredient>());
@@ -370,7 +387,8 @@ void LevelBot::readKitchen() {
             if (const engine::GameObject* plates = food->DishContainer.get();
                 dish.empty() && plates) {
                 for (std::size_t i = 0; i < plates->childCount() && dish.empty(); ++i) {
-                    if (const auto* plate = plates->child(i).getComponent<TappableDish>())
+                    if (const auto* plate =
+                            engine::requireComponent<TappableDish>(plates->child(i)))
                         dish = plate->foodID;
                 }
             }
@@ -391,7 +409,7 @@ void LevelBot::readKitchen() {
 engine::GameObject* LevelBot::handsFreeTap(double now) {
     if (engine::GameObject* plate = throwing_.get()) {
         throwing_.reset();
-        const auto* dish = plate->getComponent<TappableDish>();
+        const auto* dish = engine::requireComponent<TappableDish>(*plate);
         if (now - throwStarted_ <= kSecondTapWithin && shown(plate) && dish &&
             dish->isReadyToServe && reachable(*plate)) {
             return plate;
@@ -408,7 +426,7 @@ engine::GameObject* LevelBot::handsFreeTap(double now) {
     if (const RestaurantManager* manager = RestaurantManager::instance.get()) {
         for (const auto& handle : manager->OrderPlace) {
             const engine::GameObject* place = handle.get();
-            const auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr;
+            const auto* orderPlace = place ? engine::requireComponent<OrderPlace>(*place) : nullptr;
             engine::GameObject* coins = orderPlace ? orderPlace->Coins.get() : nullptr;
             if (shown(coins) && reachable(*coins)) return coins;
         }
@@ -427,10 +445,11 @@ LevelBot::Snapshot LevelBot::look(mainCharacter& chef) const {
 }
 
 void LevelBot::readOrders(Snapshot& now) const {
-    engine::GameObject* customers = world_.find(kCustomers);
+    engine::GameObject* customers = engine::require(world_, levelPart(levelNames::customers));
     if (!customers) return;
     for (std::size_t i = 0; i < customers->childCount(); ++i) {
         engine::GameObject& customer = customers->child(i);
+        // The spawn points stand among the customers.
         const auto* order = customer.getComponent<PlayerController>();
         if (!order || !shown(&customer)) continue;
         if (!order->isOrder) {
@@ -508,10 +527,10 @@ void LevelBot::readHolders(Snapshot& now) const {
     const engine::GameObject* dishes = chef.Hands[0] ? chef.Hands[0]->parent() : nullptr;
     for (const auto& handle : chef.Hands) {
         engine::GameObject* hand = handle.get();
-        auto* handDish = hand ? hand->getComponent<TappableDish>() : nullptr;
+        auto* handDish = hand ? engine::requireComponent<TappableDish>(*hand) : nullptr;
         if (!handDish || !hand->activeSelf()) continue;
         engine::GameObject* over = handDish->DishOver.get();
-        TappableDish* carried = over ? over->getComponent<TappableDish>() : handDish;
+        TappableDish* carried = over ? engine::requireComponent<TappableDish>(*over) : handDish;
         if (!carried) continue;
         now.holders.push_back({.spot = Spot::Hand,
                                .object = &carried->gameObject(),
@@ -593,7 +612,7 @@ void LevelBot::offerServing(const Snapshot& now, Choice& choice) const {
             continue;
         if (options_.strategy == Strategy::WrongPlates && heldDishOrderedBy(now, *want.customer))
             continue;
-        engine::GameObject* body = want.customer->find(kCustomerBody);
+        engine::GameObject* body = engine::require(*want.customer, PlayerController::kTapArea);
         if (body && reachable(*body)) choice.offer(body, kServe, want.patience);
     }
 }
@@ -674,7 +693,7 @@ void LevelBot::offerToppings(const Snapshot& now, Choice& choice) const {
         // The item goes on the last plate of the row that takes it: that plate must be one
         // planned to get it next.
         for (std::size_t i = plates->childCount(); i-- > 0;) {
-            const auto* plate = plates->child(i).getComponent<TappableDish>();
+            const auto* plate = engine::requireComponent<TappableDish>(plates->child(i));
             if (!plate || !stageWith(*plate, plate->foodID, *next, *now.restaurant)) continue;
             const auto taker = std::find_if(now.holders.begin(), now.holders.end(),
                                             [plate](const Holder& h) { return h.plate == plate; });
@@ -726,8 +745,8 @@ void LevelBot::offerClearingAway(const Snapshot& now, Choice& choice) const {
 void LevelBot::offerSteppingAside(const Snapshot& now, Choice& choice) const {
     // Something stands over the hand to tap: the chef walks off to the farthest customer.
     for (engine::GameObject* customer : now.ordering) {
-        engine::GameObject* body = customer->find(kCustomerBody);
-        const auto* order = customer->getComponent<PlayerController>();
+        engine::GameObject* body = engine::require(*customer, PlayerController::kTapArea);
+        const auto* order = engine::requireComponent<PlayerController>(*customer);
         if (!body || !order || !reachable(*body)) continue;
         choice.offer(body, kStepAside,
                      -walkSeconds(now, spotOf(*customer, order->invisiblePosition)));
@@ -783,7 +802,7 @@ bool LevelBot::stationCanStart(const TappableItems& station) const {
     return std::any_of(
         station.ItemsToShow.begin(), station.ItemsToShow.end(), [](const auto& slot) {
             const engine::GameObject* s = slot.get();
-            const auto* marker = s ? s->getComponent<UnlockItem>() : nullptr;
+            const auto* marker = s ? engine::requireComponent<UnlockItem>(*s) : nullptr;
             return marker && s->activeSelf() && marker->Unlocked && marker->WithChildrenToUnlock &&
                    s->childCount() > 0 && !s->child(0).activeSelf();
         });
@@ -795,7 +814,7 @@ bool LevelBot::roomForFood(const Snapshot& now, const TappableCookedItem& food) 
     const std::string& item = food.gameObject().name();
     for (std::size_t i = plates->childCount(); i-- > 0;) {
         const engine::GameObject& child = plates->child(i);
-        const auto* plate = child.getComponent<TappableDish>();
+        const auto* plate = engine::requireComponent<TappableDish>(child);
         if (!plate || child.activeSelf()) continue;
         // An empty plate or hand is claimed for the food's own dish first.
         const bool claims = !food.dishMatchingName.empty() && plate->lastLevelComboName.size() <= 1;
@@ -807,7 +826,7 @@ bool LevelBot::roomForFood(const Snapshot& now, const TappableCookedItem& food) 
 }
 
 bool LevelBot::heldDishOrderedBy(const Snapshot& now, const engine::GameObject& customer) const {
-    const auto* order = customer.getComponent<PlayerController>();
+    const auto* order = engine::requireComponent<PlayerController>(customer);
     if (!order) return false;
     const std::size_t dishes = std::min(order->randomDish.size(), order->randomFoodStage.size());
     for (const Holder& holder : now.holders) {

@@ -6,6 +6,7 @@
 
 #include "engine/anim/HumanoidMotions.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,7 @@ engine::GameObject& buildRig(engine::GameObject& parent, const std::string& name
     engine::setPixelRect(root.transform(), feet, {});
     root.transform().setLocalScale(scale);
     for (const Part& part : parts) {
-        engine::GameObject* holder = *part.parent ? root.find(part.parent) : &root;
+        engine::GameObject* holder = *part.parent ? engine::require(root, part.parent) : &root;
         engine::GameObject& node = world.createObject(part.name, holder);
         engine::Transform& t = node.transform();
         t.setLocalPosition({engine::space::pixels(part.joint.x), engine::space::pixels(part.joint.y)});
@@ -108,7 +109,8 @@ engine::GameObject& buildCustomer(engine::GameObject& parent, int look, Vec2 fee
 }
 
 engine::GameObject& buildChef(engine::GameObject& parent, Vec2 feet, float scale) {
-    engine::GameObject& root = buildRig(parent, "Chef", "Graphics/Characters/Chef/", kChefParts, feet, scale);
+    engine::GameObject& root =
+        buildRig(parent, kChefName, "Graphics/Characters/Chef/", kChefParts, feet, scale);
     namespace h = engine::humanoid;
     auto& skeleton = root.addComponent<engine::SkeletonAnimation>();
     skeleton.addAnimation(retarget(h::idle("Idle")));

@@ -11,6 +11,7 @@ namespace game {
 namespace characters {
 
 inline constexpr int kCustomerLooks = 4;
+inline constexpr const char* kChefName = "Chef";  // the chef's rig, with its skeleton
 
 // `look` is 1..kCustomerLooks. `feet` in design pixels relative to `parent`.
 engine::GameObject& buildCustomer(engine::GameObject& parent, int look, engine::Vec2 feet, float scale);

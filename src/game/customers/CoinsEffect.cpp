@@ -1,13 +1,14 @@
 #include "game/customers/CoinsEffect.h"
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/TopBarFlight.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -18,8 +19,8 @@ constexpr const char* kCashSound = "Sound/sound_cash";
 
 RestaurantManager* CoinsEffect::Manage() {
     if (!_manage) {
-        if (engine::GameObject* canvas = world().findWithTag(names::canvas)) {
-            if (auto* manager = canvas->getComponent<RestaurantManager>()) {
+        if (engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas)) {
+            if (auto* manager = engine::requireComponent<RestaurantManager>(*canvas)) {
                 _manage = manager->handleAs<RestaurantManager>();
             }
         }
@@ -43,7 +44,7 @@ void CoinsEffect::DestroyCoins() {
         if (id >= 0 && id < RestaurantManager::kOrderPlaces) {
             if (engine::GameObject* place =
                     manager->OrderPlace[static_cast<std::size_t>(id)].get()) {
-                if (auto* orderPlace = place->getComponent<game::OrderPlace>()) {
+                if (auto* orderPlace = engine::requireComponent<game::OrderPlace>(*place)) {
                     orderPlace->customerInPlace = false;
                 }
             }

@@ -28,7 +28,7 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
     slot.addComponent<engine::Image>().preserveAspect = true;
     // Shown on a carried plate while the profit booster is in force.
     engine::Image& badge = widgets::makeImage(
-        slot, "ProfitBioImage", "Graphics/Boosters/profit_badge",
+        slot, kHandProfitBadge, "Graphics/Boosters/profit_badge",
         engine::Vec2{kPlatePx.x * 0.5f, -kPlatePx.y * 0.5f} * scale, kProfitBadgePx * scale);
     badge.raycastTarget = false;
     badge.gameObject().setActive(false);
@@ -45,7 +45,7 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
 
 mainCharacter& buildMainCharacter(engine::GameObject& parent, engine::Vec2 feetPx, float scale) {
     engine::World& world = parent.world();
-    engine::GameObject& container = world.createObject("mainCharacterContainer", &parent);
+    engine::GameObject& container = world.createObject(kChefContainer, &parent);
     engine::GameObject& chef = world.createObject(mainCharacter::kTag, &container);
     chef.setTag(mainCharacter::kTag);
     engine::setPixelRect(chef.transform(), feetPx, {});
@@ -55,6 +55,11 @@ mainCharacter& buildMainCharacter(engine::GameObject& parent, engine::Vec2 feetP
     controller.Hands = {addHandSlot(dishes, "LeftHand", kLeftHandPx, scale),
                         addHandSlot(dishes, "RightHand", kRightHandPx, scale)};
     return controller;
+}
+
+std::string chefDishesPath() {
+    return std::string(kChefContainer) + "/" + mainCharacter::kTag + "/" +
+           mainCharacter::kDishesName;
 }
 
 }  // namespace game

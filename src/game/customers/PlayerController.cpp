@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/CoinsEffect.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/mainCharacter.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,12 @@ bool showing(const engine::Handle<engine::GameObject>& object) {
 
 CountTimeOrder* barOf(const engine::Handle<engine::GameObject>& bubble) {
     engine::GameObject* o = bubble.get();
-    return o ? o->getComponent<CountTimeOrder>() : nullptr;
+    return o ? engine::requireComponent<CountTimeOrder>(*o) : nullptr;
+}
+
+OrderPlace* placeOf(const engine::Handle<engine::GameObject>& place) {
+    engine::GameObject* o = place.get();
+    return o ? engine::requireComponent<OrderPlace>(*o) : nullptr;
 }
 
 float effectsVolume(engine::World& world) {
@@ -54,7 +60,7 @@ float effectsVolume(engine::World& world) {
 }  // namespace
 
 void PlayerController::start() {
-    if (engine::GameObject* chef = world().findWithTag(game::mainCharacter::kTag))
+    if (engine::GameObject* chef = engine::requireWithTag(world(), game::mainCharacter::kTag))
         mainCharacter = chef->handle();
     findSkeleton();
     switchMood("Moving", "walking");
@@ -96,8 +102,8 @@ void PlayerController::update() {
 
 RestaurantManager* PlayerController::Manage() {
     if (!_manage) {
-        if (engine::GameObject* canvas = world().findWithTag(names::canvas)) {
-            if (auto* manager = canvas->getComponent<RestaurantManager>())
+        if (engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas)) {
+            if (auto* manager = engine::requireComponent<RestaurantManager>(*canvas))
                 _manage = manager->handleAs<RestaurantManager>();
         }
     }
@@ -119,7 +125,8 @@ void PlayerController::walkIn() {
 
 void PlayerController::arrive(engine::GameObject& place) {
     transform().setPosition(place.transform().position());
-    if (auto* orderPlace = place.getComponent<OrderPlace>()) orderPlace->customerInPlace = true;
+    if (auto* orderPlace = engine::requireComponent<OrderPlace>(place))
+        orderPlace->customerInPlace = true;
     calculateDishes();
     switchMood("Idle", "idle");
     isOrder = true;
@@ -182,10 +189,9 @@ void PlayerController::runMainOrder() {
 }
 
 void PlayerController::pay() {
-    engine::GameObject* place = _target.get();
-    auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr;
+    OrderPlace* orderPlace = placeOf(_target);
     engine::GameObject* pile = orderPlace ? orderPlace->Coins.get() : nullptr;
-    auto* coins = pile ? pile->getComponent<CoinsEffect>() : nullptr;
+    auto* coins = pile ? engine::requireComponent<CoinsEffect>(*pile) : nullptr;
     if (GameSetting::profitBoostActive)
         BoostCoins = dishesTotalCoins * GameConstant::profitBoostMultiplier;
     const CountTimeOrder* bar = barOf(_OrderBanner);
@@ -211,22 +217,16 @@ void PlayerController::pay() {
 void PlayerController::showTip(int tip) {
     engine::GameObject* expressions = Expressions.get();
     if (!expressions) return;
-    if (engine::GameObject* label = expressions->find("GoldBonus/Coins")) {
-        if (auto* text = label->getComponent<engine::Label>())
-            text->text = "+" + std::to_string(tip);
-    }
-    if (engine::GameObject* reaction = expressions->find("Reaction")) {
-        if (auto* image = reaction->getComponent<engine::Image>()) {
-            image->setSprite(kReactions[world().random().range(0, 3)]);
-        }
-    }
+    const std::string coinsPath = std::string(kTip) + "/" + kTipCoins;
+    if (auto* text = engine::require<engine::Label>(*expressions, coinsPath))
+        text->text = "+" + std::to_string(tip);
+    if (auto* image = engine::require<engine::Image>(*expressions, kReaction))
+        image->setSprite(kReactions[world().random().range(0, 3)]);
     expressions->setActive(true);
 }
 
 void PlayerController::freePlace() {
-    engine::GameObject* place = _target.get();
-    if (auto* orderPlace = place ? place->getComponent<OrderPlace>() : nullptr)
-        orderPlace->customerInPlace = false;
+    if (OrderPlace* orderPlace = placeOf(_target)) orderPlace->customerInPlace = false;
 }
 
 void PlayerController::leave() {
@@ -262,7 +262,7 @@ void PlayerController::DestroyCustomer() {
 void PlayerController::findSkeleton() {
     if (SkeletronAnimation) return;
     if (engine::GameObject* body = Character.get()) {
-        if (auto* skeleton = body->getComponent<engine::SkeletonAnimation>()) {
+        if (auto* skeleton = engine::requireComponent<engine::SkeletonAnimation>(*body)) {
             SkeletronAnimation = skeleton->handleAs<engine::SkeletonAnimation>();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,18 @@ public:
     static constexpr float kArrivalDistance = 0.096f;
     // A served slot of an order bubble shows this.
     static constexpr const char* kDoneOrderImage = "Images/done_order";
+    // The customer's parts its template builds and the order code finds by name.
+    static constexpr const char* kTapArea = "Body";   // a tap on it sends the chef over
+    static constexpr const char* kTip = "GoldBonus";  // in Expressions, with the label kTipCoins
+    static constexpr const char* kTipCoins = "Coins";
+    static constexpr const char* kReaction = "Reaction";  // in Expressions
+    static constexpr const char* kComboLabel = "Combo";   // on the combo badge
+    static constexpr const char* kComboState = "combo";   // the badge's pop
+
+    // The bubble's group for an order of `dishes` dishes ("Food1".."Food3"), and a group's
+    // slot number `slot` ("Dish1"..).
+    static std::string orderGroupName(int dishes);
+    static std::string orderSlotName(int slot);
 
     engine::Handle<engine::GameObject> _target;  // the order place
     int indexCustomer = 0;                       // 1-based customer look

@@ -1,6 +1,7 @@
 // The customer's order draw: what it asks for when it reaches its place.
 #include <string>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
@@ -30,14 +31,23 @@ bool removedFromLevel(const Dish& dish) {
 
 // Shows `stage` in slot `slotIndex` of `group`.
 void showInSlot(engine::GameObject& group, int slotIndex, const ItemStage& stage) {
-    engine::GameObject* slot = group.find("Dish" + std::to_string(slotIndex));
+    engine::GameObject* slot = engine::require(group, PlayerController::orderSlotName(slotIndex));
     if (!slot) return;
-    if (auto* image = slot->getComponent<engine::Image>()) image->setSprite(stage.stageImage);
-    if (auto* asks = slot->getComponent<DishItemStage>()) asks->itemStage = stage;
+    if (auto* image = engine::requireComponent<engine::Image>(*slot))
+        image->setSprite(stage.stageImage);
+    if (auto* asks = engine::requireComponent<DishItemStage>(*slot)) asks->itemStage = stage;
     slot->setActive(true);
 }
 
 }  // namespace
+
+std::string PlayerController::orderGroupName(int dishes) {
+    return "Food" + std::to_string(dishes);
+}
+
+std::string PlayerController::orderSlotName(int slot) {
+    return "Dish" + std::to_string(slot);
+}
 
 void PlayerController::calculateDishes() {
     engine::Random& random = world().random();
@@ -45,7 +55,7 @@ void PlayerController::calculateDishes() {
     if (maxDishesPerCustomer > 1) maxDishesPerCustomer = random.range(1, maxDishesPerCustomer + 1);
     const int dishes = std::max(1, maxDishesPerCustomer);
     engine::GameObject* bubble = _OrderBanner.get();
-    engine::GameObject* group = bubble ? bubble->find("Food" + std::to_string(dishes)) : nullptr;
+    engine::GameObject* group = bubble ? engine::require(*bubble, orderGroupName(dishes)) : nullptr;
     for (int i = 1; i <= dishes; ++i) {
         if (!getRandomDish(random.range(1, GameSetting::maxFoodId + 1))) continue;
         dishesNbr += 1;
@@ -117,7 +127,7 @@ void PlayerController::ShowSmallBannerOrder() {
         smallOrderCoins = dish.LevelsNumber.front().levelCoins;
         engine::GameObject* bubble = smallOrderBanner.get();
         if (!bubble) return;
-        if (engine::GameObject* group = bubble->find("Food1")) {
+        if (engine::GameObject* group = engine::require(*bubble, orderGroupName(1))) {
             showInSlot(*group, 1, *smallFoodStage);
             group->setActive(true);
         }

@@ -5,11 +5,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/ComboPlaque.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
@@ -28,7 +30,6 @@ namespace {
 constexpr const char* kEatSound = "Sound/sound_eatFood";
 constexpr const char* kDrinkSound = "Sound/sound_drink";
 constexpr const char* kCashSound = "Sound/sound_cash";
-constexpr const char* kComboState = "combo";
 constexpr int kOrderGroups = 3;  // "Food1" to "Food3", one per order size
 constexpr float kDonePopScale = 1.2f;
 constexpr float kDonePopSeconds = 0.4f;
@@ -53,23 +54,13 @@ std::optional<engine::Color> comboColour(int dishes) {
 constexpr engine::Color kComboOutline = engine::Color::hex(0x000033);
 
 std::string pictureOf(const engine::GameObject& object) {
-    const auto* image = object.getComponent<engine::Image>();
+    const auto* image = engine::requireComponent<engine::Image>(object);
     return image ? image->spritePath() : std::string();
-}
-
-engine::Image* imageAt(engine::GameObject& parent, const char* path) {
-    engine::GameObject* found = parent.find(path);
-    return found ? found->getComponent<engine::Image>() : nullptr;
-}
-
-engine::Label* labelAt(engine::GameObject& parent, const char* path) {
-    engine::GameObject* found = parent.find(path);
-    return found ? found->getComponent<engine::Label>() : nullptr;
 }
 
 // A served slot ticks, pops and shrinks away.
 void markServed(engine::GameObject& slot) {
-    if (auto* image = slot.getComponent<engine::Image>()) {
+    if (auto* image = engine::requireComponent<engine::Image>(slot)) {
         image->setSprite(PlayerController::kDoneOrderImage);
     }
     slot.world()
@@ -111,11 +102,11 @@ engine::GameObject* PlayerController::orderSlotShowing(const ItemStage& stage,
     if (!banner) return nullptr;
     const std::string shown = pictureOf(plate);
     for (int size = 1; size <= kOrderGroups; ++size) {
-        engine::GameObject* group = banner->find("Food" + std::to_string(size));
+        engine::GameObject* group = engine::require(*banner, orderGroupName(size));
         if (!group || !group->activeSelf()) continue;
         for (std::size_t i = 0; i < group->childCount(); ++i) {
             engine::GameObject& slot = group->child(i);
-            const auto* wanted = slot.getComponent<DishItemStage>();
+            const auto* wanted = engine::requireComponent<DishItemStage>(slot);
             if (wanted && wanted->itemStage.stageImage == stage.stageImage &&
                 pictureOf(slot) == shown) {
                 return &slot;
@@ -132,12 +123,13 @@ void PlayerController::getDishPoints(const ItemStage& matchingfoodStage, const D
     const Dish dish = matchingdish;
     engine::GameObject* slot = orderSlotShowing(stage, theDish);
     if (!slot) return;
-    auto* plate = theDish.getComponent<TappableDish>();
+    auto* plate = engine::requireComponent<TappableDish>(theDish);
     if (plate) plate->customerFound = true;
     ++completedDishesNbr;
     countComboDish();
     markServed(*slot);
-    if (auto* patience = _OrderBanner->getComponent<CountTimeOrder>()) patience->ResetTime = true;
+    if (auto* patience = engine::requireComponent<CountTimeOrder>(*_OrderBanner.get()))
+        patience->ResetTime = true;
     _timeLeft = 0.0f;
     const bool food =
         dish.foodType == Dish::FoodType::Food || dish.foodType == Dish::FoodType::CompletedFood;
@@ -154,12 +146,9 @@ void PlayerController::countComboDish() {
     engine::GameObject* display = manager ? manager->ComboTimerContainer.get() : nullptr;
     if (dishes == GameConstant::comboMaxMultiplier) {
         if (display) {
-            if (engine::GameObject* stars = display->find("StarParticles")) {
-                if (auto* particles = stars->getComponent<engine::ParticleSystem>()) {
-                    particles->play();
-                }
-            }
-            if (engine::Label* gold = labelAt(*display, RestaurantManager::kComboGold)) {
+            if (auto* stars = engine::require<engine::ParticleSystem>(*display, comboPlaque::stars))
+                stars->play();
+            if (auto* gold = engine::require<engine::Label>(*display, comboPlaque::gold)) {
                 gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
                 gold->gameObject().setActive(true);
             }
@@ -168,12 +157,11 @@ void PlayerController::countComboDish() {
     } else {
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
         if (display) {
-            if (engine::Image* ring = imageAt(*display, RestaurantManager::kComboTimerRing))
+            if (auto* ring = engine::require<engine::Image>(*display, comboPlaque::timerRing))
                 ring->setFillAmount(1.0f);
-            if (engine::Label* count = labelAt(*display, RestaurantManager::kComboCount)) {
+            if (auto* count = engine::require<engine::Label>(*display, comboPlaque::count))
                 count->text = std::to_string(dishes) + "X";
-            }
-            if (engine::Image* bar = imageAt(*display, RestaurantManager::kComboLoadingBar)) {
+            if (auto* bar = engine::require<engine::Image>(*display, comboPlaque::loadingBar)) {
                 bar->setFillAmount(bar->fillAmount() +
                                    1.0f / static_cast<float>(GameConstant::comboMaxMultiplier));
             }
@@ -193,10 +181,10 @@ void PlayerController::showComboBadge(int dishes) {
     }
     if (!badge) return;
     badge->setActive(true);
-    if (auto* animator = badge->getComponent<engine::Animator>()) {
+    if (auto* animator = engine::requireComponent<engine::Animator>(*badge)) {
         if (animator->hasState(kComboState)) animator->play(kComboState);
     }
-    engine::Label* label = labelAt(*badge, "Combo");
+    engine::Label* label = engine::require<engine::Label>(*badge, kComboLabel);
     if (!label) return;
     label->text = "X" + std::to_string(dishes) + " COMBO";
     if (const std::optional<engine::Color> colour = comboColour(dishes)) {
@@ -207,17 +195,17 @@ void PlayerController::showComboBadge(int dishes) {
 
 void PlayerController::eat(const char* sound, engine::GameObject& plate) {
     GlobalFunctions::playEffect(world(), sound);
-    if (auto* served = plate.getComponent<TappableDish>()) served->ResetDish();
+    if (auto* served = engine::requireComponent<TappableDish>(plate)) served->ResetDish();
 }
 
 void PlayerController::getSmallDishPoints(const ItemStage& matchingfoodStage, const Dish&,
                                           engine::GameObject& theDish) {
     engine::GameObject* banner = smallOrderBanner.get();
-    engine::GameObject* group = banner ? banner->find("Food1") : nullptr;
+    engine::GameObject* group = banner ? engine::require(*banner, orderGroupName(1)) : nullptr;
     if (!group || !group->activeSelf()) return;
     engine::GameObject* slot = nullptr;
     for (std::size_t i = 0; i < group->childCount() && !slot; ++i) {
-        const auto* wanted = group->child(i).getComponent<DishItemStage>();
+        const auto* wanted = engine::requireComponent<DishItemStage>(group->child(i));
         if (wanted && wanted->itemStage == matchingfoodStage) slot = &group->child(i);
     }
     if (!slot) return;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterRig.h"
 #include "game/kitchen/TappableDish.h"
 
 namespace game {
@@ -22,10 +24,12 @@ void setMirrored(engine::GameObject& object, bool mirrored) {
 
 void mainCharacter::awake() {
     instance = handleAs<mainCharacter>();
-    if (auto* skeleton = gameObject().getComponentInChildren<engine::SkeletonAnimation>(true)) {
+    if (auto* skeleton =
+            engine::require<engine::SkeletonAnimation>(gameObject(), characters::kChefName)) {
         skeletonAnimation = skeleton->handleAs<engine::SkeletonAnimation>();
     }
-    if (engine::GameObject* dishes = gameObject().find(kDishesName)) dishes_ = dishes->handle();
+    if (engine::GameObject* dishes = engine::require(gameObject(), kDishesName))
+        dishes_ = dishes->handle();
 }
 
 void mainCharacter::StopMoving() {
@@ -81,7 +85,8 @@ void mainCharacter::ServeCustomer() {
     for (const engine::Handle<engine::GameObject>& hand : Hands) {
         engine::GameObject* customer = currentCustomer.get();
         if (!customer || !holdsPlate(hand)) continue;
-        if (auto* dish = hand->getComponent<TappableDish>()) dish->initiateFeedCustomer(*customer);
+        if (auto* dish = engine::requireComponent<TappableDish>(*hand.get()))
+            dish->initiateFeedCustomer(*customer);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/customers/CoinsEffect.h"
+#include "game/customers/ComboPlaque.h"
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
 #include "game/level/GameTopBar.h"
@@ -178,11 +179,11 @@ void RestaurantManager::advanceCustomerLook() {
 void RestaurantManager::resetComboDisplay() {
     engine::GameObject* combo = ComboTimerContainer.get();
     if (!combo) return;
-    if (auto* label = engine::require<engine::Label>(*combo, kComboCount)) label->text = "0";
-    for (const char* bar : {kComboLoadingBar, kComboTimerRing}) {
+    if (auto* label = engine::require<engine::Label>(*combo, comboPlaque::count)) label->text = "0";
+    for (const char* bar : {comboPlaque::loadingBar, comboPlaque::timerRing}) {
         if (auto* image = engine::require<engine::Image>(*combo, bar)) image->setFillAmount(0.0f);
     }
-    const engine::GameObject* gold = engine::require(*combo, kComboGold);
+    const engine::GameObject* gold = engine::require(*combo, comboPlaque::gold);
     if (gold && gold->activeSelf()) {
         invoke(kHideComboGold, kComboGoldSeconds, [this] { hideComboGold(); });
     }
@@ -190,7 +191,7 @@ void RestaurantManager::resetComboDisplay() {
 
 void RestaurantManager::hideComboGold() {
     engine::GameObject* combo = ComboTimerContainer.get();
-    if (engine::GameObject* gold = combo ? engine::require(*combo, kComboGold) : nullptr) {
+    if (engine::GameObject* gold = combo ? engine::require(*combo, comboPlaque::gold) : nullptr) {
         gold->setActive(false);
     }
 }
@@ -202,7 +203,7 @@ void RestaurantManager::comboCounter() {
         const float dt = world().time().deltaTime();
         timer -= dt;
         if (engine::GameObject* combo = ComboTimerContainer.get()) {
-            if (auto* ring = engine::require<engine::Image>(*combo, kComboTimerRing)) {
+            if (auto* ring = engine::require<engine::Image>(*combo, comboPlaque::timerRing)) {
                 ring->setFillAmount(ring->fillAmount() - dt * kComboRingPerSecond);
             }
         }

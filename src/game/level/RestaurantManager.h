@@ -22,13 +22,7 @@ public:
     static constexpr int kOrderPlaces = 4;
     static constexpr float kRetrySeconds = 1.0f;   // a release attempt that found no room
     static constexpr float kBannerSeconds = 1.5f;  // pre-win / pre-lose banner before the popup
-    // Children of the combo plaque (ComboTimerContainer) that the combo timer runs down and
-    // resets.
-    static constexpr const char* kComboCount = "ComboCount";
-    static constexpr const char* kComboLoadingBar = "ComboLoadingBar";
-    static constexpr const char* kComboTimerRing = "timerFull";
-    static constexpr const char* kComboGold = "ComboGold";  // the bonus of a full combo
-    // The bonus stays up this long after its combo ends, to be read.
+    // A full combo's bonus ("+6") stays up this long after its combo ends, to be read.
     static constexpr float kComboGoldSeconds = 1.5f;
 
     // The controller of the running level.

@@ -6,7 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/CoinsEffect.h"
+#include "game/customers/ComboPlaque.h"
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
@@ -16,7 +18,6 @@
 #include "game/scenes/restaurant/RestaurantLook.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -70,28 +71,28 @@ void buildOrderPlaces(GameObject& canvas, RestaurantManager& manager, GameObject
 void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
     // Bottom left, beside the shelf, a little smaller than its art.
     GameObject& combo =
-        w::makeNode(canvas, "ComboTimerContainer", fromCanvas({150, 1004}), {320, 130});
+        w::makeNode(canvas, comboPlaque::container, fromCanvas({150, 1004}), {320, 130});
     combo.transform().setLocalScale(0.8f);
     w::makeImage(combo, "Panel", "Graphics/INGAME/combo_panel", {0, 0}, {320, 130});
-    engine::Image& ring = w::makeImage(combo, RestaurantManager::kComboTimerRing,
+    engine::Image& ring = w::makeImage(combo, comboPlaque::timerRing,
                                        "Graphics/INGAME/combo_timer_ring", {-95, 0}, {100, 100});
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = engine::FillOrigin::Top;
     ring.setFillAmount(0.0f);
-    w::makeLabel(combo, RestaurantManager::kComboCount, "0", 44, {-95, 0}, {90, 60});
+    w::makeLabel(combo, comboPlaque::count, "0", 44, {-95, 0}, {90, 60});
     w::makeLabel(combo, "Caption", "COMBO", 34, {50, -24}, {180, 44});
     w::makeImage(combo, "ComboLoadingBarFrame", "Graphics/INGAME/combo_bar_frame", {50, 24},
                  {180, 28});
-    engine::Image& bar = w::makeImage(combo, RestaurantManager::kComboLoadingBar,
+    engine::Image& bar = w::makeImage(combo, comboPlaque::loadingBar,
                                       "Graphics/INGAME/combo_bar_fill", {50, 24}, {180, 28});
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillOrigin = engine::FillOrigin::Left;
     bar.setFillAmount(0.0f);
 
     makeSparkleBurst(
-        w::makeNode(combo, "StarParticles", {0, 0}).addComponent<engine::ParticleSystem>(), 24,
+        w::makeNode(combo, comboPlaque::stars, {0, 0}).addComponent<engine::ParticleSystem>(), 24,
         1.6f, false);
-    w::makeLabel(combo, RestaurantManager::kComboGold, "+6", 52, {60, -90}, {160, 64})
+    w::makeLabel(combo, comboPlaque::gold, "+6", 52, {60, -90}, {160, 64})
         .gameObject()
         .setActive(false);
     manager.ComboTimerContainer = combo.handle();
@@ -115,7 +116,7 @@ void buildRestaurant(engine::World& world, int number) {
     w::makeImage(canvas, "Background", look.artFolder + "Background", {0, 0}, {1920, 1080})
         .raycastTarget = false;
     restaurant::buildDecor(canvas, number);
-    GameObject& customers = w::makeNode(canvas, "Customers", {0, 0});
+    GameObject& customers = w::makeNode(canvas, levelNames::customers, {0, 0});
     manager.CustomerParent = customers.handle();
     buildSpawnPoints(customers, manager);
     w::makeImage(canvas, "Counter", look.artFolder + "Counter", fromCanvas({960, 524}), {1920, 152})

@@ -10,4 +10,16 @@ namespace game {
 // own art, decor and customer looks.
 void registerRestaurantScenes(engine::World& world);
 
+// Parts of a level scene found by name, by the bot that plays through taps among others.
+namespace levelNames {
+
+// Under the canvas.
+inline constexpr const char* customers = "Customers";
+inline constexpr const char* kitchen = "Kitchen";
+// The mission popup's button, and the extra-time offer's decline in its message window.
+inline constexpr const char* playButton = "btn-play";
+inline constexpr const char* popupWindow = "Window";
+inline constexpr const char* declineExtraTime = "LoseAndHide";
+
+}  // namespace levelNames
 }  // namespace game

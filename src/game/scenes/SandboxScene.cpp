@@ -7,17 +7,18 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/World.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TapArea.h"
 #include "game/characters/CharacterRig.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/sandbox/SandboxController.h"
 #include "game/scenes/sandbox/SandboxDemos.h"
 #include "game/ui/WidgetFactory.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {
@@ -228,9 +229,11 @@ void buildFooter(GameObject& canvas) {
 // Tapping a character plays its next named animation on `track`.
 void cycleOnTap(GameObject& character, Vec2 areaCentre, Vec2 areaSize, std::vector<std::string> names,
                 std::size_t track, Controller controller) {
+    auto* motion = engine::requireComponent<engine::SkeletonAnimation>(character);
+    if (!motion) return;
     GameObject& area = w::makeNode(character, "TapArea", areaCentre, areaSize);
     area.addComponent<engine::TapArea>();
-    auto skeleton = character.getComponent<engine::SkeletonAnimation>()->handleAs<engine::SkeletonAnimation>();
+    auto skeleton = motion->handleAs<engine::SkeletonAnimation>();
     auto next = std::make_shared<std::size_t>(0);
     const std::string who = character.name();
     area.addComponent<engine::Button>().addListener([skeleton, names, track, next, controller, who] {
@@ -246,15 +249,17 @@ void buildCharacters(GameObject& canvas, sandbox::SandboxController& controller)
     const Controller c = controller.handleAs<sandbox::SandboxController>();
     GameObject& stage = w::makeNode(canvas, "Stage", {0, 530});
     GameObject& chef = characters::buildChef(stage, {-190, 0}, 0.5f);
-    auto* chefMotion = chef.getComponent<engine::SkeletonAnimation>();
-    chefMotion->setAnimation(0, "walking", true);
-    chefMotion->setAnimation(1, "BothHands", true);
+    if (auto* chefMotion = engine::requireComponent<engine::SkeletonAnimation>(chef)) {
+        chefMotion->setAnimation(0, "walking", true);
+        chefMotion->setAnimation(1, "BothHands", true);
+    }
     cycleOnTap(chef, {0, -95}, {100, 190}, {"BothHands", "OneHand", "OneHandRight"}, 1, c);
     const char* firstMotion[] = {"walking", "idle", "angry", "idle"};
     for (int look = 1; look <= characters::kCustomerLooks; ++look) {
         GameObject& customer =
             characters::buildCustomer(stage, look, {-40.0f + 110.0f * static_cast<float>(look - 1), 0}, 0.5f);
-        customer.getComponent<engine::SkeletonAnimation>()->setAnimation(0, firstMotion[look - 1], true);
+        if (auto* motion = engine::requireComponent<engine::SkeletonAnimation>(customer))
+            motion->setAnimation(0, firstMotion[look - 1], true);
         cycleOnTap(customer, {0, -85}, {95, 170}, {"walking", "idle", "angry"}, 0, c);
     }
 }

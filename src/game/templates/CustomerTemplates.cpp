@@ -45,10 +45,11 @@ const std::array<Layout, 3> kLayouts{{
 
 // A group of slots, hidden until an order of its size is drawn.
 void addGroup(GameObject& bubble, int dishes, const Layout& layout) {
-    GameObject& group = w::makeNode(bubble, "Food" + std::to_string(dishes), {0, 0});
+    GameObject& group = w::makeNode(bubble, PlayerController::orderGroupName(dishes), {0, 0});
     for (std::size_t i = 0; i < layout.slots.size(); ++i) {
-        engine::Image& slot = w::makeImage(group, "Dish" + std::to_string(i + 1),
-                                           "Images/done_order", layout.slots[i], layout.size);
+        engine::Image& slot =
+            w::makeImage(group, PlayerController::orderSlotName(static_cast<int>(i) + 1),
+                         PlayerController::kDoneOrderImage, layout.slots[i], layout.size);
         slot.preserveAspect = true;
         slot.raycastTarget = false;
         slot.gameObject().addComponent<DishItemStage>();
@@ -94,21 +95,24 @@ GameObject& buildSmallBubble(GameObject& root) {
 
 GameObject& buildReaction(GameObject& root) {
     GameObject& expressions = w::makeNode(root, "Expressions", {0, -318}, {200, 120});
-    w::makeImage(expressions, "Reaction", "Graphics/CharacterExpressions/good", {0, 0}, {150, 95})
+    w::makeImage(expressions, PlayerController::kReaction, "Graphics/CharacterExpressions/good",
+                 {0, 0}, {150, 95})
         .raycastTarget = false;
-    GameObject& bonus = w::makeNode(expressions, "GoldBonus", {70, -46});
-    w::makeLabel(bonus, "Coins", "+1", 40, {0, 0}, {110, 50}).setColor(Color::hex(0xFFC928));
+    GameObject& bonus = w::makeNode(expressions, PlayerController::kTip, {70, -46});
+    w::makeLabel(bonus, PlayerController::kTipCoins, "+1", 40, {0, 0}, {110, 50})
+        .setColor(Color::hex(0xFFC928));
     expressions.setActive(false);
     return expressions;
 }
 
 GameObject& buildComboBadge(GameObject& root) {
     GameObject& combo = w::makeNode(root, "Combo", {0, -150}, {220, 60});
-    engine::Label& label = w::makeLabel(combo, "Combo", "X3 COMBO", 40, {0, 0}, {220, 60});
+    engine::Label& label =
+        w::makeLabel(combo, PlayerController::kComboLabel, "X3 COMBO", 40, {0, 0}, {220, 60});
     label.outlineColor = Color{0.0f, 0.0f, 51.0f / 255.0f, 1.0f};
     auto& animator = combo.addComponent<engine::Animator>();
     animator.addState(
-        "combo",
+        PlayerController::kComboState,
         AnimationClip{{{"",
                         AnimatedProperty::Scale,
                         {{0, 0.4f}, {0.18f, 1.25f, Ease::OutQuad}, {0.4f, 1.0f, Ease::OutBack}}}},
@@ -143,7 +147,7 @@ void buildCustomerLook(GameObject& root, int look) {
     controller.Expressions = buildReaction(root).handle();
     controller.Combo = buildComboBadge(root).handle();
     // A tap on the body sends the chef to serve this customer.
-    GameObject& tapArea = w::makeNode(root, "Body", {0, -130}, {150, 260});
+    GameObject& tapArea = w::makeNode(root, PlayerController::kTapArea, {0, -130}, {150, 260});
     tapArea.addComponent<engine::TapArea>();
     tapArea.addComponent<engine::Button>().addListener(
         [customer = controller.handleAs<PlayerController>()] {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/meta/MissionPopup.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/scenes/RestaurantScene.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -127,7 +128,7 @@ void buildMissionPopup(GameObject& popup) {
         controller.*kCards[i].field = buildCard(popup, kCards[i], x, self).handle();
     }
 
-    w::makeButton(popup, "btn-play", "UI/button_green", "Play", {0, 320}, [self] {
+    w::makeButton(popup, levelNames::playButton, "UI/button_green", "Play", {0, 320}, [self] {
         if (MissionPopup* p = self.get()) p->hideMissionPopup();
     });
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Tintable.h"
@@ -109,10 +112,15 @@ TEST_F(AnimatorTest, AnEndedStateMovesOnToItsNextState) {
 }
 
 struct ClockCase {
+    const char* name;
     bool unscaled;
     float speed;
     float expectedX;  // after 0.3 s of frames with the game paused
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) {
+    *out << (c.unscaled ? "unscaled" : "scaled") << " time at speed " << c.speed;
+}
 
 class AnimatorClockTest : public AnimatorTest, public testing::WithParamInterface<ClockCase> {};
 
@@ -127,9 +135,11 @@ TEST_P(AnimatorClockTest, PausedGameStopsOnlyScaledStates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, AnimatorClockTest,
-                         testing::Values(ClockCase{true, 1.0f, 3.0f}, ClockCase{true, 2.0f, 6.0f},
-                                         ClockCase{false, 1.0f, 0.0f},
-                                         ClockCase{true, -1.0f, 0.0f}));
+                         testing::Values(ClockCase{"Unscaled", true, 1.0f, 3.0f},
+                                         ClockCase{"UnscaledTwiceAsFast", true, 2.0f, 6.0f},
+                                         ClockCase{"Scaled", false, 1.0f, 0.0f},
+                                         ClockCase{"UnscaledBackwards", true, -1.0f, 0.0f}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(AnimatorTest, UnknownStateOrTargetIsLoggedOnceAndChangesNothing) {
     animator.addState("Slide", slideRight(true));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -134,6 +136,14 @@ struct TimeCase {
     std::size_t expectedAfterPausedSecond;
 };
 
+const char* clockOf(const TimeCase& c) {
+    return c.unscaled ? "Unscaled" : "Scaled";
+}
+
+void PrintTo(const TimeCase& c, std::ostream* out) {
+    *out << clockOf(c) << " time";
+}
+
 class ParticleTimeTest : public ParticleTest, public testing::WithParamInterface<TimeCase> {};
 
 TEST_P(ParticleTimeTest, UnscaledTimeGoesOnWhileTheGameIsPaused) {
@@ -145,7 +155,8 @@ TEST_P(ParticleTimeTest, UnscaledTimeGoesOnWhileTheGameIsPaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, ParticleTimeTest,
-                         testing::Values(TimeCase{true, 8u}, TimeCase{false, 0u}));
+                         testing::Values(TimeCase{true, 8u}, TimeCase{false, 0u}),
+                         [](const auto& tested) { return std::string(clockOf(tested.param)); });
 
 TEST_F(ParticleTest, SizeAndColourFollowTheirCurvesToTheEndOfLife) {
     auto& s = particles.settings;

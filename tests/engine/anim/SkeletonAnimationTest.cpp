@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "support/Lookups.h"
 
 using engine::GameObject;
 using engine::MotionChannel;
@@ -19,6 +21,7 @@ using engine::PartProperty;
 using engine::RigAnimation;
 using engine::SkeletonAnimation;
 using engine::Transform;
+using testing_support::mustFind;
 namespace humanoid = engine::humanoid;
 
 namespace {
@@ -54,7 +57,7 @@ struct SkeletonTest : testing::Test {
         }
         return s;
     }
-    Transform& part(const char* path) const { return rig.find(path)->transform(); }
+    Transform& part(const char* path) const { return mustFind(rig, path).transform(); }
     float armLeft() const { return part(humanoid::kArmLeft).localRotation(); }
 };
 
@@ -64,6 +67,17 @@ struct MotionCase {
     std::function<float(const Transform&)> read;
     float atLeast;  // how far the value must travel within three seconds
 };
+
+void PrintTo(const MotionCase& c, std::ostream* out) {
+    *out << c.animation << " on " << c.part;
+}
+
+// "walkingLegLeft", "idleFaceEyeLeft": the animation and the part it moves.
+std::string caseName(const testing::TestParamInfo<MotionCase>& tested) {
+    std::string name = std::string(tested.param.animation) + tested.param.part;
+    std::erase(name, '/');
+    return name;
+}
 
 class SkeletonMotionTest : public SkeletonTest, public testing::WithParamInterface<MotionCase> {};
 
@@ -103,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MotionCase{"idle", humanoid::kBody, height, 0.03f},
                     MotionCase{"idle", humanoid::kEyeLeft, height, 0.5f},  // a blink
                     MotionCase{"angry", humanoid::kBody, x, 0.04f},
-                    MotionCase{"angry", humanoid::kHead, rotation, 6.0f}));
+                    MotionCase{"angry", humanoid::kHead, rotation, 6.0f}),
+    caseName);
 
 TEST_F(SkeletonTest, ReportsTheCurrentAnimationAndIgnoresUnknownOnes) {
     EXPECT_EQ(skeleton.currentAnimationName(), "");
@@ -141,7 +156,7 @@ TEST_F(SkeletonTest, ReplayingTheCurrentAnimationKeepsItRunning) {
     for (int frame = 0; frame < 5; ++frame) {
         run.frames(1);
         EXPECT_EQ(part(humanoid::kLegLeft).localRotation(),
-                  twin.find(humanoid::kLegLeft)->transform().localRotation());
+                  mustFind(twin, humanoid::kLegLeft).transform().localRotation());
     }
 }
 
@@ -210,7 +225,7 @@ TEST_F(SkeletonTest, OneShotHoldsItsLastPoseAndTimeScaleZeroFreezes) {
 }
 
 TEST_F(SkeletonTest, AMissingPartIsLoggedOnceAndTheOthersStillMove) {
-    world.destroy(*rig.find("Face"));
+    world.destroy(mustFind(rig, "Face"));
     run.frames(1);
     skeleton.setAnimation(0, "idle", true);
     skeleton.setAnimation(0, "walking", true);

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClipData.h"
@@ -49,6 +50,22 @@ float largestStep(std::span<const float> samples) {
     }
     return result;
 }
+
+// Parameterised cases are tables of structs with a `name`, which names and prints them.
+template <typename Case>
+requires requires(const Case& c) {
+    std::string_view(c.name);
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
+        return tested.param.name;
+    }
+};
 
 std::vector<float> sineWave(float frequency, float seconds) {
     std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
@@ -101,10 +118,6 @@ struct EnvelopeCase {
     float peakLevel;
 };
 
-void PrintTo(const EnvelopeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class EnvelopeShapeTest : public ::testing::TestWithParam<EnvelopeCase> {};
 
 TEST_P(EnvelopeShapeTest, RisesToItsPeakAndLandsOnSilenceWithoutAJump) {
@@ -132,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0.01f, 1.0f},
         EnvelopeCase{"gateInsideAttack", Envelope::adsr(0.2f, 0.1f, 0.5f, 0.1f).withGate(0.05f),
                      0.15f, 0.05f, 0.25f}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST(EnvelopeTest, HoldsSustainWhileTheGateIsOpenAndReleasesFromThere) {
     const Envelope envelope = Envelope::adsr(0.01f, 0.1f, 0.4f, 0.2f).withGate(1.0f);
@@ -148,10 +161,15 @@ TEST(EnvelopeTest, ReleaseBeforeTheAttackEndsStartsFromTheLevelReached) {
     EXPECT_LT(envelope.level(0.08f), 0.25f);
 }
 
-class OscillatorTest : public ::testing::TestWithParam<Waveform> {};
+struct WaveformCase {
+    const char* name;
+    Waveform waveform;
+};
+
+class OscillatorTest : public ::testing::TestWithParam<WaveformCase> {};
 
 TEST_P(OscillatorTest, PlaysThePitchAskedForWithinRange) {
-    Oscillator oscillator(GetParam(), kRate);
+    Oscillator oscillator(GetParam().waveform, kRate);
     std::vector<float> wave(static_cast<std::size_t>(kRate));
     for (float& s : wave) s = oscillator.next(440.0f);
     int upwardCrossings = 0;
@@ -166,19 +184,23 @@ TEST_P(OscillatorTest, PlaysThePitchAskedForWithinRange) {
 }
 
 TEST_P(OscillatorTest, GlidingPitchKeepsThePhaseContinuous) {
-    Oscillator oscillator(GetParam(), kRate);
+    const Waveform waveform = GetParam().waveform;
+    Oscillator oscillator(waveform, kRate);
     std::vector<float> wave;
     for (int i = 0; i < 4410; ++i) wave.push_back(oscillator.next(i < 2205 ? 200.0f : 300.0f));
     // Sine and triangle have no edges at all; the band-limited edges of square and saw stay
     // below the jump a naive waveform would make.
     const float allowed =
-        GetParam() == Waveform::Sine || GetParam() == Waveform::Triangle ? 0.06f : 1.9f;
+        waveform == Waveform::Sine || waveform == Waveform::Triangle ? 0.06f : 1.9f;
     EXPECT_LT(largestStep(wave), allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waveforms, OscillatorTest,
-                         ::testing::Values(Waveform::Sine, Waveform::Square, Waveform::Triangle,
-                                           Waveform::Saw));
+                         ::testing::Values(WaveformCase{"Sine", Waveform::Sine},
+                                           WaveformCase{"Square", Waveform::Square},
+                                           WaveformCase{"Triangle", Waveform::Triangle},
+                                           WaveformCase{"Saw", Waveform::Saw}),
+                         CaseName());
 
 TEST(NoiseTest, SameSeedSameNoiseOtherSeedOtherNoise) {
     Noise first(42);
@@ -211,10 +233,6 @@ struct FilterCase {
     bool passes;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class BiquadTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(BiquadTest, PassesItsBandAndCutsTheRest) {
@@ -239,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"highPassCutsLow", FilterShape::HighPass, 1000.0f, 100.0f, false},
         FilterCase{"bandPassKeepsCentre", FilterShape::BandPass, 1000.0f, 1000.0f, true},
         FilterCase{"bandPassCutsFarBelow", FilterShape::BandPass, 1000.0f, 50.0f, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 TEST(BiquadTest, SweepingTheCutoffWhileSoundRunsThroughDoesNotClick) {
     std::vector<float> wave = sineWave(300.0f, 0.2f);
@@ -372,10 +390,15 @@ TEST(NoiseBurstTest, SeedDecidesTheHissAndTheEnvelopeItsLength) {
     EXPECT_NE(sound, burst.render());
 }
 
-class InstrumentTest : public ::testing::TestWithParam<Instrument> {};
+struct InstrumentCase {
+    const char* name;
+    Instrument instrument;
+};
+
+class InstrumentTest : public ::testing::TestWithParam<InstrumentCase> {};
 
 TEST_P(InstrumentTest, NoteIsAudibleBoundedAndClickFreeAtBothEnds) {
-    const std::vector<float> note = renderInstrument(GetParam(), 220.0f, 0.5f);
+    const std::vector<float> note = renderInstrument(GetParam().instrument, 220.0f, 0.5f);
     ASSERT_FALSE(note.empty());
     EXPECT_TRUE(std::all_of(note.begin(), note.end(), [](float s) { return std::isfinite(s); }));
     EXPECT_GT(peak(note), 0.1f);
@@ -386,9 +409,10 @@ TEST_P(InstrumentTest, NoteIsAudibleBoundedAndClickFreeAtBothEnds) {
 }
 
 TEST_P(InstrumentTest, OnlyHeldVoicesFollowTheWrittenLength) {
-    const std::vector<float> shortNote = renderInstrument(GetParam(), 220.0f, 0.2f);
-    const std::vector<float> longNote = renderInstrument(GetParam(), 220.0f, 1.0f);
-    if (isHeld(GetParam())) {
+    const Instrument instrument = GetParam().instrument;
+    const std::vector<float> shortNote = renderInstrument(instrument, 220.0f, 0.2f);
+    const std::vector<float> longNote = renderInstrument(instrument, 220.0f, 1.0f);
+    if (isHeld(instrument)) {
         EXPECT_GT(longNote.size(), shortNote.size() + static_cast<std::size_t>(0.7f * kRate));
     } else {
         EXPECT_EQ(longNote, shortNote);
@@ -396,11 +420,18 @@ TEST_P(InstrumentTest, OnlyHeldVoicesFollowTheWrittenLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Band, InstrumentTest,
-                         ::testing::Values(Instrument::Bass, Instrument::Pad, Instrument::Lead,
-                                           Instrument::Pluck, Instrument::Bell, Instrument::Kick,
-                                           Instrument::Snare, Instrument::Clap,
-                                           Instrument::ClosedHat, Instrument::OpenHat,
-                                           Instrument::Shaker));
+                         ::testing::Values(InstrumentCase{"Bass", Instrument::Bass},
+                                           InstrumentCase{"Pad", Instrument::Pad},
+                                           InstrumentCase{"Lead", Instrument::Lead},
+                                           InstrumentCase{"Pluck", Instrument::Pluck},
+                                           InstrumentCase{"Bell", Instrument::Bell},
+                                           InstrumentCase{"Kick", Instrument::Kick},
+                                           InstrumentCase{"Snare", Instrument::Snare},
+                                           InstrumentCase{"Clap", Instrument::Clap},
+                                           InstrumentCase{"ClosedHat", Instrument::ClosedHat},
+                                           InstrumentCase{"OpenHat", Instrument::OpenHat},
+                                           InstrumentCase{"Shaker", Instrument::Shaker}),
+                         CaseName());
 
 TEST(StepPatternTest, ReadsAccentsHitsGhostsAndRests) {
     const std::vector<Note> notes = stepPattern("X.x-o", 0.25f, 8.0f, 36);
@@ -418,6 +449,7 @@ TEST(StepPatternTest, ReadsAccentsHitsGhostsAndRests) {
 }
 
 struct FormCase {
+    const char* name;
     float bpm;
     int beatsPerBar;
     int bars;
@@ -437,10 +469,11 @@ TEST_P(SequencerFormTest, LoopIsExactlyTheFormLong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SequencerFormTest,
-                         ::testing::Values(FormCase{100.0f, 4, 16, 1693440},
-                                           FormCase{125.0f, 4, 16, 1354752},
-                                           FormCase{120.0f, 3, 2, 132300},
-                                           FormCase{90.0f, 4, 1, 117600}));
+                         ::testing::Values(FormCase{"SixteenBarsAt100", 100.0f, 4, 16, 1693440},
+                                           FormCase{"SixteenBarsAt125", 125.0f, 4, 16, 1354752},
+                                           FormCase{"TwoBarsOfThreeAt120", 120.0f, 3, 2, 132300},
+                                           FormCase{"OneBarAt90", 90.0f, 4, 1, 117600}),
+                         CaseName());
 
 TEST(SequencerTest, NotesRingingPastTheEndComeBackAtTheStartSoTheSeamIsSmooth) {
     Sequencer song(120.0f, 4, 1);

@@ -3,12 +3,15 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "support/Lookups.h"
 #include "support/Recorder.h"
 
 using engine::GameObject;
 using engine::HeadlessRunner;
 using engine::World;
 using testing::ElementsAre;
+using testing_support::mustFind;
+using testing_support::mustGet;
 using testing_support::Recorder;
 
 namespace {
@@ -85,8 +88,8 @@ TEST_F(LifecycleTest, TemplateCopyWakesAfterItsBuilderSetFields) {
 
     EXPECT_EQ(copy.name(), "Thing");
     EXPECT_EQ(copy.parent(), &canvas);
-    EXPECT_EQ(copy.getComponent<Configured>()->seenAtAwake, 7);
-    EXPECT_EQ(copy.find("Inner")->transform().position(), engine::Vec2(12, 3))
+    EXPECT_EQ(mustGet<Configured>(copy).seenAtAwake, 7);
+    EXPECT_EQ(mustFind(copy, "Inner").transform().position(), engine::Vec2(12, 3))
         << "the copy keeps its local placement under the new parent";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/Lookups.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST_F(HandleDeathTest, ArrowOnADeadHandleStopsNamingTheType) {
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     engine::Handle<engine::Image> handle =
-        engine::require<engine::Image>(canvas, "TopBar/Coins")->handleAs<engine::Image>();
-    world.destroy(*world.find("Canvas/TopBar/Coins"));
+        testing_support::mustGet<engine::Image>(canvas, "TopBar/Coins").handleAs<engine::Image>();
+    world.destroy(testing_support::mustFind(world, "Canvas/TopBar/Coins"));
     world.step(0.016f);
     EXPECT_DEATH(handle->setFillAmount(0.5f), "Handle<engine::Image>.*check get\\(\\) first");
 #endif

@@ -4,8 +4,11 @@
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "support/Lookups.h"
 
 using engine::GameObject;
+using testing_support::mustFind;
+using testing_support::mustGet;
 
 namespace {
 
@@ -27,7 +30,7 @@ TEST(Reentrancy, ARootMovingToThePersistentSceneInAwakeLetsTheNextRootWake) {
     world.scenes().loadScene("S");
     world.step(0.02f);
     EXPECT_TRUE(second->woke);
-    EXPECT_EQ(&world.find("Global")->scene(), &world.persistentScene());
+    EXPECT_EQ(&mustFind(world, "Global").scene(), &world.persistentScene());
 }
 
 TEST(Reentrancy, AChildReorderingItselfInAwakeLetsItsSiblingsWake) {
@@ -108,7 +111,7 @@ TEST(Reentrancy, DestroyChainsFromOnDestroySettleWithinOneFlush) {
     for (int i = 0; i < 6; ++i) {
         GameObject& o = world.createObject("link" + std::to_string(i));
         o.addComponent<Chain>();
-        if (previous) previous->getComponent<Chain>()->next = o.handle();
+        if (previous) mustGet<Chain>(*previous).next = o.handle();
         links.push_back(o.handle());
         previous = &o;
     }

@@ -8,10 +8,13 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "support/Lookups.h"
 
 using engine::GameObject;
 using engine::PointerEvent;
 using engine::Vec2;
+using testing_support::mustFind;
+using testing_support::mustGet;
 
 namespace {
 
@@ -50,11 +53,11 @@ TEST_F(WidgetTest, ButtonShowsThePressAndClicksOnRelease) {
     press(centre);
     EXPECT_TRUE(button.isPressed());
     EXPECT_LT(o.transform().localScale().x, 1.0f);
-    EXPECT_LT(o.getComponent<engine::Graphic>()->color().r, 1.0f);
+    EXPECT_LT(mustGet<engine::Graphic>(o).color().r, 1.0f);
     release(centre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(o.transform().localScale(), Vec2(1, 1));
-    EXPECT_EQ(o.getComponent<engine::Graphic>()->color(), engine::Color::white());
+    EXPECT_EQ(mustGet<engine::Graphic>(o).color(), engine::Color::white());
 
     button.interactable = false;
     run.tap("Play");
@@ -130,7 +133,7 @@ TEST_F(ScrollFixture, MaskedItemTakesNoTapsUntilScrolledIntoView) {
 
 TEST_F(ScrollFixture, DragScrollsClampsAndIsNoTap) {
     scroll->setNormalizedPosition({0, 0});  // the row is in view
-    const Vec2 start = engine::canvasCentreOf(*world.find("List/Content/Row"));
+    const Vec2 start = engine::canvasCentreOf(mustFind(world, "List/Content/Row"));
     press(start);
     moveTo(start + Vec2{0, -30});
     moveTo(start + Vec2{0, -108});

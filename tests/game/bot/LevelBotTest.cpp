@@ -24,6 +24,9 @@ namespace {
 using game::GameSetting;
 using game::itemChain;
 using game::ItemSource;
+using game::PlayerController;
+using testing_support::mustFind;
+using testing_support::mustGet;
 using Chain = std::vector<std::string>;
 
 TEST(ItemChain, SplitsAComboNameIntoItsItemsInTheOrderTheyGoOn) {
@@ -103,14 +106,14 @@ protected:
         customer.dishesNbr = static_cast<int>(dishes.size());
         engine::GameObject& bubble = *customer._OrderBanner.get();
         for (int size = 1; size <= 3; ++size) {
-            engine::GameObject& group = *bubble.find("Food" + std::to_string(size));
+            engine::GameObject& group = mustFind(bubble, PlayerController::orderGroupName(size));
             group.setActive(size == customer.dishesNbr);
             for (int slot = 1; slot <= size && size == customer.dishesNbr; ++slot) {
-                engine::GameObject& place = *group.find("Dish" + std::to_string(slot));
+                engine::GameObject& place = mustFind(group, PlayerController::orderSlotName(slot));
                 const game::ItemStage& stage =
                     customer.randomFoodStage[static_cast<std::size_t>(slot - 1)];
-                place.getComponent<engine::Image>()->setSprite(stage.stageImage);
-                place.getComponent<game::DishItemStage>()->itemStage = stage;
+                mustGet<engine::Image>(place).setSprite(stage.stageImage);
+                mustGet<game::DishItemStage>(place).itemStage = stage;
                 place.setActive(true);
             }
         }
@@ -149,10 +152,10 @@ protected:
         std::vector<Chain> chains;
         for (const auto& hand : game::mainCharacter::instance->Hands) {
             if (!hand->activeSelf()) continue;
-            const auto* dish = hand->getComponent<game::TappableDish>();
-            const engine::GameObject* over = dish->DishOver.get();
-            const auto* held = over ? over->getComponent<game::TappableDish>() : dish;
-            chains.push_back(itemChain(held->foodStage.comboName, GameSetting::currentRestaurant));
+            const auto& dish = mustGet<game::TappableDish>(*hand.get());
+            const engine::GameObject* over = dish.DishOver.get();
+            const auto& held = over ? mustGet<game::TappableDish>(*over) : dish;
+            chains.push_back(itemChain(held.foodStage.comboName, GameSetting::currentRestaurant));
         }
         return chains;
     }

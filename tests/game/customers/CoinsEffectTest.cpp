@@ -18,19 +18,15 @@ protected:
 
     // A paid order's pile on place 3, as a customer leaves it.
     game::CoinsEffect& showPile(int coins, int tip) {
-        object("Canvas/OrderPlaces/OrderPlace3").getComponent<game::OrderPlace>()->customerInPlace =
-            true;
-        engine::GameObject& pile = object("Canvas/OrderPlaces/OrderPlace3/Coins");
-        auto& effect = *pile.getComponent<game::CoinsEffect>();
+        component<game::OrderPlace>("Canvas/OrderPlaces/OrderPlace3").customerInPlace = true;
+        auto& effect = component<game::CoinsEffect>("Canvas/OrderPlaces/OrderPlace3/Coins");
         effect.coinValue = coins;
         effect.bonusValue = tip;
-        pile.setActive(true);
+        effect.gameObject().setActive(true);
         return effect;
     }
     bool placeTaken() {
-        return object("Canvas/OrderPlaces/OrderPlace3")
-            .getComponent<game::OrderPlace>()
-            ->customerInPlace;
+        return component<game::OrderPlace>("Canvas/OrderPlaces/OrderPlace3").customerInPlace;
     }
 };
 

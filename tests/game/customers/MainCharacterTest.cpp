@@ -7,6 +7,7 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/mainCharacter.h"
+#include "support/Lookups.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST_F(MainCharacterTest, IsBuiltUnderItsContainerWithHiddenHandsInDishes) {
     ASSERT_NE(chef.skeletonAnimation.get(), nullptr);
     EXPECT_EQ(&hand(0), found->find("Dishes/LeftHand"));
     EXPECT_EQ(&hand(1), found->find("Dishes/RightHand"));
+    EXPECT_EQ(canvas.find(game::chefDishesPath()), hand(0).parent());
     EXPECT_FALSE(hand(0).activeSelf());
     EXPECT_FALSE(hand(1).activeSelf());
 }
@@ -175,7 +177,7 @@ TEST_F(MainCharacterTest, WalksWithTheHandsPoseAndSettlesOnArrival) {
 
 TEST_F(MainCharacterTest, FacesTheWayItWalks) {
     GameObject& rig = skeleton().gameObject();
-    GameObject& dishes = *chef.gameObject().find("Dishes");
+    GameObject& dishes = testing_support::mustFind(chef.gameObject(), mainCharacter::kDishesName);
     GameObject& left = spot("Left", {-2, 0});
     GameObject& below = spot("Below", {-2, -2});
     GameObject& right = spot("Right", {1, 0});

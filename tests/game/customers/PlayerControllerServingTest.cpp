@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSetting.h"
+#include "game/customers/ComboPlaque.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/PlayerController.h"
 #include "game/customers/mainCharacter.h"
@@ -23,14 +25,17 @@ using engine::GameObject;
 using game::Dish;
 using game::GameSetting;
 using game::ItemStage;
+using game::PlayerController;
 using game::TappableDish;
+using testing_support::mustFind;
+using testing_support::mustGet;
 namespace w = game::widgets;
 
 // The diner's counter behind the chef, the real combo plaque, and a customer of our own at
 // the second order place with its order bubble, small-order bubble and combo badge.
 class PlayerControllerServingTest : public testing_support::DinerCounterTest {
 protected:
-    game::PlayerController* customer = nullptr;
+    PlayerController* customer = nullptr;
 
     void SetUp() override {
         DinerCounterTest::SetUp();
@@ -43,17 +48,17 @@ protected:
     void buildCustomer() {
         GameObject& place = object("Canvas/OrderPlaces/OrderPlace2");
         GameObject& body = world.createObject("TestCustomer", &object("Canvas/Customers"));
-        body.setTag(game::PlayerController::kTag);
+        body.setTag(PlayerController::kTag);
         body.transform().setPosition(place.transform().position());
-        auto& controller = body.addComponent<game::PlayerController>();
-        controller.invisiblePosition = place.find("ServingSpot")->handle();
+        auto& controller = body.addComponent<PlayerController>();
+        controller.invisiblePosition = mustFind(place, "ServingSpot").handle();
 
         GameObject& bubble = w::makeNode(body, "OrderBanner", {0, -300}, {300, 160});
         bubble.addComponent<game::CountTimeOrder>()._TimeWait = 20.0f;
         for (int size = 1; size <= 3; ++size) {
-            GameObject& group = w::makeNode(bubble, "Food" + std::to_string(size), {0, 0});
+            GameObject& group = w::makeNode(bubble, PlayerController::orderGroupName(size), {0, 0});
             for (int slot = 1; slot <= size; ++slot) {
-                w::makeImage(group, "Dish" + std::to_string(slot), food("BurgerBun"),
+                w::makeImage(group, PlayerController::orderSlotName(slot), food("BurgerBun"),
                              {90.0f * slot - 180, 0}, {80, 56})
                     .gameObject()
                     .addComponent<game::DishItemStage>();
@@ -64,7 +69,8 @@ protected:
 
         GameObject& small = w::makeNode(body, "SmallOrderBanner", {150, -200}, {120, 100});
         small.addComponent<game::CountTimeOrder>()._TimeWait = 7.0f;
-        w::makeImage(w::makeNode(small, "Food1", {0, 0}), "Dish1", food("Cookie"), {0, 0}, {80, 56})
+        w::makeImage(w::makeNode(small, PlayerController::orderGroupName(1), {0, 0}),
+                     PlayerController::orderSlotName(1), food("Cookie"), {0, 0}, {80, 56})
             .gameObject()
             .addComponent<game::DishItemStage>();
         small.setActive(false);
@@ -73,8 +79,8 @@ protected:
         GameObject& badge = w::makeNode(body, "Combo", {0, -420}, {260, 70});
         engine::AnimationClip pop;
         pop.tracks.push_back({"", engine::AnimatedProperty::Scale, {{0.0f, 0.5f}, {0.3f, 1.0f}}});
-        badge.addComponent<engine::Animator>().addState("combo", pop);
-        w::makeLabel(badge, "Combo", "", 40, {0, 0}, {260, 70});
+        badge.addComponent<engine::Animator>().addState(PlayerController::kComboState, pop);
+        w::makeLabel(badge, PlayerController::kComboLabel, "", 40, {0, 0}, {260, 70});
         badge.setActive(false);
         controller.Combo = badge.handle();
         customer = &controller;
@@ -84,15 +90,15 @@ protected:
     void order(std::string_view dishName, const std::vector<ItemStage>& stages) {
         GameObject& bubble = *customer->_OrderBanner.get();
         for (int size = 1; size <= 3; ++size) {
-            bubble.find("Food" + std::to_string(size))
-                ->setActive(size == static_cast<int>(stages.size()));
+            mustFind(bubble, PlayerController::orderGroupName(size))
+                .setActive(size == static_cast<int>(stages.size()));
         }
         customer->randomDish.clear();
         customer->randomFoodStage.clear();
         for (std::size_t i = 0; i < stages.size(); ++i) {
             GameObject& slot = orderSlot(stages.size(), i + 1);
-            slot.getComponent<engine::Image>()->setSprite(stages[i].stageImage);
-            slot.getComponent<game::DishItemStage>()->itemStage = stages[i];
+            mustGet<engine::Image>(slot).setSprite(stages[i].stageImage);
+            mustGet<game::DishItemStage>(slot).itemStage = stages[i];
             slot.transform().setLocalScale(1.0f);
             customer->randomDish.push_back(dishNamed(dishName));
             customer->randomFoodStage.push_back(stages[i]);
@@ -105,18 +111,21 @@ protected:
     void orderCookie(int coins) {
         const ItemStage& cookie = stageOf("CookieDish", 1);
         GameObject& small = *customer->smallOrderBanner.get();
-        small.find("Food1/Dish1")->getComponent<game::DishItemStage>()->itemStage = cookie;
+        const std::string slot =
+            PlayerController::orderGroupName(1) + "/" + PlayerController::orderSlotName(1);
+        mustGet<game::DishItemStage>(small, slot).itemStage = cookie;
         customer->smallDish = dishNamed("CookieDish");
         customer->smallFoodStage = cookie;
         customer->smallOrderCoins = coins;
         small.setActive(true);
     }
     GameObject& orderSlot(std::size_t size, std::size_t slot) {
-        return object("Canvas/Customers/TestCustomer/OrderBanner/Food" + std::to_string(size) +
-                      "/Dish" + std::to_string(slot));
+        return mustFind(*customer->_OrderBanner.get(),
+                        PlayerController::orderGroupName(static_cast<int>(size)) + "/" +
+                            PlayerController::orderSlotName(static_cast<int>(slot)));
     }
     static std::string picture(const GameObject& o) {
-        return o.getComponent<engine::Image>()->spritePath();
+        return mustGet<engine::Image>(o).spritePath();
     }
 
     // The plate as the kitchen leaves it: at `stage`, showing `shown`.
@@ -124,7 +133,7 @@ protected:
                     const std::string& shown) {
         plate.levelNumber = step;
         plate.foodStage = stage;
-        plate.gameObject().getComponent<engine::Image>()->setSprite(shown);
+        mustGet<engine::Image>(plate.gameObject()).setSprite(shown);
     }
     TappableDish& cookieStand() {
         TappableDish& cookie = plate("Cookie", "CookieDish", food("Cookie"), 300);
@@ -168,7 +177,7 @@ TEST_F(PlayerControllerServingTest, ABurgerIsEatenOnlyWhenItShowsTheOrderedStage
         pickUp(burger);
         serve();
         if (c.eaten) {
-            EXPECT_EQ(picture(orderSlot(1, 1)), game::PlayerController::kDoneOrderImage);
+            EXPECT_EQ(picture(orderSlot(1, 1)), PlayerController::kDoneOrderImage);
             EXPECT_EQ(customer->completedDishesNbr, 1);
             EXPECT_TRUE(customer->isOrderDone);
             EXPECT_TRUE(customer->randomDish.empty());
@@ -194,7 +203,7 @@ TEST_F(PlayerControllerServingTest, ABurgerIsEatenOnlyWhenItShowsTheOrderedStage
 TEST_F(PlayerControllerServingTest, AServedDishRefillsThePatienceBar) {
     const ItemStage& burger = stageOf("burgerDish", 1);
     order("burgerDish", {burger, burger});
-    auto& patience = *customer->_OrderBanner->getComponent<game::CountTimeOrder>();
+    auto& patience = mustGet<game::CountTimeOrder>(*customer->_OrderBanner.get());
     run.seconds(12.0);
     ASSERT_LT(patience.fill(), 0.5f);
     TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
@@ -218,8 +227,8 @@ TEST_F(PlayerControllerServingTest, TwoIdenticalPlatesFillTwoSlotsOneAfterTheOth
         pickUp(*dish);
     }
     serve();
-    EXPECT_EQ(picture(orderSlot(3, 1)), game::PlayerController::kDoneOrderImage);
-    EXPECT_EQ(picture(orderSlot(3, 2)), game::PlayerController::kDoneOrderImage);
+    EXPECT_EQ(picture(orderSlot(3, 1)), PlayerController::kDoneOrderImage);
+    EXPECT_EQ(picture(orderSlot(3, 2)), PlayerController::kDoneOrderImage);
     EXPECT_EQ(picture(orderSlot(3, 3)), stageOf("burgerDish", 2).stageImage);
     EXPECT_EQ(customer->completedDishesNbr, 2);
     EXPECT_FALSE(customer->isOrderDone);
@@ -241,7 +250,7 @@ TEST_F(PlayerControllerServingTest, TheComboBadgeShowsFromTheThirdDishAndTheSixt
     const ComboStep steps[] = {{0, "", "1X"},         {0, "", "2X"},         {2, "X3 COMBO", "3X"},
                                {2, "X4 COMBO", "4X"}, {2, "X5 COMBO", "5X"}, {8, "X6 COMBO", "5X"}};
     TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
-    GameObject& plaque = object("Canvas/ComboTimerContainer");
+    GameObject& plaque = object(std::string("Canvas/") + game::comboPlaque::container);
     GameObject& badge = *customer->Combo.get();
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE("dish " + std::to_string(i + 1));
@@ -255,25 +264,45 @@ TEST_F(PlayerControllerServingTest, TheComboBadgeShowsFromTheThirdDishAndTheSixt
         EXPECT_EQ(GameSetting::Current_Coins - coins, steps[i].coinsAdded);
         EXPECT_EQ(badge.activeSelf(), *steps[i].badge != '\0');
         if (badge.activeSelf()) {
-            EXPECT_EQ(badge.find("Combo")->getComponent<engine::Label>()->text, steps[i].badge);
-            EXPECT_TRUE(badge.getComponent<engine::Animator>()->isPlaying("combo"));
+            EXPECT_EQ(mustGet<engine::Label>(badge, PlayerController::kComboLabel).text,
+                      steps[i].badge);
+            EXPECT_TRUE(mustGet<engine::Animator>(badge).isPlaying(PlayerController::kComboState));
         }
-        EXPECT_EQ(plaque.find("ComboCount")->getComponent<engine::Label>()->text,
+        EXPECT_EQ(mustGet<engine::Label>(plaque, game::comboPlaque::count).text,
                   steps[i].plaqueCount);
         if (i + 1 < std::size(steps)) {
             EXPECT_EQ(GameSetting::countComboTimer, 4.0f)
                 << "the combo runs 4 s from its last dish";
-            EXPECT_EQ(plaque.find("timerFull")->getComponent<engine::Image>()->fillAmount(), 1.0f);
+            EXPECT_EQ(mustGet<engine::Image>(plaque, game::comboPlaque::timerRing).fillAmount(),
+                      1.0f);
         }
     }
-    EXPECT_TRUE(plaque.find("ComboGold")->activeSelf());
-    EXPECT_EQ(plaque.find("ComboGold")->getComponent<engine::Label>()->text, "+6");
-    EXPECT_EQ(badge.find("Combo")->getComponent<engine::Label>()->color(),
+    auto& gold = mustGet<engine::Label>(plaque, game::comboPlaque::gold);
+    EXPECT_TRUE(gold.gameObject().activeSelf());
+    EXPECT_EQ(gold.text, "+6");
+    EXPECT_EQ(mustGet<engine::Label>(badge, PlayerController::kComboLabel).color(),
               (engine::Color{128 / 255.0f, 242 / 255.0f, 1.0f, 1.0f}));
     EXPECT_EQ(topBar().txtCoins->text, std::to_string(GameSetting::Current_Coins) + "/" +
                                            std::to_string(GameSetting::STAR1));
     run.frames(1);
     EXPECT_EQ(GameSetting::countComboDishesServed, 0) << "the sixth dish ends the combo";
+}
+
+TEST_F(PlayerControllerServingTest, APlaqueMissingItsCountIsNamedInTheLogAndTheDishStillCounts) {
+    GameObject& plaque = object(std::string("Canvas/") + game::comboPlaque::container);
+    world.destroy(mustFind(plaque, game::comboPlaque::count));
+    run.frames(1);
+    const char* missing = "Missing object \"Canvas/ComboTimerContainer/ComboCount\"";
+    expectErrorLine(missing);
+    const ItemStage& burger = stageOf("burgerDish", 1);
+    order("burgerDish", {burger});
+    TappableDish& dish = plate("BurgerPlate", "burgerDish", food("BurgerBun"), -560);
+    put(dish, 1, burger, burger.stageImage);
+    customer->getDishPoints(dish.foodStage, dish.dish, dish.gameObject());
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, missing), 1u);
+    EXPECT_TRUE(customer->isOrderDone);
+    EXPECT_EQ(GameSetting::countComboDishesServed, 1);
+    EXPECT_EQ(mustGet<engine::Image>(plaque, game::comboPlaque::timerRing).fillAmount(), 1.0f);
 }
 
 TEST_F(PlayerControllerServingTest, AServedDrinkCupComesBackAndFillsAgain) {

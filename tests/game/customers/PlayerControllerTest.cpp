@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -16,6 +17,8 @@ namespace {
 
 using game::GameSetting;
 using game::PlayerController;
+using testing_support::mustFind;
+using testing_support::mustGet;
 
 // A level with its own release chain held, so each test sends the customers it needs.
 class PlayerControllerTest : public testing_support::LevelSceneTest {
@@ -38,10 +41,11 @@ protected:
         engine::GameObject& customer =
             world.instantiate("Game/Customers/Customer1", &object("Canvas/Customers"));
         customer.transform().setPosition(p.transform().position());
-        auto& controller = *customer.getComponent<PlayerController>();
+        auto& controller = mustGet<PlayerController>(customer);
+        auto& orderPlace = mustGet<game::OrderPlace>(p);
         controller._target = p.handle();
-        controller.invisiblePosition = p.getComponent<game::OrderPlace>()->invisiblePosition;
-        p.getComponent<game::OrderPlace>()->customerInPlace = true;
+        controller.invisiblePosition = orderPlace.invisiblePosition;
+        orderPlace.customerInPlace = true;
         run.frames(2);
         return controller;
     }
@@ -50,7 +54,13 @@ protected:
     PlayerController& drawer() {
         engine::GameObject& customer =
             world.instantiate("Game/Customers/Customer2", &object("Canvas/Customers"));
-        return *customer.getComponent<PlayerController>();
+        return mustGet<PlayerController>(customer);
+    }
+
+    // The order bubble shows its group for an order of `dishes` dishes.
+    static bool showsGroup(const PlayerController& customer, int dishes) {
+        return mustFind(*customer._OrderBanner.get(), PlayerController::orderGroupName(dishes))
+            .activeSelf();
     }
 
     // A plate showing exactly what `customer` wants first.
@@ -70,8 +80,8 @@ protected:
         }
     }
     game::CoinsEffect& pileOf(int index) {
-        return *object("Canvas/OrderPlaces/OrderPlace" + std::to_string(index) + "/Coins")
-                    .getComponent<game::CoinsEffect>();
+        return component<game::CoinsEffect>("Canvas/OrderPlaces/OrderPlace" +
+                                            std::to_string(index) + "/Coins");
     }
 };
 
@@ -83,8 +93,8 @@ TEST_F(PlayerControllerTest, OrderSizesFollowTheLevel) {
         PlayerController& c = drawer();
         c.calculateDishes();
         EXPECT_EQ(c.dishesNbr, 1);
-        EXPECT_TRUE(c._OrderBanner->find("Food1")->activeSelf());
-        EXPECT_FALSE(c._OrderBanner->find("Food2")->activeSelf());
+        EXPECT_TRUE(showsGroup(c, 1));
+        EXPECT_FALSE(showsGroup(c, 2));
     }
     GameSetting::maxDishesPerCustomer = 3;
     std::map<int, int> sizes;
@@ -92,7 +102,7 @@ TEST_F(PlayerControllerTest, OrderSizesFollowTheLevel) {
         PlayerController& c = drawer();
         c.calculateDishes();
         ++sizes[c.dishesNbr];
-        EXPECT_TRUE(c._OrderBanner->find("Food" + std::to_string(c.dishesNbr))->activeSelf());
+        EXPECT_TRUE(showsGroup(c, c.dishesNbr));
         world.destroy(c.gameObject());
     }
     for (int size = 1; size <= 3; ++size) {
@@ -105,6 +115,10 @@ struct CapCase {
     const char* name;
     game::ExcludedFood rule;
 };
+
+void PrintTo(const CapCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.rule.DishName << ")";
+}
 
 class OrderCaps : public PlayerControllerTest, public testing::WithParamInterface<CapCase> {};
 
@@ -147,6 +161,11 @@ struct PatienceCase {
     bool leaves;
 };
 
+void PrintTo(const PatienceCase& c, std::ostream* out) {
+    *out << "restaurant " << c.restaurant << " level " << c.level << ": the customer "
+         << (c.leaves ? "leaves" : "stays");
+}
+
 class Patience : public PlayerControllerTest, public testing::WithParamInterface<PatienceCase> {};
 
 TEST_P(Patience, OnlyTheFirstDinerLevelsKeepEveryCustomer) {
@@ -159,7 +178,7 @@ TEST_P(Patience, OnlyTheFirstDinerLevelsKeepEveryCustomer) {
     EXPECT_EQ(customer.hideOrderBanner, c.leaves);
     EXPECT_EQ(GameSetting::customersLeftUnserved, c.leaves ? 1 : 0);
     EXPECT_EQ(manager()->CustomersLeftTableNbr, c.leaves ? 1 : 0);
-    EXPECT_EQ(place(2).getComponent<game::OrderPlace>()->customerInPlace, !c.leaves);
+    EXPECT_EQ(mustGet<game::OrderPlace>(place(2)).customerInPlace, !c.leaves);
     run.seconds(7);
     EXPECT_EQ(world.findWithTag(PlayerController::kTag) == nullptr, c.leaves);
 }

@@ -32,18 +32,19 @@ TEST_F(SandboxSceneTest, CookingClockFillsAsTimeGoes) {
 }
 
 TEST_F(SandboxSceneTest, SliderValueShowsAsPercent) {
-    engine::GameObject& track = *world.find("Canvas/Volume/Track");
+    auto& slider = component<engine::Slider>("Canvas/Volume/Track");
+    engine::GameObject& track = slider.gameObject();
     // Tap at three quarters of the track.
     engine::Vec2 at = engine::canvasCentreOf(track);
     at.x += 0.25f * 420.0f;
     run.tapAt(at);
-    EXPECT_NEAR(track.getComponent<engine::Slider>()->value(), 0.75f, 0.01f);
+    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
     EXPECT_EQ(component<engine::Label>("Canvas/Volume/Value").text, "75%");
 }
 
 
 TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
-    engine::GameObject& overlay = *world.find("Canvas/PauseOverlay");
+    engine::GameObject& overlay = testing_support::mustFind(world, "Canvas/PauseOverlay");
     auto& fill = component<engine::Image>("Canvas/Cooking/Clock2/Full");
     EXPECT_FALSE(overlay.activeSelf());
 

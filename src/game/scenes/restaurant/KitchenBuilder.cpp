@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/customers/mainCharacter.h"
+#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableIngredient.h"
@@ -96,9 +96,7 @@ std::string KitchenBuilder::food(std::string_view name) const {
 }
 
 GameObject& KitchenBuilder::hands() {
-    const std::string path = std::string("mainCharacterContainer/") + mainCharacter::kTag + "/" +
-                             mainCharacter::kDishesName;
-    GameObject* dishes = engine::require(*kitchen_.parent(), path);
+    GameObject* dishes = engine::require(*kitchen_.parent(), chefDishesPath());
     if (!dishes) throw std::logic_error("Kitchen: the chef must be built before the kitchen");
     return *dishes;
 }

@@ -5,13 +5,14 @@
 
 #include "engine/core/World.h"
 #include "game/kitchen/DishesStates.h"
+#include "game/scenes/RestaurantScene.h"
 #include "game/scenes/restaurant/KitchenBuilder.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
 
 void buildKitchen(engine::GameObject& canvas, int restaurant) {
-    engine::GameObject& kitchen = widgets::makeNode(canvas, "Kitchen", {0, 0});
+    engine::GameObject& kitchen = widgets::makeNode(canvas, levelNames::kitchen, {0, 0});
     auto& states = kitchen.addComponent<DishesStates>();
     KitchenBuilder builder(kitchen, restaurant, states);
     switch (restaurant) {

@@ -7,6 +7,7 @@
 #include "game/level/CustomerBuyTime.h"
 #include "game/level/PauseGame.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/scenes/RestaurantScene.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
@@ -28,7 +29,7 @@ GameObject& makePopup(GameObject& canvas, const char* name) {
 
 // A small window with a ribbon title and one line of text.
 GameObject& makeMessageWindow(GameObject& popup, const char* title, const char* message) {
-    GameObject& window = w::makeNode(popup, "Window", {0, 0}, {760, 520});
+    GameObject& window = w::makeNode(popup, levelNames::popupWindow, {0, 0}, {760, 520});
     w::makeImage(window, "Panel", "UI/panel_small", {0, 0}, {760, 520});
     w::makeImage(window, "Ribbon", "UI/ribbon", {0, -250}, {600, 118});
     w::makeLabel(window, "Title", title, 60, {0, -262}, {480, 80});
@@ -65,7 +66,7 @@ GameObject& buildOffer(GameObject& canvas) {
             .setActive(false);
     }
     offer.LevelTypeContainer = holder.handle();
-    w::makeButton(window, "LoseAndHide", "UI/button_orange", "No thanks", {0, 130},
+    w::makeButton(window, levelNames::declineExtraTime, "UI/button_orange", "No thanks", {0, 130},
                   [offer = offer.handleAs<CustomerBuyTime>()] {
                       if (auto* o = offer.get()) o->LoseAndHide();
                   });

@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/customers/TopBarFlight.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
@@ -42,10 +43,10 @@ void addLandingBurst(GameObject& parent, const char* name, Vec2 at) {
 }
 
 void buildCoins(GameObject& bar, GameTopBar& topBar) {
-    GameObject& coins = w::makeNode(bar, "CoinsContainer", {-620, 0}, {620, 100});
+    GameObject& coins = w::makeNode(bar, topBarTargets::coins, {-620, 0}, {620, 100});
     w::makeImage(coins, "Panel", hud("topbar_panel"), {0, 0}, {620, 100});
-    w::makeImage(coins, "CoinsImg", hud("coin"), {-250, 0}, {84, 84});
-    addLandingBurst(coins, "coinTopEffect", {-250, 0});
+    w::makeImage(coins, topBarTargets::coinsIcon, hud("coin"), {-250, 0}, {84, 84});
+    addLandingBurst(coins, topBarTargets::coinsBurst, {-250, 0});
     topBar.txtCoins =
         w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44}).handleAs<engine::Label>();
     const Vec2 barCentre{40, 22};
@@ -79,10 +80,10 @@ void buildCustomersLeft(GameObject& bar, GameTopBar& topBar) {
 }
 
 void buildExperience(GameObject& bar, GameTopBar& topBar) {
-    GameObject& xp = w::makeNode(bar, "XPContainer", {400, 0}, {260, 100});
+    GameObject& xp = w::makeNode(bar, topBarTargets::xp, {400, 0}, {260, 100});
     w::makeImage(xp, "Panel", hud("topbar_panel"), {0, 0}, {260, 100});
-    w::makeImage(xp, "XpImg", hud("xp_star"), {-80, 0}, {80, 80});
-    addLandingBurst(xp, "XpTopEffect", {-80, 0});
+    w::makeImage(xp, topBarTargets::xpIcon, hud("xp_star"), {-80, 0}, {80, 80});
+    addLandingBurst(xp, topBarTargets::xpBurst, {-80, 0});
     topBar.txtCoinsXP =
         w::makeLabel(xp, "txtCoinsXP", "0", 44, {40, 0}, {150, 60}).handleAs<engine::Label>();
 }
