@@ -124,8 +124,11 @@ int GameApp::run() {
                       << " (restaurants 1 to 4, levels 1 to 30)\n";
             return 2;
         }
-    } else if (!openScene(options_.scene.value_or(game::firstScene()))) {
-        return 2;
+    } else if (options_.scene) {
+        if (!openScene(*options_.scene)) return 2;
+    } else if (!game::continuePlaying(world_)) {
+        std::cerr << "brasova: the level database has no level to start\n";
+        return 1;
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
     // A clean exit keeps what the player did.
@@ -137,11 +140,7 @@ bool GameApp::openScene(const std::string& scene) {
     // A level scene plays the store's current restaurant and level: opened alone it would play
     // another restaurant's level in this one's kitchen.
     if (const std::optional<int> restaurant = restaurantOfScene(scene)) {
-        const int stored = game::LevelsSet::getCurrentLevelRestaurant(world_);
-        if (game::startLevel(world_, *restaurant, stored) ||
-            game::startLevel(world_, *restaurant, 1)) {
-            return true;
-        }
+        if (game::startRestaurant(world_, *restaurant)) return true;
     }
     if (world_.scenes().loadScene(scene)) return true;
     std::cerr << "brasova: there is no scene \"" << scene << "\"\n";

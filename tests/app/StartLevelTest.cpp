@@ -67,4 +67,22 @@ TEST(StartLevel, ARestaurantsScenePlaysTheStoredLevelOfThatRestaurant) {
     EXPECT_EQ(game::GameSetting::STAR1, goal(2, 5));
 }
 
+// Without a level or scene asked for, the game opens where the player left off: a new player
+// in the first level, a returning one in the level they last played.
+TEST(StartLevel, ThePlainGameContinuesWhereThePlayerLeftOff) {
+    const std::filesystem::path saveDir = testing_support::freshScratchDir();
+    game::GameSetting::resetLevelState();
+    ASSERT_EQ(play({}, saveDir), 0);
+    EXPECT_EQ(game::GameSetting::currentRestaurant, 1);
+    EXPECT_EQ(game::GameSetting::currentLevel, 1);
+
+    app::Options start;
+    start.start = app::Options::LevelChoice{3, 7};
+    ASSERT_EQ(play(start, saveDir), 0);
+    game::GameSetting::resetLevelState();
+    ASSERT_EQ(play({}, saveDir), 0);
+    EXPECT_EQ(game::GameSetting::currentRestaurant, 3);
+    EXPECT_EQ(game::GameSetting::currentLevel, 7);
+}
+
 }  // namespace

@@ -23,7 +23,10 @@ std::shared_ptr<const engine::SpriteAsset> gameSprite(std::string_view path) {
 
 }  // namespace
 
-void useGameSprites(engine::World& world) { world.resources().sprites().setLoader(gameSprite); }
+engine::World& useGameSprites(engine::World& world) {
+    world.resources().sprites().setLoader(gameSprite);
+    return world;
+}
 
 void useStandInSprites(engine::World& world) {
     world.resources().sprites().setLoader([](std::string_view path) {

@@ -17,4 +17,13 @@ bool startLevel(engine::World& world, int restaurant, int level) {
     return world.scenes().loadScene(scene);
 }
 
+bool startRestaurant(engine::World& world, int restaurant) {
+    return startLevel(world, restaurant, LevelsSet::getCurrentLevelRestaurant(world)) ||
+           startLevel(world, restaurant, 1);
+}
+
+bool continuePlaying(engine::World& world) {
+    return startRestaurant(world, LevelsSet::getCurrentRestaurant(world));
+}
+
 }  // namespace game

@@ -11,4 +11,11 @@ namespace game {
 // has no such level.
 bool startLevel(engine::World& world, int restaurant, int level);
 
+// Starts the stored current level in restaurant `restaurant` (its first level when the stored
+// one is not there). False when the restaurant has no levels.
+bool startRestaurant(engine::World& world, int restaurant);
+
+// Starts where the player left off: the stored current restaurant and level.
+bool continuePlaying(engine::World& world);
+
 }  // namespace game

@@ -100,7 +100,7 @@ void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
 
 void buildMusic(GameObject& canvas) {
     auto& music = canvas.addComponent<engine::AudioSource>();
-    music.setClip("Sound/gameplay_music_1");
+    music.setClip(kLevelMusic);
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(0.6f);

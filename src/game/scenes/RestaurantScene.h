@@ -10,6 +10,9 @@ namespace game {
 // own art, decor and customer looks.
 void registerRestaurantScenes(engine::World& world);
 
+// The music every level plays.
+inline constexpr const char* kLevelMusic = "Sound/gameplay_music_1";
+
 // Parts of a level scene found by name, by the bot that plays through taps among others.
 namespace levelNames {
 

@@ -11,12 +11,8 @@ void registerScenes(engine::World& world) {
     registerRestaurantScenes(world);
 }
 
-const char* firstScene() {
-    return kSandboxScene;
-}
-
 const char* firstSceneMusic() {
-    return "Sound/menu_music";
+    return kLevelMusic;
 }
 
 }  // namespace game

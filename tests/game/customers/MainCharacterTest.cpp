@@ -8,6 +8,7 @@
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/mainCharacter.h"
 #include "support/Lookups.h"
+#include "support/TestSprites.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct MainCharacterTest : testing::Test {
     engine::World world;
     engine::HeadlessRunner run{world, kFrame};
-    GameObject& canvas = world.createObject("Canvas");
+    GameObject& canvas = testing_support::useGameSprites(world).createObject("Canvas");
     mainCharacter& chef = game::buildMainCharacter(canvas, {}, 1.0f);
 
     GameObject& spot(const char* name, Vec2 at) {

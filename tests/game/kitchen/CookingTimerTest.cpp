@@ -17,7 +17,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
-#include "game/customers/mainCharacter.h"
+#include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
@@ -80,9 +80,7 @@ protected:
         global.addComponent<engine::AudioSource>();
         global.addComponent<game::GlobalFunctions>();
         // The chef food on a pan looks for at start; no test here sends it anywhere.
-        GameObject& chef = world.createObject(game::mainCharacter::kTag);
-        chef.setTag(game::mainCharacter::kTag);
-        chef.addComponent<game::mainCharacter>();
+        game::buildMainCharacter(world.createObject("Canvas"), {0, 0}, 1.0f);
 
         GameSetting::_gameState = State::isPlaying;
         GameSetting::currentRestaurant = 1;
