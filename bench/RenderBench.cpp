@@ -1,7 +1,7 @@
 // Cost of updating and painting a busy frame at 1280x720 in software: 400 sprites, 60
-// outlined labels, 30 radial fills and 200 particles, with warm caches. The sprites alone are also drawn by
-// a bare loop of SDL_RenderCopy calls of ready textures of the same sizes, in the same run,
-// to show what the renderer adds on top of the copies themselves.
+// outlined labels, 30 radial fills and 200 particles, with warm caches. The sprites alone are also
+// drawn by a bare loop of SDL_RenderCopy calls of ready textures of the same sizes, in the same
+// run, to show what the renderer adds on top of the copies themselves.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,7 +54,8 @@ struct StressWorld {
         for (int i = 0; i < 400; ++i) {
             auto& image = world.createObject("Sprite", &canvas).addComponent<engine::Image>();
             image.setSprite(kSpritePaths[i % 6]);
-            engine::setCanvasRect(image.transform(), spot(i, 37), image.sprite()->size * kScales[(i / 6) % 3]);
+            engine::setCanvasRect(image.transform(), spot(i, 37),
+                                  image.sprite()->size * kScales[(i / 6) % 3]);
         }
         if (!spritesOnly) addTheRest(canvas);
         for (int warm = 0; warm < 3; ++warm) world.step(1.0f / 60.0f);
@@ -76,7 +77,8 @@ struct StressWorld {
             label.outlineColor = Color::hex(0x4A2A1A);
             label.outlineWidth = 4;
         }
-        auto& particles = world.createObject("Sparks", &canvas).addComponent<engine::ParticleSystem>();
+        auto& particles =
+            world.createObject("Sparks", &canvas).addComponent<engine::ParticleSystem>();
         auto& p = particles.settings;
         p.maxParticles = 200;
         p.ratePerSecond = 400;

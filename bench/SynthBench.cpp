@@ -8,7 +8,8 @@ namespace {
 void BM_SynthesizeWholeCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t samples = 0;
-        for (const auto& path : game::synthesizedClipPaths()) samples += game::synthesizeClip(path)->samples.size();
+        for (const auto& path : game::synthesizedClipPaths())
+            samples += game::synthesizeClip(path)->samples.size();
         benchmark::DoNotOptimize(samples);
     }
 }

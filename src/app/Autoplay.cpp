@@ -94,7 +94,8 @@ std::optional<AutoplayResult> autoplay(engine::World& world, const AutoplaySetti
     result.decided = decided();
     result.won = GameSetting::_gameState == State::isGameWin;
     // The lose type of an earlier level stays behind until a level is lost.
-    result.loseType = result.decided && !result.won ? static_cast<int>(GameSetting::gameLoseType) : 0;
+    result.loseType =
+        result.decided && !result.won ? static_cast<int>(GameSetting::gameLoseType) : 0;
     result.coins = GameSetting::Current_Coins;
     result.stars = result.won ? starsFor(result.coins) : 0;
     result.customersServed = GameSetting::customersServed;

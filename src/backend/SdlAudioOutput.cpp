@@ -13,17 +13,21 @@ namespace {
 constexpr int kMixerChannels = 32;
 constexpr int kPitchSteps = 100;  // pitches are cached to the nearest hundredth
 
-int toMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int toMixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log().info(std::string("Audio: no audio system (") + SDL_GetError() + "); running silent");
+        engine::log().info(std::string("Audio: no audio system (") + SDL_GetError() +
+                           "); running silent");
         return nullptr;
     }
     if (Mix_OpenAudio(engine::kAudioSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::log().info(std::string("Audio: no audio device (") + Mix_GetError() + "); running silent");
+        engine::log().info(std::string("Audio: no audio device (") + Mix_GetError() +
+                           "); running silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -36,7 +40,10 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
 }
 
 SdlAudioOutput::SdlAudioOutput(int frequency, Uint16 format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), channelVoice_(kMixerChannels, 0) {}
+    : frequency_(frequency),
+      format_(format),
+      channels_(channels),
+      channelVoice_(kMixerChannels, 0) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
     Mix_HaltChannel(-1);
@@ -45,7 +52,8 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsset>& clip, float pitch) {
+Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsset>& clip,
+                                    float pitch) {
     const int step = std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)));
     const auto key = std::make_pair(clip.get(), step);
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk.get();
@@ -66,7 +74,8 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsse
     Uint8* data = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.samples.data()));
     Uint32 length = static_cast<Uint32>(bytes);
     if (cvt.needed) {
-        entry.pcm.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        entry.pcm.resize(static_cast<std::size_t>(bytes) *
+                         static_cast<std::size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(entry.pcm.data(), pcm.samples.data(), static_cast<std::size_t>(bytes));
         cvt.len = bytes;
         cvt.buf = entry.pcm.data();
@@ -85,13 +94,14 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsse
     return chunk;
 }
 
-engine::VoiceId SdlAudioOutput::play(const std::shared_ptr<const engine::ClipAsset>& clip, float volume,
-                                     float pitch, bool loop) {
+engine::VoiceId SdlAudioOutput::play(const std::shared_ptr<const engine::ClipAsset>& clip,
+                                     float volume, float pitch, bool loop) {
     if (!clip || clip->pcm.samples.empty()) return 0;
     Mix_Chunk* chunk = chunkFor(clip, pitch);
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;  // all channels busy
+    if (channel < 0 || channel >= static_cast<int>(channelVoice_.size()))
+        return 0;  // all channels busy
     Mix_Volume(channel, toMixVolume(volume));
     const engine::VoiceId voice = nextVoice_++;
     channelVoice_[static_cast<std::size_t>(channel)] = voice;

@@ -22,8 +22,8 @@ public:
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-    engine::VoiceId play(const std::shared_ptr<const engine::ClipAsset>& clip, float volume, float pitch,
-                         bool loop) override;
+    engine::VoiceId play(const std::shared_ptr<const engine::ClipAsset>& clip, float volume,
+                         float pitch, bool loop) override;
     void pause(engine::VoiceId voice) override;
     void resume(engine::VoiceId voice) override;
     void stop(engine::VoiceId voice) override;
@@ -37,7 +37,7 @@ private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     struct Chunk {
         std::shared_ptr<const engine::ClipAsset> clip;  // keeps the cache key's clip alive
-        std::vector<Uint8> pcm;                          // the chunk plays from this buffer
+        std::vector<Uint8> pcm;                         // the chunk plays from this buffer
         ChunkPtr chunk;
     };
     SdlAudioOutput(int frequency, Uint16 format, int channels);

@@ -5,20 +5,25 @@
 
 namespace engine {
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
 
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 std::size_t Log::count(std::string_view fragment) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-        return e.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; }));
 }
 
 std::size_t Log::count(LogLevel level, std::string_view fragment) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-        return e.level == level && e.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+            return e.level == level && e.text.find(fragment) != std::string::npos;
+        }));
 }
 
 void Log::setEcho(bool infoLines, bool errorLines) {

@@ -41,8 +41,8 @@ TEST(StartLevel, OpensAnExistingLevelAndRefusesOneThatIsNot) {
 // The scene of a restaurant plays one of its own levels: the stored level, or the first while
 // none is stored, whichever restaurant the store last had.
 TEST(StartLevel, ARestaurantsScenePlaysTheStoredLevelOfThatRestaurant) {
-    const game::GameDataResult data = game::loadGameData(game::locateDataDirectory(),
-                                                         testing_support::gameAssetDirectory());
+    const game::GameDataResult data =
+        game::loadGameData(game::locateDataDirectory(), testing_support::gameAssetDirectory());
     ASSERT_TRUE(data.ok());
     const auto goal = [&](int restaurant, int level) {
         return data.data.levels.at(restaurant - 1).levelDB.at(level - 1).star1;

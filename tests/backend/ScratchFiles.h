@@ -13,7 +13,8 @@ namespace backend_test {
 // side by side in separate processes.
 inline std::filesystem::path freshScratch(std::string_view name) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "backend" / name /
+    const std::filesystem::path dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "backend" /
+                                      name /
                                       (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -71,8 +71,8 @@ protected:
 private:
     static game::GameData shippedData() {
         static const game::GameData data = [] {
-            game::GameDataResult loaded = game::loadGameData(
-                game::locateDataDirectory(), testing_support::gameAssetDirectory());
+            game::GameDataResult loaded = game::loadGameData(game::locateDataDirectory(),
+                                                             testing_support::gameAssetDirectory());
             if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
             return std::move(loaded.data);
         }();

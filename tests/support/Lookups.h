@@ -16,8 +16,8 @@ namespace testing_support {
 inline engine::GameObject& mustFind(const engine::GameObject& parent, std::string_view path) {
     engine::GameObject* found = parent.find(path);
     if (!found) {
-        throw std::runtime_error("no object \"" + engine::pathOf(parent) + "/" +
-                                 std::string(path) + "\"");
+        throw std::runtime_error("no object \"" + engine::pathOf(parent) + "/" + std::string(path) +
+                                 "\"");
     }
     return *found;
 }

@@ -35,6 +35,8 @@ void useStandInSprites(engine::World& world) {
     });
 }
 
-std::filesystem::path gameAssetDirectory() { return backend::AssetRoot::locate().directory(); }
+std::filesystem::path gameAssetDirectory() {
+    return backend::AssetRoot::locate().directory();
+}
 
 }  // namespace testing_support

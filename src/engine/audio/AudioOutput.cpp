@@ -5,8 +5,8 @@
 
 namespace engine {
 
-VoiceId SilentAudioOutput::play(const std::shared_ptr<const ClipAsset>& clip, float volume, float pitch,
-                                bool loop) {
+VoiceId SilentAudioOutput::play(const std::shared_ptr<const ClipAsset>& clip, float volume,
+                                float pitch, bool loop) {
     if (!clip || clip->pcm.samples.empty()) return 0;
     const double length = clip->pcm.durationSeconds() / std::max(0.01f, pitch);
     const VoiceId id = next_++;

@@ -31,7 +31,8 @@ public:
 // (divided by its pitch) unless it loops.
 class SilentAudioOutput final : public AudioOutput {
 public:
-    VoiceId play(const std::shared_ptr<const ClipAsset>& clip, float volume, float pitch, bool loop) override;
+    VoiceId play(const std::shared_ptr<const ClipAsset>& clip, float volume, float pitch,
+                 bool loop) override;
     void pause(VoiceId voice) override;
     void resume(VoiceId voice) override;
     void stop(VoiceId voice) override { voices_.erase(voice); }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void AudioSource::setClip(std::string_view path) { clip_ = world().resources().clips().get(path); }
+void AudioSource::setClip(std::string_view path) {
+    clip_ = world().resources().clips().get(path);
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -37,7 +39,9 @@ void AudioSource::stop() {
     paused_ = false;
 }
 
-bool AudioSource::isPlaying() const { return voice_ && world().audio().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ && world().audio().isPlaying(voice_);
+}
 
 void AudioSource::playOneShot(const std::shared_ptr<const ClipAsset>& clip, float volumeScale) {
     if (!isActiveAndEnabled()) return;
@@ -48,6 +52,8 @@ void AudioSource::onEnable() {
     if (playOnAwake && clip_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace engine

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,8 +32,8 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::invoke(std::string name, float delaySeconds, std::function<void()> call) {
     World& w = world();
-    w.delayedCalls().schedule(shared_from_this(), std::move(name), w.time().time() + delaySeconds, 0.0,
-                              std::move(call));
+    w.delayedCalls().schedule(shared_from_this(), std::move(name), w.time().time() + delaySeconds,
+                              0.0, std::move(call));
 }
 
 void Component::invokeRepeating(std::string name, float delaySeconds, float intervalSeconds,
@@ -39,15 +43,21 @@ void Component::invokeRepeating(std::string name, float delaySeconds, float inte
                               intervalSeconds > 0.0f ? intervalSeconds : 0.0, std::move(call));
 }
 
-void Component::cancelInvoke(std::string_view name) { world().delayedCalls().cancel(this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    world().delayedCalls().cancel(this, name);
+}
 
-void Component::cancelInvoke() { world().delayedCalls().cancelAll(this); }
+void Component::cancelInvoke() {
+    world().delayedCalls().cancelAll(this);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return world().delayedCalls().isScheduled(this, name);
 }
 
-bool Component::isInvoking() const { return world().delayedCalls().isScheduled(this); }
+bool Component::isInvoking() const {
+    return world().delayedCalls().isScheduled(this);
+}
 
 CoroutineId Component::startCoroutine(Coroutine routine) {
     if (destroyed_ || !owner_->activeInHierarchy()) return 0;  // runs no coroutines
@@ -55,8 +65,12 @@ CoroutineId Component::startCoroutine(Coroutine routine) {
     return w.coroutines().start(shared_from_this(), std::move(routine), w.time());
 }
 
-void Component::stopCoroutine(CoroutineId id) { world().coroutines().stop(id); }
+void Component::stopCoroutine(CoroutineId id) {
+    world().coroutines().stop(id);
+}
 
-void Component::stopAllCoroutines() { world().coroutines().stopAll(this); }
+void Component::stopAllCoroutines() {
+    world().coroutines().stopAll(this);
+}
 
 }  // namespace engine

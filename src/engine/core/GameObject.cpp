@@ -40,7 +40,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     const Affine2 worldBefore = transform_.worldMatrix();
 
     ChildList& from = ownerList();
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     if (it == from.end()) return;
     std::shared_ptr<GameObject> self = std::move(*it);
     from.erase(it);
@@ -72,13 +73,15 @@ void GameObject::moveToScene(Scene& scene) {
 
 std::size_t GameObject::siblingIndex() const {
     const ChildList& list = const_cast<GameObject*>(this)->ownerList();
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
     return static_cast<std::size_t>(it - list.begin());
 }
 
 void GameObject::setSiblingIndex(std::size_t index) {
     ChildList& list = ownerList();
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
     if (it == list.end()) return;
     std::shared_ptr<GameObject> self = std::move(*it);
     list.erase(it);

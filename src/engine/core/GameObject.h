@@ -89,8 +89,8 @@ private:
     template <class T>
     static T* findComponentInSubtree(const GameObject& node, bool includeInactive);
 
-    World* world_;   // the world outlives every object
-    Scene* scene_;   // the scene that owns the object's root
+    World* world_;                  // the world outlives every object
+    Scene* scene_;                  // the scene that owns the object's root
     GameObject* parent_ = nullptr;  // owns this object through its children_
     std::string name_;
     std::string tag_;

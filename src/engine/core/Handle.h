@@ -21,8 +21,7 @@ public:
     Handle(std::nullptr_t) {}
     explicit Handle(std::weak_ptr<T> target) : target_(std::move(target)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : target_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : target_(other.weak()) {}
 
     T* get() const { return target_.lock().get(); }
     // In checked builds (no NDEBUG) a dead handle stops here with its type named, instead of
@@ -34,11 +33,19 @@ public:
 #endif
         return target;
     }
-    explicit operator bool() const { return !target_.expired(); }
-    bool expired() const { return target_.expired(); }
-    void reset() { target_.reset(); }
+    explicit operator bool() const {
+        return !target_.expired();
+    }
+    bool expired() const {
+        return target_.expired();
+    }
+    void reset() {
+        target_.reset();
+    }
 
-    const std::weak_ptr<T>& weak() const { return target_; }
+    const std::weak_ptr<T>& weak() const {
+        return target_;
+    }
 
     template <class U>
     bool refersTo(const U* p) const {

@@ -68,8 +68,9 @@ GameObject* require(const World& world, std::string_view path) {
     const std::size_t slash = path.find('/');
     const GameObject* root = world.find(path.substr(0, slash));
     if (!root || slash == std::string_view::npos) {
-        log().error("Missing object \"" + std::string(path) + "\": the live scenes have no root \"" +
-                    std::string(path.substr(0, slash)) + "\"");
+        log().error("Missing object \"" + std::string(path) +
+                    "\": the live scenes have no root \"" + std::string(path.substr(0, slash)) +
+                    "\"");
         return nullptr;
     }
     return require(*root, path.substr(slash + 1));
@@ -77,7 +78,8 @@ GameObject* require(const World& world, std::string_view path) {
 
 GameObject* requireWithTag(const World& world, std::string_view tag) {
     if (GameObject* found = world.findWithTag(tag)) return found;
-    log().error("Missing object tagged \"" + std::string(tag) + "\": no active object has that tag");
+    log().error("Missing object tagged \"" + std::string(tag) +
+                "\": no active object has that tag");
     return nullptr;
 }
 

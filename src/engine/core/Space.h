@@ -20,11 +20,14 @@ constexpr Vec2 canvasToWorld(Vec2 px) {
 }
 
 constexpr Vec2 worldToCanvas(Vec2 w) {
-    return {w.x * kPixelsPerUnit + kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - w.y * kPixelsPerUnit};
+    return {w.x * kPixelsPerUnit + kCanvasWidth * 0.5f,
+            kCanvasHeight * 0.5f - w.y * kPixelsPerUnit};
 }
 
 // A length in canvas pixels expressed in world units.
-constexpr float pixels(float px) { return px / kPixelsPerUnit; }
+constexpr float pixels(float px) {
+    return px / kPixelsPerUnit;
+}
 
 }  // namespace space
 }  // namespace engine

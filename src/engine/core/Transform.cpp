@@ -28,7 +28,8 @@ bool Transform::containsWorldPoint(Vec2 world) const {
     if (!m.invertible()) return false;  // scaled to nothing: it covers no area
     const Vec2 local = m.inverse().apply(world);
     const Vec2 lo = rectMin();
-    return local.x >= lo.x && local.y >= lo.y && local.x <= lo.x + size_.x && local.y <= lo.y + size_.y;
+    return local.x >= lo.x && local.y >= lo.y && local.x <= lo.x + size_.x &&
+           local.y <= lo.y + size_.y;
 }
 
 }  // namespace engine

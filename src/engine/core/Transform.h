@@ -26,7 +26,9 @@ public:
     Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 p) { pivot_ = p; }
 
-    Affine2 localMatrix() const { return Affine2::trs(localPosition_, localRotation_, localScale_); }
+    Affine2 localMatrix() const {
+        return Affine2::trs(localPosition_, localRotation_, localScale_);
+    }
     Affine2 worldMatrix() const;
 
     Vec2 position() const { return worldMatrix().apply({0, 0}); }

@@ -47,7 +47,8 @@ GameObject& World::instantiate(std::string_view path, GameObject* parent) {
     return instantiate(TemplateBuilder{}, "Missing " + std::string(path), parent);
 }
 
-GameObject& World::instantiate(const TemplateBuilder& builder, std::string name, GameObject* parent) {
+GameObject& World::instantiate(const TemplateBuilder& builder, std::string name,
+                               GameObject* parent) {
     // Built in the staging scene, which is never live: no component wakes before its
     // fields are set. Moving it into place then wakes the whole copy.
     Scene* previous = buildingScene_;
@@ -56,9 +57,11 @@ GameObject& World::instantiate(const TemplateBuilder& builder, std::string name,
     if (builder) builder(root);
     buildingScene_ = previous;
     auto& staging = stagingScene_->roots_;
-    auto it = std::find_if(staging.begin(), staging.end(), [&](const auto& p) { return p.get() == &root; });
+    auto it = std::find_if(staging.begin(), staging.end(),
+                           [&](const auto& p) { return p.get() == &root; });
     if (it == staging.end()) {
-        log().error("World: the template builder of \"" + root.name() + "\" moved its own root; it stays where it was put");
+        log().error("World: the template builder of \"" + root.name() +
+                    "\" moved its own root; it stays where it was put");
         return root;
     }
     root.moveToScene(parent ? parent->scene() : creationScene());
@@ -90,12 +93,14 @@ void World::destroy(Component& component) {
 
 void World::dontDestroyOnLoad(GameObject& object) {
     if (object.parent()) {
-        log().error("World: dontDestroyOnLoad needs a root object, \"" + object.name() + "\" has a parent");
+        log().error("World: dontDestroyOnLoad needs a root object, \"" + object.name() +
+                    "\" has a parent");
         return;
     }
     if (object.scene_ == persistentScene_.get()) return;
     auto& roots = object.scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == roots.end()) return;
     std::shared_ptr<GameObject> owned = std::move(*it);
     roots.erase(it);
@@ -149,7 +154,8 @@ std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) con
 GameObject* World::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& root : scene->roots_) {
             if (root->name() != rootName || root->isDestroyed()) continue;

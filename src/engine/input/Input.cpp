@@ -19,7 +19,8 @@ bool catches(const GameObject& object, Vec2 worldPoint) {
     if (!caught || !object.transform().containsWorldPoint(worldPoint)) return false;
     // Masks above cut taps off where they cut the drawing; a group may let taps through.
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (const auto* group = o->getComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) {
+        if (const auto* group = o->getComponent<CanvasGroup>();
+            group && group->enabled() && !group->blocksRaycasts) {
             return false;
         }
         if (o == &object) continue;
@@ -59,7 +60,9 @@ void Input::pushPointer(PointerEvent::Phase phase, Vec2 canvas, int pointer) {
     queue_.push_back({false, Key::Escape, e});
 }
 
-void Input::pushKey(Key key) { queue_.push_back({true, key, {}}); }
+void Input::pushKey(Key key) {
+    queue_.push_back({true, key, {}});
+}
 
 bool Input::keyDown(Key key) const {
     return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
@@ -75,7 +78,8 @@ GameObject* Input::hitTest(const World& world, Vec2 worldPoint) const {
 }
 
 Input::Press* Input::findPress(int pointer) {
-    auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointer == pointer; });
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [&](const Press& p) { return p.pointer == pointer; });
     return it == presses_.end() ? nullptr : &*it;
 }
 
@@ -103,7 +107,8 @@ void Input::deliver(World& world, PointerEvent event) {
             Press press{event.pointer, {}, {}, event.canvas, event.world};
             if (handler) press.handler = handler->weak_from_this();
             // Remember what was under the pointer for a later drag, even with no tap handler.
-            if (Component* dragger = handlerAbove(hit, [](const PointerHandler& h) { return h.wantsDrag(); })) {
+            if (Component* dragger =
+                    handlerAbove(hit, [](const PointerHandler& h) { return h.wantsDrag(); })) {
                 press.dragger = dragger->weak_from_this();
             }
             presses_.push_back(press);
@@ -114,7 +119,8 @@ void Input::deliver(World& world, PointerEvent event) {
             Press* press = findPress(event.pointer);
             if (!press) break;
             const Vec2 moved = event.canvas - press->startCanvas;
-            if (!press->dragging && moved.length() >= kDragThresholdPixels && asHandler(press->dragger)) {
+            if (!press->dragging && moved.length() >= kDragThresholdPixels &&
+                asHandler(press->dragger)) {
                 press->dragging = true;
                 event.dragDelta = event.world - press->lastWorld;
                 press->lastWorld = event.world;
@@ -138,7 +144,8 @@ void Input::deliver(World& world, PointerEvent event) {
                 break;
             }
             Component* under = handlerAbove(hitTest(world, event.world), anyHandler);
-            if (pressed && under && under == done.handler.lock().get()) pressed->onPointerClick(event);
+            if (pressed && under && under == done.handler.lock().get())
+                pressed->onPointerClick(event);
             break;
         }
     }

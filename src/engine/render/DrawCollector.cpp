@@ -43,7 +43,8 @@ Placement placementOf(const Transform& transform) {
               transform.size().y * scale.y * space::kPixelsPerUnit};
     // A mirrored matrix is a mirror along local x followed by a plain rotation.
     p.flipX = determinant < 0.0f;
-    const float rotation = p.flipX ? Affine2{-m.a, -m.b, m.c, m.d, 0, 0}.rotationDegrees() : m.rotationDegrees();
+    const float rotation =
+        p.flipX ? Affine2{-m.a, -m.b, m.c, m.d, 0, 0}.rotationDegrees() : m.rotationDegrees();
     // World rotation is counter-clockwise with y up; the canvas has y down.
     p.rotation = -rotation;
     return p;

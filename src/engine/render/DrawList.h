@@ -53,8 +53,8 @@ enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextDraw {
-    std::string text;  // UTF-8; '\n' breaks lines
-    Placement box;     // text is laid out inside this rectangle
+    std::string text;        // UTF-8; '\n' breaks lines
+    Placement box;           // text is laid out inside this rectangle
     float fontSize = 36.0f;  // canvas pixels
     Color color;
     Color outlineColor{0, 0, 0, 1};
@@ -79,7 +79,8 @@ public:
     // Built in place: no temporary variant to copy (and no false uninitialised warnings).
     template <class Command>
     void add(Command&& command) {
-        commands_.emplace_back(std::in_place_type<std::decay_t<Command>>, std::forward<Command>(command));
+        commands_.emplace_back(std::in_place_type<std::decay_t<Command>>,
+                               std::forward<Command>(command));
     }
     void clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }

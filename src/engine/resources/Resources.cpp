@@ -10,12 +10,15 @@ void Resources::registerTemplate(std::string path, TemplateBuilder builder) {
     templates_[std::move(path)] = std::move(builder);
 }
 
-bool Resources::hasTemplate(std::string_view path) const { return templates_.contains(path); }
+bool Resources::hasTemplate(std::string_view path) const {
+    return templates_.contains(path);
+}
 
 const TemplateBuilder* Resources::findTemplate(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return &it->second;
     if (missingTemplatesReported_.emplace(path).second) {
-        log().error("Resources: no template at \"" + std::string(path) + "\"; using an empty placeholder");
+        log().error("Resources: no template at \"" + std::string(path) +
+                    "\"; using an empty placeholder");
     }
     return nullptr;
 }

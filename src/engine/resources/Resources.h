@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 #include "engine/Log.h"
@@ -36,21 +36,26 @@ public:
         cache_.clear();
         reported_.clear();
     }
-    void add(std::string path, std::shared_ptr<const Asset> asset) { cache_[std::move(path)] = std::move(asset); }
+    void add(std::string path, std::shared_ptr<const Asset> asset) {
+        cache_[std::move(path)] = std::move(asset);
+    }
 
     std::shared_ptr<const Asset> get(std::string_view path) {
         if (auto it = cache_.find(path); it != cache_.end()) return it->second;
         std::shared_ptr<const Asset> loaded = loader_ ? loader_(path) : nullptr;
         if (!loaded) {
             if (reported_.emplace(path).second) {
-                log().error("Resources: no " + kind_ + " at \"" + std::string(path) + "\"; using a placeholder");
+                log().error("Resources: no " + kind_ + " at \"" + std::string(path) +
+                            "\"; using a placeholder");
             }
             return placeholder_;
         }
         cache_.emplace(std::string(path), loaded);
         return loaded;
     }
-    bool isPlaceholder(const std::shared_ptr<const Asset>& asset) const { return asset == placeholder_; }
+    bool isPlaceholder(const std::shared_ptr<const Asset>& asset) const {
+        return asset == placeholder_;
+    }
 
 private:
     std::string kind_;

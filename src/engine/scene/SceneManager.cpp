@@ -11,7 +11,9 @@ void SceneManager::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return builders_.contains(name); }
+bool SceneManager::hasScene(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 const SceneBuilder* SceneManager::builderFor(std::string_view name) const {
     auto it = builders_.find(name);
@@ -34,7 +36,9 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(std::string_view na
     return asyncLoad_;
 }
 
-const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }
+const std::string& SceneManager::activeSceneName() const {
+    return world_.activeScene().name();
+}
 
 void SceneManager::processEndOfFrame() {
     if (queuedLoad_) {

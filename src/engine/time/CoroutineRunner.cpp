@@ -55,8 +55,8 @@ bool CoroutineRunner::isRunning(CoroutineId id) const {
 }
 
 std::size_t CoroutineRunner::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const auto& e) { return !e->stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 bool CoroutineRunner::step(Entry& entry, const Time& time) {
@@ -135,4 +135,3 @@ void CoroutineRunner::resumeDue(const Time& time) {
 }
 
 }  // namespace engine
-

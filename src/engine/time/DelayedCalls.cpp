@@ -9,7 +9,8 @@ namespace engine {
 
 void DelayedCalls::schedule(const std::shared_ptr<Component>& owner, std::string name, double due,
                             double interval, std::function<void()> call) {
-    calls_.push_back({owner, owner.get(), std::move(name), due, interval, nextOrder_++, std::move(call)});
+    calls_.push_back(
+        {owner, owner.get(), std::move(name), due, interval, nextOrder_++, std::move(call)});
 }
 
 template <class Self, class Fn>
@@ -52,7 +53,8 @@ void DelayedCalls::runDue(double now) {
     constexpr double kEpsilon = 1e-6;
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (!calls_[i].cancelled && calls_[i].due <= now + kEpsilon && ownerIsLive(calls_[i])) due.push_back(i);
+        if (!calls_[i].cancelled && calls_[i].due <= now + kEpsilon && ownerIsLive(calls_[i]))
+            due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t l, std::size_t r) {
         const Call& a = calls_[l];

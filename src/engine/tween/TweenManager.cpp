@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-std::array<float, 4> pack(Vec2 v) { return {v.x, v.y, 0, 0}; }
-Vec2 unpack(const std::array<float, 4>& a) { return {a[0], a[1]}; }
+std::array<float, 4> pack(Vec2 v) {
+    return {v.x, v.y, 0, 0};
+}
+Vec2 unpack(const std::array<float, 4>& a) {
+    return {a[0], a[1]};
+}
 
 }  // namespace
 
@@ -45,12 +49,15 @@ Tween& Tween::setFrom(std::array<float, 4> from) {
     }
     return *this;
 }
-bool Tween::isAlive() const { return manager_ && manager_->find(id_) != nullptr; }
+bool Tween::isAlive() const {
+    return manager_ && manager_->find(id_) != nullptr;
+}
 void Tween::cancel() {
     if (manager_) manager_->cancel(id_);
 }
 
-Tween TweenManager::add(GameObject* target, Property property, std::array<float, 4> to, float seconds) {
+Tween TweenManager::add(GameObject* target, Property property, std::array<float, 4> to,
+                        float seconds) {
     auto s = std::make_unique<State>();
     s->id = nextId_++;
     s->property = property;
@@ -139,11 +146,16 @@ bool TweenManager::isTweening(const GameObject& target) const {
 std::array<float, 4> TweenManager::read(Property p, GameObject& o) {
     Transform& t = o.transform();
     switch (p) {
-        case Property::LocalPosition: return pack(t.localPosition());
-        case Property::WorldPosition: return pack(t.position());
-        case Property::Scale: return pack(t.localScale());
-        case Property::Rotation: return {t.localRotation(), 0, 0, 0};
-        case Property::Size: return pack(t.size());
+        case Property::LocalPosition:
+            return pack(t.localPosition());
+        case Property::WorldPosition:
+            return pack(t.position());
+        case Property::Scale:
+            return pack(t.localScale());
+        case Property::Rotation:
+            return {t.localRotation(), 0, 0, 0};
+        case Property::Size:
+            return pack(t.size());
         case Property::Alpha:
         case Property::Colour: {
             const auto tints = o.getComponents<Tintable>();
@@ -151,7 +163,8 @@ std::array<float, 4> TweenManager::read(Property p, GameObject& o) {
             return p == Property::Alpha ? std::array<float, 4>{c.a, 0, 0, 0}
                                         : std::array<float, 4>{c.r, c.g, c.b, c.a};
         }
-        case Property::Value: return {};
+        case Property::Value:
+            return {};
     }
     return {};
 }
@@ -163,18 +176,31 @@ void TweenManager::write(State& s, GameObject* o, const std::array<float, 4>& v)
     }
     Transform& t = o->transform();
     switch (s.property) {
-        case Property::LocalPosition: t.setLocalPosition(unpack(v)); break;
-        case Property::WorldPosition: t.setPosition(unpack(v)); break;
-        case Property::Scale: t.setLocalScale(unpack(v)); break;
-        case Property::Rotation: t.setLocalRotation(v[0]); break;
-        case Property::Size: t.setSize(unpack(v)); break;
+        case Property::LocalPosition:
+            t.setLocalPosition(unpack(v));
+            break;
+        case Property::WorldPosition:
+            t.setPosition(unpack(v));
+            break;
+        case Property::Scale:
+            t.setLocalScale(unpack(v));
+            break;
+        case Property::Rotation:
+            t.setLocalRotation(v[0]);
+            break;
+        case Property::Size:
+            t.setSize(unpack(v));
+            break;
         case Property::Alpha:
-            for (auto* tint : o->getComponents<Tintable>()) tint->setColor(tint->color().withAlpha(v[0]));
+            for (auto* tint : o->getComponents<Tintable>())
+                tint->setColor(tint->color().withAlpha(v[0]));
             break;
         case Property::Colour:
-            for (auto* tint : o->getComponents<Tintable>()) tint->setColor({v[0], v[1], v[2], v[3]});
+            for (auto* tint : o->getComponents<Tintable>())
+                tint->setColor({v[0], v[1], v[2], v[3]});
             break;
-        case Property::Value: break;
+        case Property::Value:
+            break;
     }
 }
 

@@ -57,7 +57,8 @@ public:
     Tween fade(GameObject& target, float alphaTo, float seconds);
     Tween color(GameObject& target, Color to, float seconds);
     // Calls `onValue` with values from `from` to `to`; lives with `owner` when given.
-    Tween value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> onValue);
+    Tween value(GameObject* owner, float from, float to, float seconds,
+                std::function<void(float)> onValue);
 
     void cancel(TweenId id);
     // Every tween on `target`; completion callbacks do not run, not even those of tweens
@@ -70,7 +71,16 @@ public:
 
 private:
     friend class Tween;
-    enum class Property { LocalPosition, WorldPosition, Scale, Rotation, Size, Alpha, Colour, Value };
+    enum class Property {
+        LocalPosition,
+        WorldPosition,
+        Scale,
+        Rotation,
+        Size,
+        Alpha,
+        Colour,
+        Value
+    };
     struct State {
         TweenId id = 0;
         Property property = Property::Value;

@@ -17,7 +17,9 @@ void Button::onPointerDown(const PointerEvent&) {
     }
 }
 
-void Button::onPointerUp(const PointerEvent&) { release(); }
+void Button::onPointerUp(const PointerEvent&) {
+    release();
+}
 
 void Button::release() {
     if (!pressed_) return;
@@ -33,6 +35,8 @@ void Button::onPointerClick(const PointerEvent&) {
     for (const auto& listener : listeners) listener();
 }
 
-void Button::onDisable() { release(); }
+void Button::onDisable() {
+    release();
+}
 
 }  // namespace engine

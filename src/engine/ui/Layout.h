@@ -17,7 +17,8 @@ inline void setPixelRect(Transform& t, Vec2 centrePx, Vec2 sizePx) {
 // `centreCanvasPx` on the canvas (origin top-left), for objects whose parents sit at the
 // canvas centre.
 inline void setCanvasRect(Transform& t, Vec2 centreCanvasPx, Vec2 sizePx) {
-    setPixelRect(t, centreCanvasPx - Vec2{space::kCanvasWidth * 0.5f, space::kCanvasHeight * 0.5f}, sizePx);
+    setPixelRect(t, centreCanvasPx - Vec2{space::kCanvasWidth * 0.5f, space::kCanvasHeight * 0.5f},
+                 sizePx);
 }
 
 }  // namespace engine

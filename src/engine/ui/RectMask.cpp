@@ -1,6 +1,5 @@
 #include "engine/ui/RectMask.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/DrawList.h"
@@ -12,6 +11,8 @@ void RectMask::draw(DrawList& out, const DrawContext&) const {
     out.add(ClipPush{p.centre - p.size * 0.5f, p.centre + p.size * 0.5f});
 }
 
-void RectMask::drawAfterChildren(DrawList& out, const DrawContext&) const { out.add(ClipPop{}); }
+void RectMask::drawAfterChildren(DrawList& out, const DrawContext&) const {
+    out.add(ClipPop{});
+}
 
 }  // namespace engine

@@ -32,8 +32,9 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     GameObject* c = content.get();
     if (!c) return;
     const Vec2 span = travel();
-    const Vec2 wantedMin = transform().rectMin() - Vec2{span.x * std::clamp(position.x, 0.0f, 1.0f),
-                                                        span.y * std::clamp(position.y, 0.0f, 1.0f)};
+    const Vec2 wantedMin =
+        transform().rectMin() - Vec2{span.x * std::clamp(position.x, 0.0f, 1.0f),
+                                     span.y * std::clamp(position.y, 0.0f, 1.0f)};
     Transform& ct = c->transform();
     ct.setLocalPosition(ct.localPosition() + (wantedMin - contentMin()));
 }
@@ -62,7 +63,9 @@ void ScrollView::onDrag(const PointerEvent& event) {
     draggedThisFrame_ += delta;
 }
 
-void ScrollView::onEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::onEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollView::update() {
     const float dt = world().time().unscaledDeltaTime();

@@ -7,7 +7,8 @@
 namespace engine {
 
 void Slider::setValue(float value, bool notify) {
-    const float clamped = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    const float clamped =
+        std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
     const bool changed = clamped != value_;
     value_ = clamped;
     layout();

@@ -25,7 +25,9 @@ public:
     // Clamped; listeners hear of a change unless `notify` is false.
     void setValue(float value, bool notify = true);
     float normalizedValue() const;
-    void addListener(std::function<void(float)> onChanged) { listeners_.push_back(std::move(onChanged)); }
+    void addListener(std::function<void(float)> onChanged) {
+        listeners_.push_back(std::move(onChanged));
+    }
     bool interactable = true;
 
     void onPointerDown(const PointerEvent& event) override;

@@ -760,8 +760,9 @@ bool LevelBot::roomToCook(const Snapshot& now, const CookedPiece& piece) const {
             std::count_if(now.holders.begin(), now.holders.end(), [](const Holder& h) {
                 return h.spot == Spot::Hand || h.spot == Spot::Pan || h.spot == Spot::Batch;
             });
-        const int limit =
-            GameSetting::levelType == GameSetting::LevelType::NoBurn ? kDishesUnderWayNoBurn : kDishesUnderWay;
+        const int limit = GameSetting::levelType == GameSetting::LevelType::NoBurn
+                              ? kDishesUnderWayNoBurn
+                              : kDishesUnderWay;
         return underWay < limit;
     }
     // The food needs a plate of its own when it is cooked.

@@ -56,8 +56,9 @@ constexpr Part kChefParts[] = {
     {"ArmRight", "ArmRight", "Body", {48, 110}, {24, 18}, {52, 81}},
 };
 
-engine::GameObject& buildRig(engine::GameObject& parent, const std::string& name, const std::string& folder,
-                             std::span<const Part> parts, Vec2 feet, float scale) {
+engine::GameObject& buildRig(engine::GameObject& parent, const std::string& name,
+                             const std::string& folder, std::span<const Part> parts, Vec2 feet,
+                             float scale) {
     engine::World& world = parent.world();
     engine::GameObject& root = world.createObject(name, &parent);
     engine::setPixelRect(root.transform(), feet, {});
@@ -66,7 +67,8 @@ engine::GameObject& buildRig(engine::GameObject& parent, const std::string& name
         engine::GameObject* holder = *part.parent ? engine::require(root, part.parent) : &root;
         engine::GameObject& node = world.createObject(part.name, holder);
         engine::Transform& t = node.transform();
-        t.setLocalPosition({engine::space::pixels(part.joint.x), engine::space::pixels(part.joint.y)});
+        t.setLocalPosition(
+            {engine::space::pixels(part.joint.x), engine::space::pixels(part.joint.y)});
         t.setSize({engine::space::pixels(part.size.x), engine::space::pixels(part.size.y)});
         t.setPivot({part.pivotInFile.x / part.size.x, 1.0f - part.pivotInFile.y / part.size.y});
         if (part.mirrored) t.setLocalScale(Vec2{-1, 1});
@@ -81,8 +83,11 @@ engine::GameObject& buildRig(engine::GameObject& parent, const std::string& name
 engine::RigAnimation retarget(engine::RigAnimation animation) {
     namespace h = engine::humanoid;
     static const std::map<std::string, std::string> kPaths = {
-        {h::kArmLeft, "Body/ArmLeft"}, {h::kArmRight, "Body/ArmRight"}, {h::kHead, "Body/Head"},
-        {h::kEyeLeft, "Body/Head/Eyes"}, {h::kEyeRight, ""},  // one pair of eyes blinks once
+        {h::kArmLeft, "Body/ArmLeft"},
+        {h::kArmRight, "Body/ArmRight"},
+        {h::kHead, "Body/Head"},
+        {h::kEyeLeft, "Body/Head/Eyes"},
+        {h::kEyeRight, ""},  // one pair of eyes blinks once
     };
     std::erase_if(animation.channels, [](const engine::MotionChannel& c) {
         auto it = kPaths.find(c.part);
@@ -99,7 +104,8 @@ engine::RigAnimation retarget(engine::RigAnimation animation) {
 engine::GameObject& buildCustomer(engine::GameObject& parent, int look, Vec2 feet, float scale) {
     const int clamped = std::clamp(look, 1, kCustomerLooks);
     const std::string folder = "Graphics/Characters/Customer" + std::to_string(clamped) + "/";
-    engine::GameObject& root = buildRig(parent, "Customer" + std::to_string(clamped), folder, kCustomerParts, feet, scale);
+    engine::GameObject& root =
+        buildRig(parent, "Customer" + std::to_string(clamped), folder, kCustomerParts, feet, scale);
     auto& skeleton = root.addComponent<engine::SkeletonAnimation>();
     skeleton.addAnimation(retarget(engine::humanoid::walking("walking")));
     skeleton.addAnimation(retarget(engine::humanoid::idle("idle")));

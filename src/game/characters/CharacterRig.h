@@ -14,7 +14,8 @@ inline constexpr int kCustomerLooks = 4;
 inline constexpr const char* kChefName = "Chef";  // the chef's rig, with its skeleton
 
 // `look` is 1..kCustomerLooks. `feet` in design pixels relative to `parent`.
-engine::GameObject& buildCustomer(engine::GameObject& parent, int look, engine::Vec2 feet, float scale);
+engine::GameObject& buildCustomer(engine::GameObject& parent, int look, engine::Vec2 feet,
+                                  float scale);
 engine::GameObject& buildChef(engine::GameObject& parent, engine::Vec2 feet, float scale);
 
 }  // namespace characters

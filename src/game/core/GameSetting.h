@@ -34,7 +34,7 @@ public:
     static inline int currentRestaurant = 0;  // 1 to 4
     static inline int currentLevel = 0;       // within the restaurant
     static inline LevelType levelType = LevelType::None;
-    static inline int CUS_NUM = 0;            // customers of the level; extra time raises it
+    static inline int CUS_NUM = 0;  // customers of the level; extra time raises it
     static inline int initialCustomerNumber = 0;
     static inline int TIME_LEVEL = 0;        // seconds; 0 = the level ends with its customers
     static inline int currentTimeLevel = 0;  // seconds left on the level clock

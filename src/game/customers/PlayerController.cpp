@@ -65,7 +65,8 @@ void PlayerController::start() {
     findSkeleton();
     switchMood("Moving", "walking");
     engine::PreferenceStore* store = world().preferences();
-    AquariumLvl = store ? store->getInt(keys::interior(keys::aquarium, GameSetting::currentRestaurant)) : 0;
+    AquariumLvl =
+        store ? store->getInt(keys::interior(keys::aquarium, GameSetting::currentRestaurant)) : 0;
     TVLvl = store ? store->getInt(keys::interior(keys::tv, GameSetting::currentRestaurant)) : 0;
     if (const InteriorUpgradeDB* table = InteriorUpgradeDB::instance()) {
         bonusInfo = table->getInteriorUpgrade(keys::tv, TVLvl);

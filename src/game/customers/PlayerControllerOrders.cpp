@@ -137,7 +137,8 @@ void PlayerController::ShowSmallBannerOrder() {
 }
 
 bool PlayerController::checkTutorialLevel(int tutorialStep) {
-    const std::string done = keys::tutorialDone(GameSetting::currentRestaurant, GameSetting::currentLevel);
+    const std::string done =
+        keys::tutorialDone(GameSetting::currentRestaurant, GameSetting::currentLevel);
     const engine::PreferenceStore* store = world().preferences();
     if (store && store->hasKey(done)) return false;  // that level's tutorial is over
     const std::optional<TutorialOrder> order =

@@ -267,7 +267,8 @@ void RestaurantManager::checkGameWinGameLose() {
         GameSetting::gameLoseType = GameSetting::LoseType::FoodBurned;
         showGameLosePopup();
     }
-    if (GameSetting::levelType == GameSetting::LevelType::NoRun && GameSetting::customersLeftUnserved >= 1) {
+    if (GameSetting::levelType == GameSetting::LevelType::NoRun &&
+        GameSetting::customersLeftUnserved >= 1) {
         GameSetting::gameLoseType = GameSetting::LoseType::CustomerLeft;
         showGameLosePopup();
     }

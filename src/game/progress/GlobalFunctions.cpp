@@ -285,7 +285,8 @@ void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath
     engine::AudioSource* source =
         self ? engine::requireComponent<engine::AudioSource>(self->gameObject()) : nullptr;
     // Effects play at the player's effects volume.
-    const float volume = world.preferences() ? world.preferences()->getFloat(keys::volumeSound) : 1.0f;
+    const float volume =
+        world.preferences() ? world.preferences()->getFloat(keys::volumeSound) : 1.0f;
     if (source) source->playOneShot(world.resources().clips().get(clipPath), volume);
 }
 

@@ -8,8 +8,8 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/DailyReminder.h"
 #include "game/progress/GlobalFunctions.h"
-#include "platform/Lives.h"
 #include "game/progress/StoreKeys.h"
+#include "platform/Lives.h"
 
 namespace game {
 namespace {

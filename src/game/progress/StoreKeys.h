@@ -32,8 +32,7 @@ inline constexpr const char* volumeSound = "VolumeSound";
 inline constexpr const char* noBurnBoost = "noBurnBoost";
 inline constexpr const char* profitBoost = "profitBoost";
 inline constexpr const char* fastCookBoost = "fastCookBoost";
-inline constexpr std::array<std::string_view, 3> boosters{noBurnBoost, profitBoost,
-                                                          fastCookBoost};
+inline constexpr std::array<std::string_view, 3> boosters{noBurnBoost, profitBoost, fastCookBoost};
 
 // Kitchen upgrade levels, restaurant by restaurant.
 inline constexpr const char* cokeMachineUpgrade = "CokeMachineUpgrade";
@@ -61,20 +60,31 @@ inline constexpr const char* rectangleWaffleDishUpgrade = "RectangleWaffleDishUp
 inline constexpr const char* roundWaffleDishUpgrade = "RoundWaffleDishUpgrade";
 inline constexpr const char* rectangleWaffleGrillPanUpgrade = "RectangleWaffleGrillPanUpgrade";
 inline constexpr const char* roundWaffleGrillPanUpgrade = "RoundWaffleGrillPanUpgrade";
-inline constexpr std::array<std::string_view, 25> kitchenUpgrades{
-    cokeMachineUpgrade,     fryUpgrade,
-    burgerDishUpgrade,      hotdogDishUpgrade,
-    burgerPanUpgrade,       hotdogPanUpgrade,
-    coffeeMachineUpgrade,   soupUpgrade,
-    pastaDishUpgrade,       salmonDishUpgrade,
-    pastaPanUpgrade,        salmonPanUpgrade,
-    teaUpgrade,             chineseSoupUpgrade,
-    springRollsDishUpgrade, chickenWingsDishUpgrade,
-    springRollsPanUpgrade,  chickenWingsPanUpgrade,
-    shrimpsPanUpgrade,      shakesMachineUpgrade,
-    creamBlenderUpgrade,    rectangleWaffleDishUpgrade,
-    roundWaffleDishUpgrade, rectangleWaffleGrillPanUpgrade,
-    roundWaffleGrillPanUpgrade};
+inline constexpr std::array<std::string_view, 25> kitchenUpgrades{cokeMachineUpgrade,
+                                                                  fryUpgrade,
+                                                                  burgerDishUpgrade,
+                                                                  hotdogDishUpgrade,
+                                                                  burgerPanUpgrade,
+                                                                  hotdogPanUpgrade,
+                                                                  coffeeMachineUpgrade,
+                                                                  soupUpgrade,
+                                                                  pastaDishUpgrade,
+                                                                  salmonDishUpgrade,
+                                                                  pastaPanUpgrade,
+                                                                  salmonPanUpgrade,
+                                                                  teaUpgrade,
+                                                                  chineseSoupUpgrade,
+                                                                  springRollsDishUpgrade,
+                                                                  chickenWingsDishUpgrade,
+                                                                  springRollsPanUpgrade,
+                                                                  chickenWingsPanUpgrade,
+                                                                  shrimpsPanUpgrade,
+                                                                  shakesMachineUpgrade,
+                                                                  creamBlenderUpgrade,
+                                                                  rectangleWaffleDishUpgrade,
+                                                                  roundWaffleDishUpgrade,
+                                                                  rectangleWaffleGrillPanUpgrade,
+                                                                  roundWaffleGrillPanUpgrade};
 
 // Interior items, one level per restaurant: "Aquarium_2".
 inline constexpr const char* aquarium = "Aquarium";

@@ -34,7 +34,9 @@ constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 constexpr Color kCaramel = Color::hex(0xF0A24E);
 constexpr Color kCocoaShade = Color::hex(0x4A2A1A, 0.6f);
 
-std::string hud(const char* name) { return std::string("Graphics/INGAME Top GUI/") + name; }
+std::string hud(const char* name) {
+    return std::string("Graphics/INGAME Top GUI/") + name;
+}
 
 // A listener that reports a tap to the scene's controller, if it is still there.
 std::function<void()> report(Controller controller, std::string what) {
@@ -46,7 +48,8 @@ std::function<void()> report(Controller controller, std::string what) {
 void buildHeader(GameObject& canvas) {
     w::makeRect(canvas, "HeaderBand", kCaramel, {0, -470}, {1920, 140});
     w::makeLabel(canvas, "Title", "Brasova  ·  Sandbox", 80, {0, -490}, {1200, 100});
-    w::makeLabel(canvas, "Hint", "Drag the list · slide the volume · tap the stars and the characters · Esc pauses",
+    w::makeLabel(canvas, "Hint",
+                 "Drag the list · slide the volume · tap the stars and the characters · Esc pauses",
                  30, {0, -428}, {1400, 44});
     engine::World& world = canvas.world();
 
@@ -59,7 +62,8 @@ void buildHeader(GameObject& canvas) {
     engine::Image& gem = w::makeImage(canvas, "Gem", hud("gem"), {820, -470}, {96, 96});
     world.tweens().rotate(gem.gameObject(), 360, 4.0f).setRepeat(-1);
 
-    auto& sparkles = w::makeNode(coin.gameObject(), "Sparkles", {0, 0}).addComponent<engine::ParticleSystem>();
+    auto& sparkles =
+        w::makeNode(coin.gameObject(), "Sparkles", {0, 0}).addComponent<engine::ParticleSystem>();
     sparkles.setSprite("Particles/sparkle");
     auto& s = sparkles.settings;
     s.ratePerSecond = 14;
@@ -78,16 +82,19 @@ void buildHeader(GameObject& canvas) {
 void buildButtons(GameObject& canvas, sandbox::SandboxController& controller) {
     GameObject& column = w::makeNode(canvas, "Buttons", {-630, 20});
     w::makeImage(column, "Panel", "UI/panel_small", {0, 0}, {520, 700});
-    controller.status = w::makeLabel(column, "Status", "Tap a button", 40, {0, 170}, {460, 60}).handleAs<engine::Label>();
+    controller.status = w::makeLabel(column, "Status", "Tap a button", 40, {0, 170}, {460, 60})
+                            .handleAs<engine::Label>();
     const Controller c = controller.handleAs<sandbox::SandboxController>();
     w::makeButton(column, "Play", "UI/button_green", "Play", {0, -220}, report(c, "Play"));
     w::makeButton(column, "Shop", "UI/button_orange", "Shop", {0, -85}, report(c, "Shop"));
     w::makeButton(column, "Settings", "UI/button_blue", "Settings", {0, 50}, report(c, "Settings"));
 
-    const char* icons[] = {"UI/icon_pause", "UI/icon_sound", "UI/icon_music", "UI/button_round_close"};
+    const char* icons[] = {"UI/icon_pause", "UI/icon_sound", "UI/icon_music",
+                           "UI/button_round_close"};
     for (int i = 0; i < 4; ++i) {
-        engine::Image& icon = w::makeImage(column, "Icon" + std::to_string(i), icons[i],
-                                           {-165.0f + 110.0f * static_cast<float>(i), 262}, {90, 90});
+        engine::Image& icon =
+            w::makeImage(column, "Icon" + std::to_string(i), icons[i],
+                         {-165.0f + 110.0f * static_cast<float>(i), 262}, {90, 90});
         auto& button = icon.gameObject().addComponent<engine::Button>();
         if (i > 0) {
             button.addListener(report(c, "Icon"));
@@ -102,16 +109,23 @@ void buildButtons(GameObject& canvas, sandbox::SandboxController& controller) {
 // A state animation: the tick breathes ("Glow", looping) and a tap plays "Pop", which
 // returns to "Glow" when it ends.
 void addDoneBadge(GameObject& parent) {
-    GameObject& done = w::makeImage(parent, "Done", "Images/done_order", {250, 40}, {80, 80}).gameObject();
+    GameObject& done =
+        w::makeImage(parent, "Done", "Images/done_order", {250, 40}, {80, 80}).gameObject();
     using engine::AnimatedProperty;
     using engine::Ease;
     auto& animator = done.addComponent<engine::Animator>();
-    engine::AnimationClip glow{{{"", AnimatedProperty::Scale, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}},
-                                {"", AnimatedProperty::Alpha, {{0, 1}, {0.6f, 0.85f}, {1.2f, 1}}}},
-                               true};
-    engine::AnimationClip pop{{{"", AnimatedProperty::Scale, {{0, 1}, {0.12f, 1.5f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}}},
-                               {"", AnimatedProperty::Rotation, {{0, 0}, {0.15f, -15}, {0.3f, 10}, {0.45f, 0}}}},
-                              false};
+    engine::AnimationClip glow{
+        {{"",
+          AnimatedProperty::Scale,
+          {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}},
+         {"", AnimatedProperty::Alpha, {{0, 1}, {0.6f, 0.85f}, {1.2f, 1}}}},
+        true};
+    engine::AnimationClip pop{
+        {{"",
+          AnimatedProperty::Scale,
+          {{0, 1}, {0.12f, 1.5f, Ease::OutQuad}, {0.45f, 1, Ease::OutBack}}},
+         {"", AnimatedProperty::Rotation, {{0, 0}, {0.15f, -15}, {0.3f, 10}, {0.45f, 0}}}},
+        false};
     animator.addState("Glow", std::move(glow));
     animator.addState("Pop", std::move(pop), "Glow");
     animator.play("Glow");
@@ -152,11 +166,13 @@ void buildClocks(GameObject& canvas) {
 
     GameObject& stars = w::makeNode(middle, "Stars", {0, 195});
     for (int i = 0; i < 3; ++i) {
-        engine::Image& star = w::makeImage(stars, "Star" + std::to_string(i + 1), hud(i < 2 ? "star_full" : "star_empty"),
+        engine::Image& star = w::makeImage(stars, "Star" + std::to_string(i + 1),
+                                           hud(i < 2 ? "star_full" : "star_empty"),
                                            {-90.0f + 90.0f * static_cast<float>(i), 0}, {76, 76});
         const auto node = star.gameObject().handle();
         star.gameObject().addComponent<engine::Button>().addListener([node] {
-            if (auto* o = node.get()) o->world().tweens().scale(*o, {1.35f, 1.35f}, 0.5f).setEase(engine::Ease::Punch);
+            if (auto* o = node.get())
+                o->world().tweens().scale(*o, {1.35f, 1.35f}, 0.5f).setEase(engine::Ease::Punch);
         });
     }
 }
@@ -168,12 +184,14 @@ void buildSlider(GameObject& canvas) {
     track.addComponent<engine::Image>().setSprite("UI/slider_track");
     engine::Image& fill = w::makeImage(track, "Fill", "UI/slider_fill", {0, 0}, {420, 40});
     engine::Image& knob = w::makeImage(track, "Knob", "UI/slider_knob", {0, 0}, {68, 68});
-    auto value = w::makeLabel(row, "Value", "50%", 40, {280, 0}, {110, 56}).handleAs<engine::Label>();
+    auto value =
+        w::makeLabel(row, "Value", "50%", 40, {280, 0}, {110, 56}).handleAs<engine::Label>();
     auto& slider = track.addComponent<engine::Slider>();
     slider.fill = fill.gameObject().handle();
     slider.handle = knob.gameObject().handle();
     slider.addListener([value](float v) {
-        if (auto* l = value.get()) l->text = std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%";
+        if (auto* l = value.get())
+            l->text = std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%";
     });
     slider.setValue(0.5f, false);
 }
@@ -190,13 +208,15 @@ void buildList(GameObject& canvas) {
     GameObject& content = w::makeNode(viewport, "Content", {0, 0}, {500, kRows * kRowHeight});
     for (int i = 0; i < kRows; ++i) {
         const float y = -kRows * kRowHeight * 0.5f + kRowHeight * (static_cast<float>(i) + 0.5f);
-        GameObject& card = w::makeImage(content, "Row" + std::to_string(i + 1), "UI/scroll_item", {0, y}, {470, 96})
+        GameObject& card = w::makeImage(content, "Row" + std::to_string(i + 1), "UI/scroll_item",
+                                        {0, y}, {470, 96})
                                .gameObject();
-        w::makeLabel(card, "Name", "Level " + std::to_string(i + 1), 40, {-30, -4}, {230, 60}).hAlign =
-            engine::HAlign::Left;
+        w::makeLabel(card, "Name", "Level " + std::to_string(i + 1), 40, {-30, -4}, {230, 60})
+            .hAlign = engine::HAlign::Left;
         const int earned = 3 - i % 4;
         for (int s = 0; s < 3; ++s) {
-            w::makeImage(card, "Star" + std::to_string(s), hud(s < earned ? "star_full" : "star_empty"),
+            w::makeImage(card, "Star" + std::to_string(s),
+                         hud(s < earned ? "star_full" : "star_empty"),
                          {95.0f + 52.0f * static_cast<float>(s), -4}, {48, 48});
         }
         if (i >= 9) w::makeImage(card, "Lock", "UI/padlock", {-190, -4}, {48, 60});
@@ -208,15 +228,18 @@ void buildList(GameObject& canvas) {
 
 // A raw image: the part of a picture its uv rectangle picks, here the diner's front windows.
 void addPostcard(GameObject& canvas) {
-    engine::Image& frame = w::makeImage(canvas, "Postcard", "UI/panel_small", {-420, 466}, {170, 118});
-    auto& view = w::makeNode(frame.gameObject(), "View", {0, 0}, {140, 88}).addComponent<engine::RawImage>();
+    engine::Image& frame =
+        w::makeImage(canvas, "Postcard", "UI/panel_small", {-420, 466}, {170, 118});
+    auto& view =
+        w::makeNode(frame.gameObject(), "View", {0, 0}, {140, 88}).addComponent<engine::RawImage>();
     view.setTexture("Graphics/Restaurants/Restaurant1/Background");
     view.uvMin = {0.33f, 0.08f};
     view.uvMax = {0.66f, 0.32f};
 }
 
 void buildFooter(GameObject& canvas) {
-    engine::Image& bubble = w::makeImage(canvas, "Yummy", "Graphics/CharacterExpressions/yummy", {-630, 462}, {200, 127});
+    engine::Image& bubble = w::makeImage(canvas, "Yummy", "Graphics/CharacterExpressions/yummy",
+                                         {-630, 462}, {200, 127});
     w::makeLabel(bubble.gameObject(), "Word", "Yummy!", 38, {0, -2}, {150, 44});
     canvas.world()
         .tweens()
@@ -227,8 +250,8 @@ void buildFooter(GameObject& canvas) {
 }
 
 // Tapping a character plays its next named animation on `track`.
-void cycleOnTap(GameObject& character, Vec2 areaCentre, Vec2 areaSize, std::vector<std::string> names,
-                std::size_t track, Controller controller) {
+void cycleOnTap(GameObject& character, Vec2 areaCentre, Vec2 areaSize,
+                std::vector<std::string> names, std::size_t track, Controller controller) {
     auto* motion = engine::requireComponent<engine::SkeletonAnimation>(character);
     if (!motion) return;
     GameObject& area = w::makeNode(character, "TapArea", areaCentre, areaSize);
@@ -236,13 +259,14 @@ void cycleOnTap(GameObject& character, Vec2 areaCentre, Vec2 areaSize, std::vect
     auto skeleton = motion->handleAs<engine::SkeletonAnimation>();
     auto next = std::make_shared<std::size_t>(0);
     const std::string who = character.name();
-    area.addComponent<engine::Button>().addListener([skeleton, names, track, next, controller, who] {
-        auto* s = skeleton.get();
-        if (!s) return;
-        *next = (*next + 1) % names.size();
-        s->setAnimation(track, names[*next], true);
-        if (auto* c = controller.get()) c->tapped(who + " " + names[*next]);
-    });
+    area.addComponent<engine::Button>().addListener(
+        [skeleton, names, track, next, controller, who] {
+            auto* s = skeleton.get();
+            if (!s) return;
+            *next = (*next + 1) % names.size();
+            s->setAnimation(track, names[*next], true);
+            if (auto* c = controller.get()) c->tapped(who + " " + names[*next]);
+        });
 }
 
 void buildCharacters(GameObject& canvas, sandbox::SandboxController& controller) {
@@ -256,8 +280,8 @@ void buildCharacters(GameObject& canvas, sandbox::SandboxController& controller)
     cycleOnTap(chef, {0, -95}, {100, 190}, {"BothHands", "OneHand", "OneHandRight"}, 1, c);
     const char* firstMotion[] = {"walking", "idle", "angry", "idle"};
     for (int look = 1; look <= characters::kCustomerLooks; ++look) {
-        GameObject& customer =
-            characters::buildCustomer(stage, look, {-40.0f + 110.0f * static_cast<float>(look - 1), 0}, 0.5f);
+        GameObject& customer = characters::buildCustomer(
+            stage, look, {-40.0f + 110.0f * static_cast<float>(look - 1), 0}, 0.5f);
         if (auto* motion = engine::requireComponent<engine::SkeletonAnimation>(customer))
             motion->setAnimation(0, firstMotion[look - 1], true);
         cycleOnTap(customer, {0, -85}, {95, 170}, {"walking", "idle", "angry"}, 0, c);
@@ -266,8 +290,10 @@ void buildCharacters(GameObject& canvas, sandbox::SandboxController& controller)
 
 // Covers the screen while paused; it pulses on unscaled time and a tap resumes.
 void buildPauseOverlay(GameObject& canvas, sandbox::SandboxController& controller) {
-    GameObject& overlay = w::makeRect(canvas, "PauseOverlay", kCocoaShade, {0, 0}, {1920, 1080}).gameObject();
-    GameObject& panel = w::makeImage(overlay, "Panel", "UI/panel_small", {0, 0}, {620, 400}).gameObject();
+    GameObject& overlay =
+        w::makeRect(canvas, "PauseOverlay", kCocoaShade, {0, 0}, {1920, 1080}).gameObject();
+    GameObject& panel =
+        w::makeImage(overlay, "Panel", "UI/panel_small", {0, 0}, {620, 400}).gameObject();
     w::makeLabel(panel, "Title", "Paused", 96, {0, -40}, {500, 120});
     w::makeLabel(panel, "Hint", "Tap or press Esc to resume", 36, {0, 80}, {540, 60});
     canvas.world()

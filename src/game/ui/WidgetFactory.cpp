@@ -36,8 +36,8 @@ engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine
     return rect;
 }
 
-engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
-                         engine::Vec2 centre, engine::Vec2 size) {
+engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text,
+                         float fontSize, engine::Vec2 centre, engine::Vec2 size) {
     auto& label = makeNode(parent, std::move(name), centre, size).addComponent<engine::Label>();
     label.text = std::move(text);
     label.fontSize = fontSize;
@@ -47,7 +47,8 @@ engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::stri
 }
 
 engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,
-                           std::string caption, engine::Vec2 centre, std::function<void()> onClick) {
+                           std::string caption, engine::Vec2 centre,
+                           std::function<void()> onClick) {
     engine::Image& face = makeImage(parent, std::move(name), sprite, centre, kButtonSize);
     makeLabel(face.gameObject(), "Label", std::move(caption), 52, {0, -kButtonCaptionLift},
               {kButtonSize.x - 40, kButtonSize.y - 30});

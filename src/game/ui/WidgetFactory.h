@@ -26,8 +26,8 @@ engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine
                             engine::Vec2 centre, engine::Vec2 size, float cornerRadius = 0.0f);
 
 // White text with the cocoa outline, the game's usual label.
-engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text, float fontSize,
-                         engine::Vec2 centre, engine::Vec2 size);
+engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::string text,
+                         float fontSize, engine::Vec2 centre, engine::Vec2 size);
 
 // A pill button with its caption placed on the lit face of the sprite.
 engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,

@@ -17,9 +17,12 @@ struct Phases : engine::Component {
         log.push_back("start");
         invoke("call", 0.0f, [this] { log.push_back("delayed call"); });
         startCoroutine(waitAFrame());
-        world().tweens().value(&gameObject(), 0, 1, 0.0f, [this](float) { log.push_back("tween"); })
+        world()
+            .tweens()
+            .value(&gameObject(), 0, 1, 0.0f, [this](float) { log.push_back("tween"); })
             .setOnComplete([this] { log.push_back("tween done"); });
-        world().tweens().value(&gameObject(), 0, 1, 0.0f, [this](float) { log.push_back("second tween"); });
+        world().tweens().value(&gameObject(), 0, 1, 0.0f,
+                               [this](float) { log.push_back("second tween"); });
     }
     void fixedUpdate() override { log.push_back("fixed"); }
     void update() override { log.push_back("update"); }
@@ -35,8 +38,8 @@ TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     engine::World world;
     world.createObject("A").addComponent<Phases>(journal);
     world.step(0.02f);
-    EXPECT_THAT(journal, ElementsAre("start", "fixed", "update", "delayed call", "tween", "second tween",
-                                     "tween done", "late"))
+    EXPECT_THAT(journal, ElementsAre("start", "fixed", "update", "delayed call", "tween",
+                                     "second tween", "tween done", "late"))
         << "completions run after every tween moved";
     journal.clear();
     world.step(0.02f);
@@ -74,10 +77,12 @@ TEST(FrameOrder, LongStallsAreCappedAndFixedStepsDoNotPileUp) {
     world.step(0.0f);
     world.step(3.0f);  // a three-second stall
     EXPECT_FLOAT_EQ(world.time().deltaTime(), engine::Time::kMaxFrameDelta);
-    EXPECT_DOUBLE_EQ(world.time().realtimeSinceStartup(), 3.0) << "real time counts the stall in full";
+    EXPECT_DOUBLE_EQ(world.time().realtimeSinceStartup(), 3.0)
+        << "real time counts the stall in full";
     EXPECT_EQ(c.fixed, engine::Time::kMaxFixedStepsPerFrame);
     world.step(0.02f);
-    EXPECT_EQ(c.fixed, engine::Time::kMaxFixedStepsPerFrame + 1) << "the rest of the backlog is dropped";
+    EXPECT_EQ(c.fixed, engine::Time::kMaxFixedStepsPerFrame + 1)
+        << "the rest of the backlog is dropped";
 }
 
 }  // namespace

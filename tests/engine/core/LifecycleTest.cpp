@@ -40,8 +40,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossTheLifeOfAComponent) {
     world.destroy(object);
     EXPECT_EQ(journal.back(), "a.onEnable") << "destroy waits for the end of the frame";
     run.frames(1);
-    EXPECT_THAT(journal, ElementsAre("a.awake", "a.onEnable", "a.start", "a.onDisable", "a.onEnable",
-                                     "a.onDisable", "a.onDestroy"));
+    EXPECT_THAT(journal, ElementsAre("a.awake", "a.onEnable", "a.start", "a.onDisable",
+                                     "a.onEnable", "a.onDisable", "a.onDestroy"));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveObjectWaitsUntilActivated) {
@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     EXPECT_THAT(journal, ElementsAre("a.awake", "a.onEnable", "a.onDisable"));
     rec.setEnabled(true);
     run.frames(1);
-    EXPECT_THAT(journal, ElementsAre("a.awake", "a.onEnable", "a.onDisable", "a.onEnable", "a.start"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.awake", "a.onEnable", "a.onDisable", "a.onEnable", "a.start"));
 }
 
 TEST_F(LifecycleTest, TemplateCopyWakesAfterItsBuilderSetFields) {

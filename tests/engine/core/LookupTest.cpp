@@ -1,8 +1,7 @@
-#include "engine/core/Lookup.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,13 +45,17 @@ TEST_F(LookupTest, AMissingChildNamesThePathAskedForAndWhatTheParentHas) {
               "Missing object \"Canvas/TopBar/Coinz/Icon\": \"Canvas/TopBar\" has \"Coins\", "
               "\"Stars\"");
     EXPECT_EQ(engine::require(world, "Canvas/TopBar/Stars/Star1"), nullptr);
-    EXPECT_EQ(lastError(),
-              "Missing object \"Canvas/TopBar/Stars/Star1\": \"Canvas/TopBar/Stars\" has no children");
+    EXPECT_EQ(
+        lastError(),
+        "Missing object \"Canvas/TopBar/Stars/Star1\": \"Canvas/TopBar/Stars\" has no children");
     EXPECT_EQ(engine::require(world, "Popup/Close"), nullptr);
-    EXPECT_EQ(lastError(), "Missing object \"Popup/Close\": the live scenes have no root \"Popup\"");
+    EXPECT_EQ(lastError(),
+              "Missing object \"Popup/Close\": the live scenes have no root \"Popup\"");
     EXPECT_EQ(engine::requireWithTag(world, "mainCharacter"), nullptr);
-    EXPECT_EQ(lastError(), "Missing object tagged \"mainCharacter\": no active object has that tag");
-    for (const auto& entry : engine::log().entries()) EXPECT_EQ(entry.level, engine::LogLevel::Error);
+    EXPECT_EQ(lastError(),
+              "Missing object tagged \"mainCharacter\": no active object has that tag");
+    for (const auto& entry : engine::log().entries())
+        EXPECT_EQ(entry.level, engine::LogLevel::Error);
 }
 
 TEST_F(LookupTest, AMissingComponentNamesItsTypeAndTheObject) {

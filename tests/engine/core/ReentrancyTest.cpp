@@ -92,7 +92,8 @@ TEST(Reentrancy, APauseHookAddingComponentsIsSafe) {
 TEST(Reentrancy, ATemplateBuilderMovingItsOwnRootIsLoggedNotACrash) {
     engine::log().clear();
     engine::World world;
-    world.resources().registerTemplate("Game/Keeper", [](GameObject& root) { root.world().dontDestroyOnLoad(root); });
+    world.resources().registerTemplate(
+        "Game/Keeper", [](GameObject& root) { root.world().dontDestroyOnLoad(root); });
     GameObject& copy = world.instantiate("Game/Keeper");
     EXPECT_TRUE(engine::log().contains("moved its own root"));
     EXPECT_EQ(copy.name(), "Keeper");

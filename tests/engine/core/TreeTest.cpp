@@ -159,7 +159,8 @@ TEST_F(TreeTest, DestroyingDuringUpdateIsSafeForSelfSiblingsAndParents) {
     EXPECT_FALSE(bHandle);
     EXPECT_EQ(world.find("Parent"), nullptr);
     for (const char* name : {"a", "b", "c"}) {
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ".onDestroy"), 1) << name;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ".onDestroy"), 1)
+            << name;
     }
     run.frames(2);  // nothing left dangles
 }

@@ -71,7 +71,8 @@ TEST_F(InputTest, ReleasingElsewhereIsNoClickAndObjectsWithoutTargetAreTranspare
     EXPECT_TRUE(run.tap("A"));
     EXPECT_EQ(a.clicks, 1);
 
-    world.input().pushPointer(engine::PointerEvent::Phase::Down, engine::canvasCentreOf(a.gameObject()));
+    world.input().pushPointer(engine::PointerEvent::Phase::Down,
+                              engine::canvasCentreOf(a.gameObject()));
     run.frames(1);
     world.input().pushPointer(engine::PointerEvent::Phase::Up, {1900, 20});
     run.frames(1);
@@ -88,7 +89,6 @@ TEST_F(InputTest, RotatedAndScaledRectanglesAreHitWhereTheyAreDrawn) {
     o.transform().setLocalScale(0.5f);
     EXPECT_EQ(world.input().hitTest(world, {0, 1.8f}), nullptr);
 }
-
 
 TEST_F(InputTest, GroupsMayLetTapsThroughAndThePersistentSceneIsOnTop) {
     Block& below = box("Below", {0, 0}, {4, 4}).addComponent<Block>();

@@ -87,11 +87,11 @@ TEST(Resources, MissingTemplateOrSpriteGivesPlaceholderAndLogsOnce) {
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Graphics/none"), 1u);
 
     world.resources().sprites().setLoader([](std::string_view path) {
-        return std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{std::string(path), {10, 20}, false});
+        return std::make_shared<engine::SpriteAsset>(
+            engine::SpriteAsset{std::string(path), {10, 20}, false});
     });
     EXPECT_EQ(world.resources().sprites().get("Graphics/none")->size, engine::Vec2(10, 20));
 }
-
 
 TEST_F(SceneManagerTest, AHeldSceneRunsNoTweensOrCallsAndASecondLoadReplacesIt) {
     bool tweenDone = false;
@@ -99,7 +99,9 @@ TEST_F(SceneManagerTest, AHeldSceneRunsNoTweensOrCallsAndASecondLoadReplacesIt) 
     world.scenes().registerScene("Animated", [&](World& w) {
         GameObject& o = w.createObject("AnimatedRoot");
         w.tweens().moveLocal(o, {1, 0}, 0.1f).setOnComplete([&] { tweenDone = true; });
-        o.addComponent<testing_support::Recorder>(journal, "animated").invoke("later", 0.0f, [&] { called = true; });
+        o.addComponent<testing_support::Recorder>(journal, "animated").invoke("later", 0.0f, [&] {
+            called = true;
+        });
     });
     auto first = world.scenes().loadSceneAsync("Map");
     run.frames(2);

@@ -88,7 +88,9 @@ TEST_F(SchedulingTest, TimeScaleZeroFreezesDelayedCallsAndScaledWaitsOnly) {
     host.startCoroutine(host.waitScaled(0.5f));
     host.startCoroutine(host.waitReal(0.5f));
     bool tweenDone = false;
-    world.tweens().moveLocal(object, {5, 0}, 0.5f).setUnscaledTime().setOnComplete([&] { tweenDone = true; });
+    world.tweens().moveLocal(object, {5, 0}, 0.5f).setUnscaledTime().setOnComplete([&] {
+        tweenDone = true;
+    });
     world.time().setTimeScale(0.0f);
 
     run.frames(10);

@@ -40,7 +40,9 @@ struct TweenTest : testing::Test {
 
 TEST_F(TweenTest, MoveReachesTargetAfterDelayAndCompletesOnce) {
     int completed = 0;
-    world.tweens().moveLocal(object, {10, 0}, 1.0f).setDelay(0.5f).setOnComplete([&] { ++completed; });
+    world.tweens().moveLocal(object, {10, 0}, 1.0f).setDelay(0.5f).setOnComplete([&] {
+        ++completed;
+    });
     run.frames(5);
     EXPECT_EQ(object.transform().localPosition(), Vec2(0, 0));
     run.frames(5);
@@ -78,7 +80,10 @@ TEST_F(TweenTest, WorldMoveScaleRotateSizeFadeAndColourLand) {
 
 TEST_F(TweenTest, PingPongRepeatsAndValueTweenReportsEveryStep) {
     std::vector<float> values;
-    world.tweens().value(&object, 0, 1, 0.2f, [&](float v) { values.push_back(v); }).setRepeat(1).setPingPong();
+    world.tweens()
+        .value(&object, 0, 1, 0.2f, [&](float v) { values.push_back(v); })
+        .setRepeat(1)
+        .setPingPong();
     run.frames(6);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_FLOAT_EQ(values[1], 1.0f);
@@ -102,18 +107,21 @@ TEST_F(TweenTest, TweenDiesWithItsObjectAndCancelSkipsCompletion) {
 
 TEST_F(TweenTest, CompletionMayStartTheNextTweenOrDestroyTheObject) {
     world.tweens().moveLocal(object, {1, 0}, 0.1f).setOnComplete([&] {
-        world.tweens().moveLocal(object, {1, 1}, 0.1f).setOnComplete([&] { world.destroy(object); });
+        world.tweens().moveLocal(object, {1, 1}, 0.1f).setOnComplete([&] {
+            world.destroy(object);
+        });
     });
     auto handle = object.handle();
     run.frames(4);
     EXPECT_FALSE(handle);
 }
 
-
 TEST_F(TweenTest, ATweenCancelledByAnEarlierCompletionOfTheSameFrameDoesNotCallBack) {
     GameObject& other = world.createObject("Other");
     bool secondCalled = false;
-    world.tweens().moveLocal(object, {1, 0}, 0.1f).setOnComplete([&] { world.tweens().cancel(other); });
+    world.tweens().moveLocal(object, {1, 0}, 0.1f).setOnComplete([&] {
+        world.tweens().cancel(other);
+    });
     world.tweens().moveLocal(other, {1, 0}, 0.1f).setOnComplete([&] { secondCalled = true; });
     run.frames(2);
     EXPECT_FALSE(secondCalled);

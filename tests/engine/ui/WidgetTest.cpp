@@ -139,7 +139,8 @@ TEST_F(ScrollFixture, DragScrollsClampsAndIsNoTap) {
     moveTo(start + Vec2{0, -108});
     moveTo(start);
     release(start);
-    EXPECT_EQ(itemClicks, 0) << "a press that became a drag is no tap, even released where it began";
+    EXPECT_EQ(itemClicks, 0)
+        << "a press that became a drag is no tap, even released where it began";
 
     scroll->setNormalizedPosition({0, 0.5f});
     press(start);
@@ -156,7 +157,6 @@ TEST_F(ScrollFixture, DragScrollsClampsAndIsNoTap) {
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f) << "clamped at the top";
     EXPECT_EQ(scroll->velocity(), Vec2(0, 0));
 }
-
 
 TEST_F(ScrollFixture, AFingerThatRestsBeforeLiftingLeavesNoFling) {
     scroll->setNormalizedPosition({0, 0.5f});

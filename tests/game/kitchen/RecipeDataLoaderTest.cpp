@@ -36,8 +36,7 @@ TEST(RecipeDataLoaderTest, ShippedCatalogueLoadsAndPassesItsChecks) {
     const auto loaded = loadRecipeCatalog(locateDataDirectory() / kRecipesFile);
     ASSERT_THAT(loaded.errors, IsEmpty());
     ASSERT_EQ(loaded.data.size(), 4u);
-    EXPECT_THAT(checkRecipeCatalog(loaded.data, testing_support::gameAssetDirectory()),
-                IsEmpty());
+    EXPECT_THAT(checkRecipeCatalog(loaded.data, testing_support::gameAssetDirectory()), IsEmpty());
 
     const Dish* burger = findDish(loaded.data[0], "burgerDish", 1);
     ASSERT_NE(burger, nullptr);

@@ -140,7 +140,8 @@ TEST_F(RestaurantManagerTest, TimedClockRunsOnlyInPlayAndDecidesOnceAtZero) {
     ASSERT_EQ(GameSetting::currentTimeLevel, 0);
     run.frames(1);
     EXPECT_EQ(topBar().txtCUS_NUM->text, "0");
-    EXPECT_EQ(GameSetting::gameLoseType, GameSetting::LoseType::TimeOut);  // no coins: the offer comes
+    EXPECT_EQ(GameSetting::gameLoseType,
+              GameSetting::LoseType::TimeOut);  // no coins: the offer comes
     EXPECT_TRUE(offerShown());
     EXPECT_FALSE(topBar().isInvoking(game::GameTopBar::kClock));
     run.seconds(5);
@@ -234,9 +235,12 @@ TEST_P(LevelRules, RuleBreaksLoseUnlessTheLastCustomerEndsTheLevelFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevelType, LevelRules,
-                         testing::Values(RuleCase{"FoodBurned", 8, GameSetting::LevelType::NoBurn, 1, 0, false, GameSetting::LoseType::FoodBurned},
-                                         RuleCase{"CustomerLeft", 16, GameSetting::LevelType::NoRun, 0, 1, false, GameSetting::LoseType::CustomerLeft},
-                                         RuleCase{"LastCustomerLeftWithTheGoal", 16, GameSetting::LevelType::NoRun, 0, 1, true,
+                         testing::Values(RuleCase{"FoodBurned", 8, GameSetting::LevelType::NoBurn,
+                                                  1, 0, false, GameSetting::LoseType::FoodBurned},
+                                         RuleCase{"CustomerLeft", 16, GameSetting::LevelType::NoRun,
+                                                  0, 1, false, GameSetting::LoseType::CustomerLeft},
+                                         RuleCase{"LastCustomerLeftWithTheGoal", 16,
+                                                  GameSetting::LevelType::NoRun, 0, 1, true,
                                                   GameSetting::LoseType::None}),
                          [](const auto& param) { return std::string(param.param.name); });
 

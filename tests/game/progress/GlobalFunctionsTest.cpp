@@ -180,7 +180,6 @@ TEST_F(GlobalFunctionsTest, LevelTypeShowsItsGoalIconAndHidesNone) {
     EXPECT_TRUE(mustFind(holder, "noBurn").activeSelf());
 }
 
-
 TEST_F(GlobalFunctionsTest, EffectsPlayAtTheStoredEffectsVolume) {
     startRun();
     auto* output = dynamic_cast<engine::SilentAudioOutput*>(&world.audio());

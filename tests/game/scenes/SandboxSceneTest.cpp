@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "game/scenes/SandboxScene.h"
 #include "support/SceneTest.h"
 
@@ -42,7 +42,6 @@ TEST_F(SandboxSceneTest, SliderValueShowsAsPercent) {
     EXPECT_EQ(component<engine::Label>("Canvas/Volume/Value").text, "75%");
 }
 
-
 TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     engine::GameObject& overlay = testing_support::mustFind(world, "Canvas/PauseOverlay");
     auto& fill = component<engine::Image>("Canvas/Cooking/Clock2/Full");
@@ -66,7 +65,6 @@ TEST_F(SandboxSceneTest, EscapeAndLeavingTheAppPauseWhileTheOverlayResumes) {
     run.frames(1);
     EXPECT_FALSE(overlay.activeSelf());
 }
-
 
 TEST_F(SandboxSceneTest, TappingTheTickPopsItThenItGlowsAgain) {
     auto& animator = component<engine::Animator>("Canvas/Cooking/Done");

@@ -15,7 +15,8 @@ void SandboxController::start() {
 }
 
 void SandboxController::update() {
-    if (world().input().keyDown(engine::Key::Escape) || world().input().keyDown(engine::Key::Back)) {
+    if (world().input().keyDown(engine::Key::Escape) ||
+        world().input().keyDown(engine::Key::Back)) {
         setPaused(!paused_);
     }
 }
@@ -26,9 +27,11 @@ void SandboxController::onApplicationPause(bool paused) {
 }
 
 void SandboxController::tapped(const std::string& what) {
-    if (auto* fx = effects.get()) fx->playOneShot(world().resources().clips().get("Sound/sound_button_click"));
+    if (auto* fx = effects.get())
+        fx->playOneShot(world().resources().clips().get("Sound/sound_button_click"));
     ++taps_;
-    if (auto* l = status.get()) l->text = what + " tapped · " + std::to_string(taps_) + (taps_ == 1 ? " tap" : " taps");
+    if (auto* l = status.get())
+        l->text = what + " tapped · " + std::to_string(taps_) + (taps_ == 1 ? " tap" : " taps");
 }
 
 void SandboxController::setPaused(bool paused) {

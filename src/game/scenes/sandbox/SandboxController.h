@@ -1,17 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 
-#include <string>
-
 namespace game::sandbox {
 
-// The sandbox's scene logic: music, click sounds, a tap counter, and a pause overlay that Escape (or the
-// application going to the background) opens and closes. Pausing freezes scaled time, so the
-// clocks stop while the unscaled pulse of the overlay goes on.
+// The sandbox's scene logic: music, click sounds, a tap counter, and a pause overlay that Escape
+// (or the application going to the background) opens and closes. Pausing freezes scaled time, so
+// the clocks stop while the unscaled pulse of the overlay goes on.
 class SandboxController : public engine::Component {
 public:
     engine::Handle<engine::GameObject> pauseOverlay;
