@@ -63,7 +63,7 @@ void PlayerController::start() {
     if (engine::GameObject* chef = engine::requireWithTag(world(), game::mainCharacter::kTag))
         mainCharacter = chef->handle();
     findSkeleton();
-    switchMood("Moving", "walking");
+    switchMood(kMoodMoving, "walking");
     engine::PreferenceStore* store = world().preferences();
     AquariumLvl =
         store ? store->getInt(keys::interior(keys::aquarium, GameSetting::currentRestaurant)) : 0;
@@ -129,7 +129,7 @@ void PlayerController::arrive(engine::GameObject& place) {
     if (auto* orderPlace = engine::requireComponent<OrderPlace>(place))
         orderPlace->customerInPlace = true;
     calculateDishes();
-    switchMood("Idle", "idle");
+    switchMood(kMoodIdle, "idle");
     isOrder = true;
     if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(true);
     if (CountTimeOrder* bar = barOf(_OrderBanner))
@@ -168,9 +168,9 @@ void PlayerController::runMainOrder() {
     if (const CountTimeOrder* bar = barOf(_OrderBanner)) {
         const float f = bar->imageFillAmount;
         if (f > 0.25f && f < 1.01f) {
-            switchMood("Idle", "idle");
+            switchMood(kMoodIdle, "idle");
         } else if (f > 0.0f && f < 0.25f && !isOrderDone) {
-            switchMood("Angry", "angry");
+            switchMood(kMoodAngry, "angry");
             if (!isSound_angry) {
                 isSound_angry = true;
                 playVoice(kAngrySound);
@@ -231,7 +231,7 @@ void PlayerController::freePlace() {
 }
 
 void PlayerController::leave() {
-    switchMood("Moving", "walking");
+    switchMood(kMoodMoving, "walking");
     transform().setPosition(transform().position() +
                             engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
     if (hideOrderBannerActivated) return;

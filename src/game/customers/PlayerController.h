@@ -36,6 +36,10 @@ public:
     static constexpr const char* kReaction = "Reaction";  // in Expressions
     static constexpr const char* kComboLabel = "Combo";   // on the combo badge
     static constexpr const char* kComboState = "combo";   // the badge's pop
+    // The moods of the template's animator.
+    static constexpr const char* kMoodMoving = "Moving";
+    static constexpr const char* kMoodIdle = "Idle";
+    static constexpr const char* kMoodAngry = "Angry";
 
     // The bubble's group for an order of `dishes` dishes ("Food1".."Food3"), and a group's
     // slot number `slot` ("Dish1"..).
@@ -63,7 +67,7 @@ public:
     engine::Handle<engine::SkeletonAnimation> SkeletronAnimation;
     engine::Handle<engine::GameObject> Character;        // the body, with its skeleton
     engine::Handle<engine::AudioSource> characterSound;  // the voice
-    engine::Handle<engine::Animator> animations;         // "Moving", "Idle", "Angry"
+    engine::Handle<engine::Animator> animations;         // the moods
     // The tip shown when paid quickly: label "GoldBonus/Coins" and picture "Reaction".
     engine::Handle<engine::GameObject> Expressions;
     int AquariumLvl = 0;

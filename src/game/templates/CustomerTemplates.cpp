@@ -123,10 +123,10 @@ GameObject& buildComboBadge(GameObject& root) {
 
 // The states the body's moods play on the customer object; the rig's own animations move it.
 void addMoodStates(engine::Animator& animator) {
-    animator.addState("Moving", AnimationClip{{}, true});
-    animator.addState("Idle", AnimationClip{{}, true});
+    animator.addState(PlayerController::kMoodMoving, AnimationClip{{}, true});
+    animator.addState(PlayerController::kMoodIdle, AnimationClip{{}, true});
     animator.addState(
-        "Angry",
+        PlayerController::kMoodAngry,
         AnimationClip{
             {{"", AnimatedProperty::Rotation, {{0, 0}, {0.08f, -2.5f}, {0.16f, 2.5f}, {0.24f, 0}}}},
             false});
