@@ -1,10 +1,27 @@
 #include "game/level/PauseGame.h"
 
+#include <string>
+
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
+#include "game/level/LifeInGame.h"
+#include "game/level/LoseLifeMessage.h"
+#include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kClickSound = "Sound/sound_button_click";
+
+}  // namespace
+
+engine::AudioSource* PauseGame::music() {
+    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
+    return canvas ? engine::requireComponent<engine::AudioSource>(*canvas) : nullptr;
+}
 
 void PauseGame::onEnable() {
     transform().setLocalScale(0.0f);
@@ -13,13 +30,34 @@ void PauseGame::onEnable() {
         .scale(gameObject(), {1.0f, 1.0f}, kOpenSeconds)
         .setEase(engine::Ease::OutBack)
         .setUnscaledTime();
+    if (engine::AudioSource* source = music()) source->pause();
+    if (engine::Label* title = levelTitle.get()) {
+        title->text = "Level " + std::to_string(GameSetting::currentLevel);
+    }
+    if (engine::Label* label = goal.get()) {
+        label->text =
+            std::to_string(GameSetting::Current_Coins) + "/" + std::to_string(GameSetting::STAR1);
+    }
 }
 
 void PauseGame::ContinueGame() {
     GameSetting::_gameState = GameSetting::GameState::isPlaying;
     world().time().setTimeScale(1.0f);
-    GlobalFunctions::playEffect(world(), "Sound/sound_button_click");
+    GlobalFunctions::playEffect(world(), kClickSound);
+    if (engine::AudioSource* source = music()) source->unPause();
     gameObject().setActive(false);
+}
+
+void PauseGame::goToMap() {
+    GlobalFunctions::playEffect(world(), kClickSound);
+    RestaurantManager::openPopup(world(), LoseLifeMessage::kTemplate);
+}
+
+void PauseGame::replayLevel() {
+    GlobalFunctions::playEffect(world(), kClickSound);
+    if (!LifeInGame::checkLives(world())) return;
+    if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
+    LifeInGame::replayLevel(world());
 }
 
 }  // namespace game

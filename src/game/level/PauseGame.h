@@ -1,19 +1,38 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
 
 namespace game {
 
-// The pause popup: it pops up on real time (the level's time is stopped) and its continue
-// button gives the level back.
+// The pause popup: it pops up on real time (the level's time is stopped) with the music
+// paused, and gives the level back, starts it again or leaves it through the leave-level
+// notice.
 class PauseGame : public engine::Component {
 public:
     static constexpr float kOpenSeconds = 0.2f;
 
+    engine::Handle<engine::Label> levelTitle;  // "Level 5"
+    engine::Handle<engine::Label> goal;        // coins against the coin goal
+    // Kept empty for the native ad the ad manager will fill.
+    engine::Handle<engine::GameObject> NativeAdSlot;
+
     void ContinueGame();
+    // Opens the leave-level notice.
+    void goToMap();
+    // The level from its start: giving it up costs a life, and with none left the buy-lives
+    // popup opens instead.
+    void replayLevel();
 
 protected:
     void onEnable() override;
+
+private:
+    // The level's music, on the canvas.
+    engine::AudioSource* music();
 };
 
 }  // namespace game

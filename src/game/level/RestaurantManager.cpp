@@ -18,6 +18,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "platform/Lives.h"
 
 namespace game {
 namespace {
@@ -222,10 +223,24 @@ void RestaurantManager::comboCounter() {
 }
 
 void RestaurantManager::PauseGame() {
+    // Behind the mission popup or the offer the level is frozen already, and a decided level
+    // must reach its result popup: its banner runs on scaled time.
+    if (GameSetting::_gameState != State::isPlaying) return;
     GameSetting::_gameState = State::isPause;
     GlobalFunctions::playEffect(world(), kClickSound);
     world().time().setTimeScale(0.0f);
     if (engine::GameObject* popup = popupPause.get()) popup->setActive(true);
+}
+
+void RestaurantManager::restartCustomerRelease() {
+    cancelInvoke(kInitChar);
+    InitChar();
+}
+
+void RestaurantManager::spendLife() {
+    if (lifeSpent_) return;
+    lifeSpent_ = true;
+    platform::Lives::consume(world());
 }
 
 void RestaurantManager::collectPendingCoins() {
@@ -284,6 +299,7 @@ void RestaurantManager::showGameLosePopup() {
         return;
     }
     GameSetting::_gameState = State::isGameover;
+    spendLife();
     showPreLose();
     destroyCustomers();
 }
@@ -295,16 +311,20 @@ void RestaurantManager::showGameWinPopup() {
     destroyCustomers();
 }
 
-engine::GameObject* RestaurantManager::showBanner(const char* templatePath) {
+engine::GameObject& RestaurantManager::openPopup(engine::World& world, const char* templatePath) {
+    engine::GameObject& popup =
+        world.instantiate(templatePath, engine::requireWithTag(world, names::canvas));
+    popup.setActive(true);
+    return popup;
+}
+
+engine::GameObject& RestaurantManager::showBanner(const char* templatePath) {
     world().time().setTimeScale(1.0f);
-    engine::GameObject& banner =
-        world().instantiate(templatePath, engine::requireWithTag(world(), names::canvas));
-    banner.setActive(true);
-    return &banner;
+    return openPopup(world(), templatePath);
 }
 
 void RestaurantManager::showPreLose() {
-    PreLose = showBanner("Game/PreLose")->handle();
+    PreLose = showBanner("Game/PreLose").handle();
     invoke(kShowLosePopup, kBannerSeconds, [this] { showLosePopup(); });
 }
 
@@ -315,7 +335,7 @@ void RestaurantManager::showLosePopup() {
 }
 
 void RestaurantManager::showPreWin() {
-    PreWin = showBanner("Game/PreWin")->handle();
+    PreWin = showBanner("Game/PreWin").handle();
     engine::GameObject& fireworks =
         world().instantiate("Game/fireworks", engine::requireWithTag(world(), names::canvas));
     fireworks.transform().setLocalPosition(

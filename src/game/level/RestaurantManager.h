@@ -62,8 +62,14 @@ public:
     void AddWaitingTimeBonus();
     // Lets the combo run out: 4 s after its last dish, or the frame after its sixth.
     void comboCounter();
-    // The pause button.
+    // The pause button; a level frozen behind a popup or already decided is not paused.
     void PauseGame();
+    // The extra time's fresh start of the customer release: no attempt left from before.
+    void restartCustomerRelease();
+    // The attempt counts as lost (a final loss, or a level given up): one life, once a level.
+    void spendLife();
+    // A copy of the popup template at the origin, under the canvas, shown.
+    static engine::GameObject& openPopup(engine::World& world, const char* templatePath);
     // Decides the level after a customer left, the clock ran out, food burned or an offer
     // was declined.
     void checkGameWinGameLose();
@@ -92,7 +98,9 @@ private:
     void resetComboDisplay();
     void hideComboGold();
     void advanceCustomerLook();
-    engine::GameObject* showBanner(const char* templatePath);
+    engine::GameObject& showBanner(const char* templatePath);
+
+    bool lifeSpent_ = false;
 };
 
 }  // namespace game

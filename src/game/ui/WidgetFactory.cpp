@@ -57,4 +57,13 @@ engine::Button& makeButton(engine::GameObject& parent, std::string name, std::st
     return button;
 }
 
+TitledPanel makeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 size,
+                            std::string title) {
+    engine::GameObject& panel =
+        makeImage(parent, std::move(name), "UI/panel_popup", {0, 0}, size).gameObject();
+    engine::GameObject& ribbon =
+        makeImage(panel, "Ribbon", "UI/ribbon", {0, -size.y / 2 + 10}, {760, 150}).gameObject();
+    return {panel, makeLabel(ribbon, "Title", std::move(title), 64, {0, -12}, {520, 80})};
+}
+
 }  // namespace game::widgets

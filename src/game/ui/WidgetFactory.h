@@ -33,5 +33,21 @@ engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::stri
 engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,
                            std::string caption, engine::Vec2 centre, std::function<void()> onClick);
 
+// The popup frame with its ribbon title on the top edge.
+struct TitledPanel {
+    engine::GameObject& panel;
+    engine::Label& title;
+};
+TitledPanel makeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 size,
+                            std::string title);
+
+// A button listener calling `call` on `component` while it exists.
+template <class T>
+std::function<void()> calls(T& component, void (T::*call)()) {
+    return [handle = component.template handleAs<T>(), call] {
+        if (T* self = handle.get()) (self->*call)();
+    };
+}
+
 }  // namespace widgets
 }  // namespace game

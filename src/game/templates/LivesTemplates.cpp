@@ -1,0 +1,76 @@
+#include "game/templates/LivesTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/level/LifeInGame.h"
+#include "game/level/LoseLifeMessage.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace w = widgets;
+
+constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
+constexpr engine::Vec2 kPanelSize{820, 600};
+
+// Backdrop and the titled panel, which holds the content.
+GameObject& makeWindow(GameObject& popup, const char* title) {
+    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    return w::makeTitledPanel(popup, "Panel", kPanelSize, title).panel;
+}
+
+// A heart with a number on it.
+void makeHeart(GameObject& panel, const char* amount) {
+    GameObject& heart =
+        w::makeImage(panel, "Heart", "UI/heart", {0, -110}, {170, 170}).gameObject();
+    w::makeLabel(heart, "Amount", amount, 64, {0, -6}, {130, 80});
+}
+
+void buildLoseLifeMessage(GameObject& popup) {
+    auto& notice = popup.addComponent<LoseLifeMessage>();
+    GameObject& panel = makeWindow(popup, "Leave level?");
+    makeHeart(panel, "-1");
+    w::makeLabel(panel, "Message", "Leaving now costs you a life.", 42, {0, 40}, {720, 60});
+    w::makeButton(panel, "Leave", "UI/button_orange", "Leave", {-190, 180},
+                  w::calls(notice, &LoseLifeMessage::goToMap));
+    w::makeButton(panel, "Stay", "UI/button_green", "Stay", {190, 180},
+                  w::calls(notice, &LoseLifeMessage::closePopup));
+}
+
+void buildLifeInGame(GameObject& popup) {
+    auto& lives = popup.addComponent<LifeInGame>();
+    GameObject& panel = makeWindow(popup, "Out of lives");
+    makeHeart(panel, "0");
+    lives.nextLife =
+        w::makeLabel(panel, "NextLife", "", 40, {0, 30}, {720, 56}).handleAs<engine::Label>();
+    w::makeLabel(panel, "Message", "Fill up your lives:", 40, {0, 90}, {720, 56});
+
+    GameObject& refill = w::makeButton(panel, "Refill", "UI/button_blue", "", {-190, 195},
+                                       w::calls(lives, &LifeInGame::buyLives))
+                             .gameObject();
+    w::makeImage(refill, "Gem", "Graphics/INGAME Top GUI/gem", {-50, -10}, {72, 72}).raycastTarget =
+        false;
+    lives.coins =
+        w::makeLabel(refill, "coins", "0", 56, {40, -10}, {120, 70}).handleAs<engine::Label>();
+    w::makeButton(panel, "RefillAndPlay", "UI/button_green", "Refill & play", {190, 195},
+                  w::calls(lives, &LifeInGame::buyLivesAndResetLevel));
+    engine::Image& close =
+        w::makeImage(panel, "Close", "UI/button_round_close", {370, -250}, {110, 110});
+    close.gameObject().addComponent<engine::Button>().addListener(
+        w::calls(lives, &LifeInGame::closePopup));
+}
+
+}  // namespace
+
+void registerLivesTemplates(engine::World& world) {
+    engine::Resources& resources = world.resources();
+    resources.registerTemplate(LoseLifeMessage::kTemplate, buildLoseLifeMessage);
+    resources.registerTemplate(LifeInGame::kTemplate, buildLifeInGame);
+}
+
+}  // namespace game
