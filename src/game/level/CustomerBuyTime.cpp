@@ -72,7 +72,8 @@ void refillPatience(engine::World& world) {
 
 }  // namespace
 
-void CustomerBuyTime::start() {
+// Filled as it is shown, so it never shows a frame of stale numbers.
+void CustomerBuyTime::onEnable() {
     showGoalText();
     if (engine::GameObject* buy = BuyTime.get()) {
         if (auto* cost = engine::require<engine::Label>(*buy, kCostLabel)) {

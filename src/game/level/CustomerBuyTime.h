@@ -38,7 +38,7 @@ public:
     void continueGame();
 
 protected:
-    void start() override;
+    void onEnable() override;
 
 private:
     void showWhatIsGiven();

@@ -20,9 +20,7 @@ void GameLost::onEnable() {
     instance = handleAs<GameLost>();
     if (GameSetting::Current_Coins <= 0) GameSetting::Current_Coins = 0;
     if (engine::GameObject* holder = LevelType.get()) GlobalFunctions::ShowLevelTypes(*holder);
-}
-
-void GameLost::start() {
+    // Filled as it is shown, so it never shows a frame of stale numbers.
     GameSetting::_gameState = GameSetting::GameState::isGameover;
     const std::string coins = std::to_string(GameSetting::Current_Coins);
     setText(levelTitle, "Level " + std::to_string(GameSetting::currentLevel));

@@ -30,7 +30,6 @@ public:
 
 protected:
     void onEnable() override;
-    void start() override;
 };
 
 }  // namespace game

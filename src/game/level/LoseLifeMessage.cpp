@@ -1,8 +1,5 @@
 #include "game/level/LoseLifeMessage.h"
 
-#include <string>
-
-#include "engine/Log.h"
 #include "engine/core/World.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
@@ -16,11 +13,8 @@ constexpr const char* kClickSound = "Sound/sound_button_click";
 
 void LoseLifeMessage::goToMap() {
     GlobalFunctions::playEffect(world(), kClickSound);
-    if (!world().scenes().loadScene(kMapScene)) {
-        engine::log().error(std::string("LoseLifeMessage: no scene \"") + kMapScene +
-                            "\" to leave for");
-        return;
-    }
+    // A missing map is named by the scene manager; the level stays as it was.
+    if (!world().scenes().loadScene(kMapScene)) return;
     if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
     world().time().setTimeScale(1.0f);
 }
