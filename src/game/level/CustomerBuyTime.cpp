@@ -104,7 +104,9 @@ void CustomerBuyTime::showWhatIsGiven() {
                            ? GameConstant::customerBuyTimeCustomers
                        : seconds ? GameConstant::customerBuyTimeRecieve
                                  : kExtensionCustomers;
-    if (engine::Label* label = Extra.get()) label->text = "+" + std::to_string(amount);
+    if (engine::Label* label = Extra.get()) {
+        label->text = "+" + std::to_string(amount) + (seconds ? "s" : "");
+    }
     if (engine::GameObject* icon = ExtraTimeIcon.get()) icon->setActive(seconds);
     if (engine::GameObject* icon = ExtraCustomersIcon.get()) icon->setActive(!seconds);
 }

@@ -47,20 +47,21 @@ void buildLifeInGame(GameObject& popup) {
     GameObject& panel = makeWindow(popup, "Out of lives");
     makeHeart(panel, "0");
     lives.nextLife =
-        w::makeLabel(panel, "NextLife", "", 40, {0, 30}, {720, 56}).handleAs<engine::Label>();
-    w::makeLabel(panel, "Message", "Fill up your lives:", 40, {0, 90}, {720, 56});
-
-    GameObject& refill = w::makeButton(panel, "Refill", "UI/button_blue", "", {-190, 195},
-                                       w::calls(lives, &LifeInGame::buyLives))
-                             .gameObject();
-    w::makeImage(refill, "Gem", "Graphics/INGAME Top GUI/gem", {-50, -10}, {72, 72}).raycastTarget =
+        w::makeLabel(panel, "NextLife", "", 40, {0, 25}, {720, 56}).handleAs<engine::Label>();
+    GameObject& price = w::makeNode(panel, "Price", {0, 90}, {600, 70});
+    w::makeLabel(price, "Caption", "Refill all lives for", 40, {-25, 0}, {420, 56});
+    w::makeImage(price, "Gem", "Graphics/INGAME Top GUI/gem", {185, 0}, {60, 60}).raycastTarget =
         false;
-    lives.coins =
-        w::makeLabel(refill, "coins", "0", 56, {40, -10}, {120, 70}).handleAs<engine::Label>();
+    engine::Label& cost = w::makeLabel(price, "coins", "0", 44, {260, 0}, {90, 60});
+    cost.hAlign = engine::HAlign::Left;
+    lives.coins = cost.handleAs<engine::Label>();
+
+    w::makeButton(panel, "Refill", "UI/button_blue", "Refill", {-190, 195},
+                  w::calls(lives, &LifeInGame::buyLives));
     w::makeButton(panel, "RefillAndPlay", "UI/button_green", "Refill & play", {190, 195},
                   w::calls(lives, &LifeInGame::buyLivesAndResetLevel));
     engine::Image& close =
-        w::makeImage(panel, "Close", "UI/button_round_close", {370, -250}, {110, 110});
+        w::makeImage(panel, "Close", "UI/button_round_close", {385, -200}, {110, 110});
     close.gameObject().addComponent<engine::Button>().addListener(
         w::calls(lives, &LifeInGame::closePopup));
 }

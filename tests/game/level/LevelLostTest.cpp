@@ -85,7 +85,7 @@ TEST_F(LevelLostTest, TimeBoughtWithTheLastTenGemsRunsAgainAndTheNextLossHasNoOf
     loseOnTime();
     EXPECT_EQ(component<engine::Label>(kBuyExtraTime + std::string("/CustomerCostGems")).text,
               "10");
-    EXPECT_EQ(text("Canvas/CustomerBuyTime/Window/ExtraRow/Extra"), "+30");
+    EXPECT_EQ(text("Canvas/CustomerBuyTime/Window/ExtraRow/Extra"), "+30s");
     EXPECT_TRUE(shown("Canvas/CustomerBuyTime/Window/ExtraRow/TimeIcon"));
     EXPECT_EQ(GameSetting::_gameState, State::isPause);
     buyExtraTimeWithTheLastGems();
@@ -237,7 +237,7 @@ TEST_F(LevelLostTest, ReplayWithNoLifeLeftSellsLivesForTenGems) {
 
     ASSERT_TRUE(run.tap("Canvas/GameLost/Window/Replay"));
     ASSERT_TRUE(shown("Canvas/LifeInGame"));
-    EXPECT_EQ(text("Canvas/LifeInGame/Panel/Refill/coins"), "10");
+    EXPECT_EQ(text("Canvas/LifeInGame/Panel/Price/coins"), "10");
     run.frames(1);
     EXPECT_EQ(text("Canvas/LifeInGame/Panel/NextLife"), "Next life in 20:00");
     setGems(9);
@@ -288,11 +288,11 @@ TEST_P(PauseDuringBanner, IsIgnoredAndTheResultPopupStillComes) {
     EXPECT_EQ(GameSetting::_gameState, decided);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WonOrLost, PauseDuringBanner,
-    testing::Values(BannerCase{"Won", true, "Canvas/PreWin", "Canvas/GameWin"},
-                    BannerCase{"Lost", false, "Canvas/PreLose", "Canvas/GameLost"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(WonOrLost, PauseDuringBanner,
+                         testing::Values(BannerCase{"Won", true, "Canvas/PreWin", "Canvas/GameWin"},
+                                         BannerCase{"Lost", false, "Canvas/PreLose",
+                                                    "Canvas/GameLost"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LevelLostTest, PauseBehindTheOfferIsIgnored) {
     loseOnTime();
