@@ -1,6 +1,7 @@
 #include "game/progress/GlobalFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Log.h"
@@ -254,6 +255,53 @@ void GlobalFunctions::SetInGameCoins(engine::World& world, int number, int level
 
 int GlobalFunctions::GetInGameCoins(engine::World& world, int level, int restaurant) {
     return prefs(world).getInt(keys::gameCoinsLevel(level, restaurant));
+}
+
+double GlobalFunctions::checkRewardedVideoHoursPassed(engine::World& world) {
+    return kMapVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetRewardedVideo(engine::World& world) {
+    return kMapVideo.count(world);
+}
+
+void GlobalFunctions::AddRewardedVideo(engine::World& world, int number) {
+    kMapVideo.add(world, number);
+}
+
+double GlobalFunctions::checkDoubleCoinsVideoHoursPassed(engine::World& world) {
+    return kDoubleCoinsVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetDoubleCoinsVideo(engine::World& world) {
+    return kDoubleCoinsVideo.count(world);
+}
+
+void GlobalFunctions::AddDoubleCoinsVideo(engine::World& world, int number) {
+    kDoubleCoinsVideo.add(world, number);
+}
+
+double GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed(engine::World& world) {
+    return kCustomerBuyTimeVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetCustomerBuyTimeVideo(engine::World& world) {
+    return kCustomerBuyTimeVideo.count(world);
+}
+
+void GlobalFunctions::AddCustomerBuyTimeVideo(engine::World& world, int number) {
+    kCustomerBuyTimeVideo.add(world, number);
+}
+
+std::string GlobalFunctions::convertTime(float timeLeft) {
+    // Each part rounded on its own, as the two-digit format does: 59.6 s shows as 00:60.
+    const auto twoDigits = [](double units) {
+        const long long whole = std::llround(units);
+        return (whole >= 0 && whole < 10 ? "0" : "") + std::to_string(whole);
+    };
+    const double minutes = std::floor(timeLeft / 60.0);
+    const double seconds = std::fmod(static_cast<double>(timeLeft), 60.0);
+    return twoDigits(minutes) + ":" + twoDigits(seconds);
 }
 
 void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {

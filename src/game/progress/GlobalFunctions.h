@@ -6,6 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/time/Coroutine.h"
+#include "game/progress/RewardVideoWindow.h"
+#include "game/progress/StoreKeys.h"
 #include "platform/LocalNotifications.h"
 
 namespace engine {
@@ -84,6 +87,26 @@ public:
     static void ResetInGameCoins(engine::World& world, int number);
     static void SetInGameCoins(engine::World& world, int number, int level, int restaurant);
     static int GetInGameCoins(engine::World& world, int level, int restaurant);
+
+    // Rewarded videos: the map's may play while fewer than 3 came in its window, the extra
+    // time's while none did; the double coins' are only counted.
+    static constexpr RewardVideoWindow kMapVideo{keys::rewardedVideo, keys::rewardedVideoTime, 2};
+    static constexpr RewardVideoWindow kDoubleCoinsVideo{keys::doubleCoinsVideo,
+                                                         keys::doubleCoinsVideoTime, 2};
+    static constexpr RewardVideoWindow kCustomerBuyTimeVideo{keys::customerBuyTimeVideo,
+                                                             keys::customerBuyTimeVideoTime, 1};
+    static double checkRewardedVideoHoursPassed(engine::World& world);
+    static int GetRewardedVideo(engine::World& world);
+    static void AddRewardedVideo(engine::World& world, int number);
+    static double checkDoubleCoinsVideoHoursPassed(engine::World& world);
+    static int GetDoubleCoinsVideo(engine::World& world);
+    static void AddDoubleCoinsVideo(engine::World& world, int number);
+    static double checkCustomerBuyTimeVideoHoursPassed(engine::World& world);
+    static int GetCustomerBuyTimeVideo(engine::World& world);
+    static void AddCustomerBuyTimeVideo(engine::World& world, int number);
+
+    // "01:15" for 75 seconds: whole minutes and the rest in seconds, two digits at least.
+    static std::string convertTime(float timeLeft);
 
     // Shows the goal icon of the level in play among the container's kLevelTypeIcons; hides
     // none.
