@@ -14,6 +14,7 @@
 #include "game/templates/CustomerTemplates.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
+#include "game/templates/LoadingTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/ui/SaveNotice.h"
@@ -41,6 +42,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
     registerProgressTemplates(world);
     registerLevelTemplates(world);
+    registerLoadingTemplates(world);
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);

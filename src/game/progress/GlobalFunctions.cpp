@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -17,6 +19,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PlayerStateSeeding.h"
 #include "game/progress/StoreKeys.h"
+#include "game/templates/LoadingTemplates.h"
 #include "game/ui/StarEffect.h"
 
 namespace game {
@@ -302,6 +305,45 @@ std::string GlobalFunctions::convertTime(float timeLeft) {
     const double minutes = std::floor(timeLeft / 60.0);
     const double seconds = std::fmod(static_cast<double>(timeLeft), 60.0);
     return twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+engine::Coroutine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    engine::World& w = world();
+    engine::GameObject& overlay = openPopup(w, "Game/Loading");
+    const engine::Handle<engine::GameObject> overlayHandle = overlay.handle();
+    std::shared_ptr<engine::AsyncSceneLoad> load = w.scenes().loadSceneAsync(SceneName);
+    if (!load) {  // the scene manager named the scene it does not know
+        w.destroy(overlay);
+        co_return;
+    }
+    if (auto* tip = engine::require<engine::Label>(overlay, kLoadingText)) {
+        tip->text = pickLoadingTip(w);
+    }
+    const auto bar = [overlayHandle] {
+        engine::GameObject* object = overlayHandle.get();
+        return object ? engine::require<engine::Slider>(*object, kLoadingSlider) : nullptr;
+    };
+    const auto showProgress = [&bar](float value) {
+        if (engine::Slider* slider = bar()) slider->setValue(value, false);
+    };
+    while (!load->isDone()) {
+        if (load->progress() < 0.3f) {
+            showProgress(0.3f);
+            co_await engine::WaitForSeconds(3.0f);
+        }
+        if (load->progress() == kSceneReady) {
+            showProgress(kSceneReady);
+            co_await engine::WaitForSeconds(1.0f);
+            load->setAllowSceneActivation(true);
+        }
+        co_await engine::NextFrame{};
+    }
+    // The overlay was under the old scene's canvas and went with it; one kept elsewhere goes
+    // now.
+    if (engine::GameObject* object = overlayHandle.get()) {
+        object->setActive(false);
+        w.destroy(*object);
+    }
 }
 
 void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {

@@ -40,6 +40,11 @@ public:
     static constexpr const char* kCoinsValue = "CoinsValue";
     static constexpr const char* kGemsRow = "Gems";
     static constexpr const char* kGemsValue = "GemsValue";
+    // The loading overlay's tip and bar.
+    static constexpr const char* kLoadingText = "LoadingText";
+    static constexpr const char* kLoadingSlider = "Slider";
+    // The load's progress while the new scene is held, ready.
+    static constexpr float kSceneReady = 0.9f;
 
     // Balances never go below 0; a negative amount lowers them. Each change refreshes the
     // map's top bar when there is one.
@@ -114,6 +119,11 @@ public:
 
     // A one-shot sound through the audio source on the persistent object, when both exist.
     static void playEffect(engine::World& world, std::string_view clipPath);
+
+    // The first launch's change of scene, under the loading overlay "Game/Loading": the scene
+    // loads in the background and comes in once ready, a few seconds on. Started by the
+    // caller on its own object.
+    engine::Coroutine LoadNewScene(std::string SceneName);
 
     platform::LocalNotifications& notifications() { return notifications_; }
 

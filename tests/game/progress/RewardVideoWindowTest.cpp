@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "ProgressWorld.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/progress/TickMoment.h"
-#include "ProgressWorld.h"
 
 namespace {
 

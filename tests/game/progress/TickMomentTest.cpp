@@ -1,10 +1,10 @@
-#include "game/progress/TickMoment.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <ostream>
 #include <string>
+
+#include "game/progress/TickMoment.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST(TickMoment, CountsTicksFromTheClocksInstant) {
 }
 
 TEST(TickMoment, RefusesTextThatIsNoMoment) {
-    for (const char* text : {"", "abc", "12x", " 5", "3155378976000000000", "9223372036854775808"}) {
+    for (const char* text :
+         {"", "abc", "12x", " 5", "3155378976000000000", "9223372036854775808"}) {
         EXPECT_EQ(TickMoment::fromText(text), std::nullopt) << '"' << text << '"';
     }
 }
