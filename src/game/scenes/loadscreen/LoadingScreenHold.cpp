@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/templates/LoadingTemplates.h"
 #include "platform/NativeAdAnswer.h"
 #include "platform/SceneLoader.h"
@@ -24,11 +25,11 @@ void LoadingScreenHold::requestAnswer() {
     // No ad manager in this run: nothing to wait for.
     auto* ads = world().findObjectOfType<platform::NativeAdAnswer>();
     if (!ads) {
-        answered_ = true;
+        nativeAnswerArrived();
         return;
     }
     ads->requestNativeAd([self = handleAs<LoadingScreenHold>()] {
-        if (LoadingScreenHold* hold = self.get()) hold->answered_ = true;
+        if (LoadingScreenHold* hold = self.get()) hold->nativeAnswerArrived();
     });
 }
 
@@ -56,15 +57,17 @@ void LoadingScreenHold::update() {
     engine::Slider* slider = bar.get();
     if (!slider) return;
     const double now = world().time().realtimeSinceStartup();
+    const auto share = [](double seconds, float of) {
+        return std::min(1.0f, static_cast<float>(seconds) / of);
+    };
     const float wait =
         holdStartedAt_ < 0.0
-            ? kAnswerShare * std::min(1.0f, waited() / kAnswerBound)
-            : kAnswerShare +
-                  (1.0f - kAnswerShare) *
-                      std::min(1.0f, static_cast<float>(now - holdStartedAt_) / kHoldSeconds);
+            ? kAnswerShare * share(waited(), kAnswerBound)
+            : kAnswerShare + (1.0f - kAnswerShare) * share(now - holdStartedAt_, kHoldSeconds);
     // Never ahead of the scene being built.
     const platform::SceneLoader* loader = platform::SceneLoader::instance.get();
-    const float built = loader ? std::min(1.0f, loader->progress() / 0.9f) : 1.0f;
+    const float built =
+        loader ? std::min(1.0f, loader->progress() / GlobalFunctions::kSceneReady) : 1.0f;
     slider->setValue(std::max(slider->value(), wait * built), false);
 }
 

@@ -27,6 +27,8 @@ public:
     engine::Handle<engine::Label> tip;
 
     bool answered() const { return answered_; }
+    // The native ad request has its answer, an ad or none; later calls change nothing.
+    void nativeAnswerArrived() { answered_ = true; }
 
 protected:
     void start() override;
