@@ -15,6 +15,7 @@
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
+#include "game/templates/LoadingTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/ui/SaveNotice.h"
@@ -43,6 +44,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerProgressTemplates(world);
     registerLevelTemplates(world);
     registerLivesTemplates(world);
+    registerLoadingTemplates(world);
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);

@@ -1,7 +1,9 @@
 #include "game/progress/GlobalFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -16,6 +19,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PlayerStateSeeding.h"
 #include "game/progress/StoreKeys.h"
+#include "game/templates/LoadingTemplates.h"
 #include "game/ui/StarEffect.h"
 
 namespace game {
@@ -254,6 +258,92 @@ void GlobalFunctions::SetInGameCoins(engine::World& world, int number, int level
 
 int GlobalFunctions::GetInGameCoins(engine::World& world, int level, int restaurant) {
     return prefs(world).getInt(keys::gameCoinsLevel(level, restaurant));
+}
+
+double GlobalFunctions::checkRewardedVideoHoursPassed(engine::World& world) {
+    return kMapVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetRewardedVideo(engine::World& world) {
+    return kMapVideo.count(world);
+}
+
+void GlobalFunctions::AddRewardedVideo(engine::World& world, int number) {
+    kMapVideo.add(world, number);
+}
+
+double GlobalFunctions::checkDoubleCoinsVideoHoursPassed(engine::World& world) {
+    return kDoubleCoinsVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetDoubleCoinsVideo(engine::World& world) {
+    return kDoubleCoinsVideo.count(world);
+}
+
+void GlobalFunctions::AddDoubleCoinsVideo(engine::World& world, int number) {
+    kDoubleCoinsVideo.add(world, number);
+}
+
+double GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed(engine::World& world) {
+    return kCustomerBuyTimeVideo.hoursPassed(world);
+}
+
+int GlobalFunctions::GetCustomerBuyTimeVideo(engine::World& world) {
+    return kCustomerBuyTimeVideo.count(world);
+}
+
+void GlobalFunctions::AddCustomerBuyTimeVideo(engine::World& world, int number) {
+    kCustomerBuyTimeVideo.add(world, number);
+}
+
+std::string GlobalFunctions::convertTime(float timeLeft) {
+    // Each part rounded on its own, as the two-digit format does: 59.6 s shows as 00:60.
+    const auto twoDigits = [](double units) {
+        const long long whole = std::llround(units);
+        return (whole >= 0 && whole < 10 ? "0" : "") + std::to_string(whole);
+    };
+    const double minutes = std::floor(timeLeft / 60.0);
+    const double seconds = std::fmod(static_cast<double>(timeLeft), 60.0);
+    return twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+engine::Coroutine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    engine::World& w = world();
+    engine::GameObject& overlay = openPopup(w, "Game/Loading");
+    const engine::Handle<engine::GameObject> overlayHandle = overlay.handle();
+    std::shared_ptr<engine::AsyncSceneLoad> load = w.scenes().loadSceneAsync(SceneName);
+    if (!load) {  // the scene manager named the scene it does not know
+        w.destroy(overlay);
+        co_return;
+    }
+    if (auto* tip = engine::require<engine::Label>(overlay, kLoadingText)) {
+        tip->text = pickLoadingTip(w);
+    }
+    const auto bar = [overlayHandle] {
+        engine::GameObject* object = overlayHandle.get();
+        return object ? engine::require<engine::Slider>(*object, kLoadingSlider) : nullptr;
+    };
+    const auto showProgress = [&bar](float value) {
+        if (engine::Slider* slider = bar()) slider->setValue(value, false);
+    };
+    while (!load->isDone()) {
+        if (load->progress() < 0.3f) {
+            showProgress(0.3f);
+            co_await engine::WaitForSeconds(3.0f);
+        }
+        if (load->progress() == kSceneReady) {
+            showProgress(kSceneReady);
+            co_await engine::WaitForSeconds(1.0f);
+            load->setAllowSceneActivation(true);
+        }
+        co_await engine::NextFrame{};
+    }
+    // The overlay was under the old scene's canvas and went with it; one kept elsewhere goes
+    // now.
+    if (engine::GameObject* object = overlayHandle.get()) {
+        object->setActive(false);
+        w.destroy(*object);
+    }
 }
 
 void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {

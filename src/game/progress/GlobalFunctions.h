@@ -6,6 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/time/Coroutine.h"
+#include "game/progress/RewardVideoWindow.h"
+#include "game/progress/StoreKeys.h"
 #include "platform/LocalNotifications.h"
 
 namespace engine {
@@ -37,6 +40,11 @@ public:
     static constexpr const char* kCoinsValue = "CoinsValue";
     static constexpr const char* kGemsRow = "Gems";
     static constexpr const char* kGemsValue = "GemsValue";
+    // The loading overlay's tip and bar.
+    static constexpr const char* kLoadingText = "LoadingText";
+    static constexpr const char* kLoadingSlider = "Slider";
+    // The load's progress while the new scene is held, ready.
+    static constexpr float kSceneReady = 0.9f;
 
     // Balances never go below 0; a negative amount lowers them. Each change refreshes the
     // map's top bar when there is one.
@@ -85,12 +93,37 @@ public:
     static void SetInGameCoins(engine::World& world, int number, int level, int restaurant);
     static int GetInGameCoins(engine::World& world, int level, int restaurant);
 
+    // Rewarded videos: the map's may play while fewer than 3 came in its window, the extra
+    // time's while none did; the double coins' are only counted.
+    static constexpr RewardVideoWindow kMapVideo{keys::rewardedVideo, keys::rewardedVideoTime, 2};
+    static constexpr RewardVideoWindow kDoubleCoinsVideo{keys::doubleCoinsVideo,
+                                                         keys::doubleCoinsVideoTime, 2};
+    static constexpr RewardVideoWindow kCustomerBuyTimeVideo{keys::customerBuyTimeVideo,
+                                                             keys::customerBuyTimeVideoTime, 1};
+    static double checkRewardedVideoHoursPassed(engine::World& world);
+    static int GetRewardedVideo(engine::World& world);
+    static void AddRewardedVideo(engine::World& world, int number);
+    static double checkDoubleCoinsVideoHoursPassed(engine::World& world);
+    static int GetDoubleCoinsVideo(engine::World& world);
+    static void AddDoubleCoinsVideo(engine::World& world, int number);
+    static double checkCustomerBuyTimeVideoHoursPassed(engine::World& world);
+    static int GetCustomerBuyTimeVideo(engine::World& world);
+    static void AddCustomerBuyTimeVideo(engine::World& world, int number);
+
+    // "01:15" for 75 seconds: whole minutes and the rest in seconds, two digits at least.
+    static std::string convertTime(float timeLeft);
+
     // Shows the goal icon of the level in play among the container's kLevelTypeIcons; hides
     // none.
     static void ShowLevelTypes(engine::GameObject& LevelTypeContainer);
 
     // A one-shot sound through the audio source on the persistent object, when both exist.
     static void playEffect(engine::World& world, std::string_view clipPath);
+
+    // The first launch's change of scene, under the loading overlay "Game/Loading": the scene
+    // loads in the background and comes in once ready, a few seconds on. Started by the
+    // caller on its own object.
+    engine::Coroutine LoadNewScene(std::string SceneName);
 
     platform::LocalNotifications& notifications() { return notifications_; }
 

@@ -28,6 +28,14 @@ inline constexpr const char* showKitchenUpgrade = "showKitchenUpgrade";
 inline constexpr const char* volumeMusic = "VolumeMusic";
 inline constexpr const char* volumeSound = "VolumeSound";
 
+// Rewarded videos counted in their windows, each with the moment of the last one.
+inline constexpr const char* rewardedVideo = "RewardedVideo";
+inline constexpr const char* rewardedVideoTime = "RewardedVideoTime";
+inline constexpr const char* doubleCoinsVideo = "DoubleCoinsVideo";
+inline constexpr const char* doubleCoinsVideoTime = "DoubleCoinsVideoTime";
+inline constexpr const char* customerBuyTimeVideo = "CustomerBuyTimeVideo";
+inline constexpr const char* customerBuyTimeVideoTime = "CustomerBuyTimeVideoTime";
+
 // The boosters in stock; each key is also the booster's type text.
 inline constexpr const char* noBurnBoost = "noBurnBoost";
 inline constexpr const char* profitBoost = "profitBoost";

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneCatalog.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/LoadScreenScene.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SandboxScene.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void registerScenes(engine::World& world) {
     world.scenes().registerScene(kSandboxScene, buildSandboxScene);
+    world.scenes().registerScene(kLoadScreenScene, buildLoadScreenScene);
     registerRestaurantScenes(world);
 }
 
