@@ -25,8 +25,8 @@ void AdNetwork::initialize(std::function<void()> onComplete) {
 }
 
 void AdNetwork::answerAfter(double seconds, std::function<void()> answer) {
-    pending_.push_back({world().time().unscaledTime() + std::max(0.0, seconds), nextOrder_++,
-                        std::move(answer)});
+    pending_.push_back(
+        {world().time().unscaledTime() + std::max(0.0, seconds), nextOrder_++, std::move(answer)});
 }
 
 std::optional<AdError> AdNetwork::refusal(const AdNetworkSettings& settings,

@@ -1,14 +1,11 @@
 #include "platform/ads/ConsentForm.h"
 
-#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/SponsorArt.h"
 
 namespace platform::ads {
 namespace {
-
-constexpr engine::Vec2 kCanvas{engine::space::kCanvasWidth, engine::space::kCanvasHeight};
 
 constexpr const char* kPromise =
     "Brasova shows only its own sponsor cards, about the game's own kitchens and restaurants. "
@@ -33,11 +30,9 @@ void ConsentForm::show(DismissCallback onDismissed) {
             onDismissed(AdError{"the consent form is on screen already"});
         });
     }
-    engine::GameObject& card = art::node(network->gameObject(), kObjectName, {0, 0}, kCanvas);
-    art::panel(card, "Backdrop", art::kCocoa.withAlpha(0.78f), {0, 0}, kCanvas, 0);
-    art::picture(card, "Panel", "UI/panel_popup", {0, 20}, {1100, 700});
-    art::text(card, "Title", "Your privacy", 64, {0, -230}, {900, 90});
-    art::text(card, "Promise", kPromise, 44, {0, -30}, {900, 280});
+    engine::GameObject& card =
+        art::fullScreenCard(network->gameObject(), kObjectName, "Your privacy", {1100, 700}, 20);
+    art::text(card, "Promise", kPromise, 42, {0, -30}, {880, 280});
     art::button(card, kAgreeButton, "UI/button_green", "OK", {0, 230}, {360, 120},
                 // The form lives while its card is up, also when its owner let go of it.
                 [self = shared_from_this(), onDismissed = std::move(onDismissed)] {

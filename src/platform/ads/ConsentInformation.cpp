@@ -6,10 +6,14 @@ namespace platform::ads {
 
 std::string_view toString(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::Unknown: return "unknown";
-        case ConsentStatus::Required: return "required";
-        case ConsentStatus::NotRequired: return "not required";
-        case ConsentStatus::Obtained: return "obtained";
+        case ConsentStatus::Unknown:
+            return "unknown";
+        case ConsentStatus::Required:
+            return "required";
+        case ConsentStatus::NotRequired:
+            return "not required";
+        case ConsentStatus::Obtained:
+            return "obtained";
     }
     return "unknown";
 }
@@ -25,8 +29,8 @@ void ConsentInformation::requestUpdate(ConsentRequestParameters /*parameters*/,
         }
         // A consent already given stays given.
         if (status_ != ConsentStatus::Obtained) {
-            status_ = settings.consentRequired ? ConsentStatus::Required
-                                               : ConsentStatus::NotRequired;
+            status_ =
+                settings.consentRequired ? ConsentStatus::Required : ConsentStatus::NotRequired;
         }
         onUpdated(std::nullopt);
     });

@@ -60,9 +60,10 @@ protected:
     template <class Ad>
     static void loadAs(AdNetwork& network, std::string unitId, bool needsCard,
                        LoadCallback<Ad> done) {
-        request(network, std::move(unitId), needsCard,
-                [done](Served served) { done(std::make_shared<Ad>(std::move(served)), {}); },
-                [done](const AdError& error) { done(nullptr, error); });
+        request(
+            network, std::move(unitId), needsCard,
+            [done](Served served) { done(std::make_shared<Ad>(std::move(served)), {}); },
+            [done](const AdError& error) { done(nullptr, error); });
     }
 
     // Opens the ad: its card (of `kind`), or with sponsor cards off no card at all, opened,

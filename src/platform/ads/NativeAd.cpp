@@ -15,7 +15,8 @@ bool NativeAd::registerPart(NativeAdPart part, engine::GameObject& object) const
             return object.getComponent<engine::Image>() || object.getComponent<engine::RawImage>();
         case NativeAdPart::Headline:
         case NativeAdPart::CallToAction:
-        case NativeAdPart::Advertiser: return object.getComponent<engine::Label>() != nullptr;
+        case NativeAdPart::Advertiser:
+            return object.getComponent<engine::Label>() != nullptr;
     }
     return false;
 }
@@ -30,14 +31,14 @@ void NativeAdLoader::load() {
         return;
     }
     const AdNetworkSettings settings = network->settings();
-    network->answerLater([network, settings, unitId = unitId_, onLoaded = onLoaded,
-                          onFailed = onFailedToLoad] {
-        if (auto error = AdNetwork::refusal(settings, unitId, true)) {
-            if (onFailed) onFailed(*error);
-            return;
-        }
-        if (onLoaded) onLoaded(std::make_shared<NativeAd>(network->nextContent()));
-    });
+    network->answerLater(
+        [network, settings, unitId = unitId_, onLoaded = onLoaded, onFailed = onFailedToLoad] {
+            if (auto error = AdNetwork::refusal(settings, unitId, true)) {
+                if (onFailed) onFailed(*error);
+                return;
+            }
+            if (onLoaded) onLoaded(std::make_shared<NativeAd>(network->nextContent()));
+        });
 }
 
 }  // namespace platform::ads

@@ -26,8 +26,12 @@ engine::Image& picture(engine::GameObject& parent, std::string name, std::string
                        engine::Vec2 centre, engine::Vec2 size);
 engine::ColorRect& panel(engine::GameObject& parent, std::string name, engine::Color color,
                          engine::Vec2 centre, engine::Vec2 size, float cornerRadius);
-engine::Label& text(engine::GameObject& parent, std::string name, std::string words,
-                    float fontSize, engine::Vec2 centre, engine::Vec2 size);
+engine::Label& text(engine::GameObject& parent, std::string name, std::string words, float fontSize,
+                    engine::Vec2 centre, engine::Vec2 size);
+// A full-screen card: a dimmed backdrop that catches every tap, so nothing under it is
+// pressed, and the popup panel centred at (0, panelY) with `title` on its ribbon.
+engine::GameObject& fullScreenCard(engine::GameObject& parent, std::string name, std::string title,
+                                   engine::Vec2 panelSize, float panelY);
 // A picture that calls `onClick` when tapped, with an optional caption on it.
 engine::Button& button(engine::GameObject& parent, std::string name, std::string_view sprite,
                        std::string caption, engine::Vec2 centre, engine::Vec2 size,

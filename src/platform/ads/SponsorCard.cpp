@@ -4,16 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "platform/ads/SponsorArt.h"
 
 namespace platform::ads {
 namespace {
 
-constexpr engine::Vec2 kCanvas{engine::space::kCanvasWidth, engine::space::kCanvasHeight};
 constexpr engine::Vec2 kPanelSize{1180, 760};
-constexpr engine::Vec2 kProgressSize{600, 64};
+constexpr engine::Vec2 kProgressSize{520, 56};
 
 std::string countdownText(SponsorCard::Kind kind, double secondsLeft) {
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft)));
@@ -23,27 +21,14 @@ std::string countdownText(SponsorCard::Kind kind, double secondsLeft) {
     return "Closes in " + seconds + " s";
 }
 
-void drawRibbon(engine::GameObject& card) {
-    engine::Image& ribbon = art::picture(card, "Ribbon", "UI/ribbon", {0, -390}, {760, 150});
-    engine::Label& mark =
-        art::text(ribbon.gameObject(), "Label", "SPONSOR", 60, {0, -14}, {600, 90});
-    mark.setColor(engine::Color::white());
-    mark.outlineColor = art::kCocoa;
-    mark.outlineWidth = 4.0f;
-}
-
 }  // namespace
 
-SponsorCard& SponsorCard::open(engine::GameObject& parent, const SponsorContent& content,
-                               Kind kind, Finished onFinished) {
-    engine::GameObject& card = art::node(parent, kObjectName, {0, 0}, kCanvas);
-    // The dimmed backdrop catches every tap, so nothing under the card is pressed.
-    art::panel(card, "Backdrop", art::kCocoa.withAlpha(0.78f), {0, 0}, kCanvas, 0);
-    art::picture(card, "Panel", "UI/panel_popup", {0, 20}, kPanelSize);
-    drawRibbon(card);
-    art::picture(card, "Picture", content.picture, {-280, 10}, {400, 400});
-    art::text(card, "Headline", content.headline, 58, {200, -60}, {560, 300});
-    art::text(card, "Note", "A message from the Brasova kitchen", 30, {200, 300}, {900, 50})
+SponsorCard& SponsorCard::open(engine::GameObject& parent, const SponsorContent& content, Kind kind,
+                               Finished onFinished) {
+    engine::GameObject& card = art::fullScreenCard(parent, kObjectName, "SPONSOR", kPanelSize, 20);
+    art::picture(card, "Picture", content.picture, {-300, 40}, {360, 360});
+    art::text(card, "Headline", content.headline, 54, {220, -50}, {520, 280});
+    art::text(card, "Note", "A message from the Brasova kitchen", 30, {0, 290}, {900, 50})
         .setColor(art::kCocoa.withAlpha(0.7f));
 
     auto& self = card.addComponent<SponsorCard>();
@@ -52,7 +37,7 @@ SponsorCard& SponsorCard::open(engine::GameObject& parent, const SponsorContent&
     self.secondsLeft_ = self.length_;
     self.onFinished_ = std::move(onFinished);
     engine::Image& frame =
-        art::picture(card, "Progress", "UI/progress_frame", {200, 120}, kProgressSize);
+        art::picture(card, "Progress", "UI/progress_frame", {230, 140}, kProgressSize);
     // The fill shares the frame's picture box and is revealed from the left.
     engine::Image& fill =
         art::picture(frame.gameObject(), "Fill", "UI/progress_fill", {0, 0}, kProgressSize);
@@ -61,7 +46,7 @@ SponsorCard& SponsorCard::open(engine::GameObject& parent, const SponsorContent&
     fill.fillOrigin = engine::FillOrigin::Left;
     self.progress_ = fill.handleAs<engine::Image>();
     self.countdown_ =
-        art::text(card, kCountdown, "", 44, {200, 200}, {600, 60}).handleAs<engine::Label>();
+        art::text(card, kCountdown, "", 44, {230, 220}, {560, 60}).handleAs<engine::Label>();
     art::button(card, kCloseButton, "UI/button_round_close", "", {560, -330}, {130, 130},
                 [&self] { self.finish(false); });
     self.showCountdown();
