@@ -38,10 +38,10 @@ void FullScreenAd::present(SponsorCard::Kind kind, std::function<void()> onEarne
         if (events.failedToOpen) events.failedToOpen(AdError{"the ad network is gone"});
         return;
     }
-    if (!canShow()) {
-        const char* why = destroyed_ ? "the ad was destroyed" : "the ad was shown already";
-        tellLater(*network, [why](FullScreenAd& ad) {
-            if (ad.events.failedToOpen) ad.events.failedToOpen(AdError{why});
+    if (destroyed_) return;  // a destroyed ad tells nothing
+    if (state_ != State::Loaded) {
+        tellLater(*network, [](FullScreenAd& ad) {
+            if (ad.events.failedToOpen) ad.events.failedToOpen(AdError{"the ad was shown already"});
         });
         return;
     }

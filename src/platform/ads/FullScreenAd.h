@@ -15,7 +15,8 @@ namespace platform::ads {
 class AdNetwork;
 
 // What a full-screen ad tells its owner while it shows. Each is called at most once per
-// show, from the main loop, never from inside the call that caused it.
+// show, from the main loop, never from inside the call that caused it (except a show
+// failing because the network itself is gone, which nothing is left to answer later).
 struct FullScreenEvents {
     std::function<void()> opened;
     std::function<void()> closed;
@@ -50,8 +51,9 @@ public:
     std::string responseInfo() const;
     // Loaded, not shown yet, not destroyed, and its network is still there.
     bool canShow() const;
-    bool isShowing() const { return state_ == State::Showing; }
-    // Gives the ad up: a card on screen goes at once and no further event is told.
+    bool isShowing() const { return state_ == State::Showing && !destroyed_; }
+    // Gives the ad up: a card on screen goes at once, and it tells no event any more, also
+    // when shown again.
     void destroy();
 
 protected:

@@ -37,7 +37,8 @@ protected:
 
     void TearDown() override {
         for (const engine::LogEntry& entry : engine::log().entries()) {
-            if (entry.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << entry.text;
+            if (entry.level == engine::LogLevel::Error)
+                ADD_FAILURE() << "error line: " << entry.text;
         }
     }
 

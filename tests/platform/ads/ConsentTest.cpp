@@ -22,9 +22,8 @@ protected:
     // Asks for an update and waits for it; the error it answered, if any.
     std::optional<AdError> updated() {
         auto answer = std::make_shared<std::optional<std::optional<AdError>>>();
-        network->consent().requestUpdate({}, [answer](const std::optional<AdError>& error) {
-            *answer = error;
-        });
+        network->consent().requestUpdate(
+            {}, [answer](const std::optional<AdError>& error) { *answer = error; });
         awaitAnswer();
         EXPECT_TRUE(answer->has_value()) << "the update answered";
         return answer->value_or(std::nullopt);
@@ -86,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ConsentUpdateTest,
     testing::Values(
         UpdateCase{"Required", true, false, ConsentStatus::Required, "required", true, false},
-        UpdateCase{"NotRequired", false, false, ConsentStatus::NotRequired, "not required",
-                   false, true},
+        UpdateCase{"NotRequired", false, false, ConsentStatus::NotRequired, "not required", false,
+                   true},
         UpdateCase{"UpdateFails", true, true, ConsentStatus::Unknown, "unknown", false, false}),
     [](const testing::TestParamInfo<UpdateCase>& param) { return param.param.name; });
 

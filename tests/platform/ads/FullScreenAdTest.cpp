@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/FullScreenFormats.h"
 #include "platform/ads/SponsorCard.h"
 #include "support/Lookups.h"
-#include "platform/ads/AdNetworkFixture.h"
 
 namespace {
 
@@ -148,6 +148,10 @@ TEST_F(FullScreenAdTest, DestroyingAnAdOnScreenTakesItsCardAndTellsNothingMore) 
     run.seconds(SponsorCard::kRewardingSeconds);
     EXPECT_THAT(*events, ElementsAre("opened"));
     EXPECT_FALSE(ad->canShow());
+    ad->show(events.earned());
+    run.seconds(1);
+    EXPECT_THAT(*events, ElementsAre("opened")) << "a destroyed ad shows nothing";
+    EXPECT_FALSE(cardOnScreen());
 }
 
 // An owner that lets go of its ad on screen hears nothing; the player still closes the card.
@@ -214,10 +218,9 @@ TYPED_TEST(RewardingAdTest, WatchedToTheEndPaysOnceThenCloses) {
     ad->show(events.earned());
     this->run.seconds(SponsorCard::kRewardingSeconds - 0.2);
     EXPECT_THAT(*events, ElementsAre("opened"));
-    EXPECT_EQ(mustGet<engine::Label>(mustFind(this->world, std::string(this->kCard) +
-                                                               "/Countdown"))
-                  .text,
-              "Your reward in 1 s");
+    EXPECT_EQ(
+        mustGet<engine::Label>(mustFind(this->world, std::string(this->kCard) + "/Countdown")).text,
+        "Your reward in 1 s");
     this->run.seconds(0.3);
     EXPECT_THAT(*events, ElementsAre("opened", "earned", "closed"));
     this->run.seconds(SponsorCard::kRewardingSeconds);
