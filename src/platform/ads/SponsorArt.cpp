@@ -42,6 +42,7 @@ engine::Label& text(engine::GameObject& parent, std::string name, std::string wo
 engine::GameObject& fullScreenCard(engine::GameObject& parent, std::string name, std::string title,
                                    engine::Vec2 panelSize, float panelY) {
     constexpr engine::Vec2 kCanvas{engine::space::kCanvasWidth, engine::space::kCanvasHeight};
+    parent.setAsLastSibling();
     engine::GameObject& card = node(parent, std::move(name), {0, 0}, kCanvas);
     panel(card, "Backdrop", kCocoa.withAlpha(0.78f), {0, 0}, kCanvas, 0);
     picture(card, "Panel", "UI/panel_popup", {0, panelY}, panelSize);

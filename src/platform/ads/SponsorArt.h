@@ -29,7 +29,8 @@ engine::ColorRect& panel(engine::GameObject& parent, std::string name, engine::C
 engine::Label& text(engine::GameObject& parent, std::string name, std::string words, float fontSize,
                     engine::Vec2 centre, engine::Vec2 size);
 // A full-screen card: a dimmed backdrop that catches every tap, so nothing under it is
-// pressed, and the popup panel centred at (0, panelY) with `title` on its ribbon.
+// pressed, and the popup panel centred at (0, panelY) with `title` on its ribbon. `parent`,
+// the network's persistent root, moves over the other persistent roots with it.
 engine::GameObject& fullScreenCard(engine::GameObject& parent, std::string name, std::string title,
                                    engine::Vec2 panelSize, float panelY);
 // A picture that calls `onClick` when tapped, with an optional caption on it.

@@ -15,10 +15,8 @@ constexpr engine::Vec2 kProgressSize{520, 56};
 
 std::string countdownText(SponsorCard::Kind kind, double secondsLeft) {
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft)));
-    if (kind == SponsorCard::Kind::Rewarding) {
-        return secondsLeft > 0.0 ? "Your reward in " + seconds + " s" : "Reward earned!";
-    }
-    return "Closes in " + seconds + " s";
+    return (kind == SponsorCard::Kind::Rewarding ? "Your reward in " : "Closes in ") + seconds +
+           " s";
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ TEST_F(FullScreenAdTest, CardClosesOnItsButtonAndKeepsTapsFromWhatIsUnderIt) {
     below.addComponent<engine::ColorRect>();
     int pressedBelow = 0;
     below.addComponent<engine::Button>().addListener([&] { ++pressedBelow; });
+    // A persistent root made after the network, as the game's save notice is.
+    engine::GameObject& notice = world.createObject("Notice");
+    world.dontDestroyOnLoad(notice);
+    engine::setCanvasRect(notice.transform(), {960, 540}, {1920, 1080});
+    notice.addComponent<engine::ColorRect>();
+    notice.addComponent<engine::Button>().addListener([&] { ++pressedBelow; });
 
     auto ad = loaded<InterstitialAd>();
     ASSERT_TRUE(ad);
@@ -86,7 +92,7 @@ TEST_F(FullScreenAdTest, CardClosesOnItsButtonAndKeepsTapsFromWhatIsUnderIt) {
     ad->show();
     run.frames(1);
     EXPECT_THAT(*events, ElementsAre("opened", "closed", "failed: the ad was shown already"));
-    EXPECT_TRUE(run.tap("Behind"));
+    EXPECT_TRUE(run.tap("Notice"));
     EXPECT_EQ(pressedBelow, 1);
 }
 
