@@ -64,6 +64,33 @@ std::string fieldProblem(const nlohmann::json& root, const Field& field) {
     return {};
 }
 
+// Reads the "adNetwork" group into `out`; false after adding its faults to `errors`.
+bool readAdNetwork(const nlohmann::json& root, const std::string& where,
+                   platform::ads::AdNetworkSettings& out, std::vector<std::string>& errors) {
+    const auto groupIt = root.find(std::string(TextSettings::adNetworkGroup));
+    const std::string context = where + "group " + game::quoted(TextSettings::adNetworkGroup);
+    if (groupIt == root.end()) {
+        errors.push_back(context + " is missing");
+        return false;
+    }
+    const std::size_t before = errors.size();
+    JsonRecordReader reader(*groupIt, context, errors);
+    out.fill = reader.boolean("fill");
+    out.latencySeconds = reader.number("latencySeconds");
+    out.failToShow = reader.boolean("failToShow");
+    out.consentRequired = reader.boolean("consentRequired");
+    out.consentFails = reader.boolean("consentFails");
+    out.sponsorCards = reader.boolean("sponsorCards");
+    reader.rejectUnknownFields();
+    if (errors.size() == before &&
+        (out.latencySeconds < 0.0 || out.latencySeconds > TextSettings::kMaxAdLatencySeconds)) {
+        errors.push_back(context + ": latencySeconds must be from 0 to " +
+                         std::to_string(static_cast<int>(TextSettings::kMaxAdLatencySeconds)) +
+                         " seconds");
+    }
+    return errors.size() == before;
+}
+
 }  // namespace
 
 std::span<const Field> TextSettings::fields() {
@@ -93,6 +120,10 @@ std::optional<TextSettings> TextSettings::load(const std::filesystem::path& path
         }
         settings.*field.member =
             root.at(std::string(field.group)).at(std::string(field.key)).get<std::string>();
+    }
+    if (!readAdNetwork(root, where, settings.adNetwork, errors)) {
+        error = errors.front();
+        return std::nullopt;
     }
     return settings;
 }

@@ -6,12 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdNetworkSettings.h"
+
 namespace game {
 
 // The addresses and identifiers the game hands to the outside world: links it opens, store
-// product ids and ad unit ids. They are authored in data/settings.json, grouped by kind.
+// product ids and ad unit ids, and how our own ad network answers. They are authored in
+// data/settings.json, grouped by kind.
 struct TextSettings {
     static constexpr std::string_view fileName = "settings.json";
+    static constexpr std::string_view adNetworkGroup = "adNetwork";
+    // Longest answer delay accepted, so that a slip of the pen cannot hold a scene change.
+    static constexpr double kMaxAdLatencySeconds = 10.0;
 
     // "links"
     std::string EMAIL_LINK;
@@ -46,6 +52,9 @@ struct TextSettings {
     std::string androidAppOpen;
     std::string androidNativeId;
 
+    // "adNetwork": every field required, latencySeconds within 0..kMaxAdLatencySeconds.
+    platform::ads::AdNetworkSettings adNetwork;
+
     // Where one setting sits in the file: settings.json[group][key].
     struct Field {
         std::string_view group;
@@ -54,8 +63,8 @@ struct TextSettings {
     };
     static std::span<const Field> fields();
 
-    // Reads every field; each must be a non-empty string. On failure returns nothing and sets
-    // `error` to a line naming the file and the offending field.
+    // Reads every field; each of `fields()` must be a non-empty string. On failure returns nothing
+    // and sets `error` to a line naming the file and the offending field.
     static std::optional<TextSettings> load(const std::filesystem::path& path, std::string& error);
 
     bool operator==(const TextSettings&) const = default;

@@ -75,6 +75,30 @@ TEST_F(TextSettingsTest, ShippedFileFillsEverySetting) {
         EXPECT_FALSE(((*settings).*field.member).empty()) << dottedName(field);
     }
     EXPECT_EQ(settings->EMAIL_LINK.rfind("mailto:", 0), 0u) << "the support link opens mail";
+    // Players get our sponsor cards, filled after a short wait, with no consent step.
+    EXPECT_TRUE(settings->adNetwork.fill);
+    EXPECT_TRUE(settings->adNetwork.sponsorCards);
+    EXPECT_FALSE(settings->adNetwork.consentRequired);
+    EXPECT_FALSE(settings->adNetwork.consentFails);
+    EXPECT_FALSE(settings->adNetwork.failToShow);
+    EXPECT_GT(settings->adNetwork.latencySeconds, 0.0);
+    EXPECT_LE(settings->adNetwork.latencySeconds, 1.0);
+}
+
+TEST_F(TextSettingsTest, AdNetworkAnswersComeFromTheirOwnEntries) {
+    json root = shipped();
+    root["adNetwork"] = {{"fill", false},        {"latencySeconds", 2.5},
+                         {"failToShow", true},   {"consentRequired", true},
+                         {"consentFails", true}, {"sponsorCards", false}};
+    std::string error;
+    const auto settings = TextSettings::load(write("answers.json", root.dump()), error);
+    ASSERT_TRUE(settings.has_value()) << error;
+    EXPECT_EQ(settings->adNetwork, (platform::ads::AdNetworkSettings{.fill = false,
+                                                                     .latencySeconds = 2.5,
+                                                                     .failToShow = true,
+                                                                     .consentRequired = true,
+                                                                     .consentFails = true,
+                                                                     .sponsorCards = false}));
 }
 
 TEST_F(TextSettingsTest, FieldTableNamesEachSettingOnce) {
@@ -140,6 +164,18 @@ TEST_F(TextSettingsTest, BrokenCopiesGiveAClearError) {
         {"group-array", edited([](json& r) { r["links"] = json::array(); }),
          "group \"links\" is not an object"},
         {"top-array", [] { return std::string("[1, 2]"); }, "the top level is not an object"},
+        {"no-ad-network", edited([](json& r) { r.erase("adNetwork"); }),
+         "group \"adNetwork\" is missing"},
+        {"ad-answer-missing", edited([](json& r) { r["adNetwork"].erase("sponsorCards"); }),
+         "group \"adNetwork\": sponsorCards is missing"},
+        {"ad-answer-text", edited([](json& r) { r["adNetwork"]["fill"] = "yes"; }),
+         "group \"adNetwork\": fill must be true or false"},
+        {"ad-answer-misspelt", edited([](json& r) { r["adNetwork"]["sponsorCard"] = true; }),
+         "group \"adNetwork\": unknown field \"sponsorCard\""},
+        {"ad-latency-negative", edited([](json& r) { r["adNetwork"]["latencySeconds"] = -1; }),
+         "latencySeconds must be from 0 to 10 seconds"},
+        {"ad-latency-long", edited([](json& r) { r["adNetwork"]["latencySeconds"] = 60; }),
+         "latencySeconds must be from 0 to 10 seconds"},
         {"repeated-key",
          [] { return std::string(R"({"links": {"FB_LINK": "a", "FB_LINK": "b"}})"); },
          "/links: key \"FB_LINK\" is given more than once"},

@@ -1,0 +1,52 @@
+#include "platform/ads/ConsentForm.h"
+
+#include "engine/core/World.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/SponsorArt.h"
+
+namespace platform::ads {
+namespace {
+
+constexpr const char* kPromise =
+    "Brasova shows only its own sponsor cards, about the game's own kitchens and restaurants. "
+    "Nothing about you is collected, stored or shared, and nothing leaves this device.";
+
+}  // namespace
+
+void ConsentForm::load(AdNetwork& network, LoadCallback done) {
+    network.answerLater([&network, done = std::move(done)] {
+        if (!network.consent().isFormAvailable()) {
+            return done(nullptr, AdError{"no consent form is needed"});
+        }
+        done(std::make_shared<ConsentForm>(network.handleAs<AdNetwork>()), std::nullopt);
+    });
+}
+
+void ConsentForm::show(DismissCallback onDismissed) {
+    AdNetwork* network = network_.get();
+    if (!network) return onDismissed(AdError{"the ad network is gone"});
+    if (isShowing()) {
+        return network->answerAfter(0.0, [onDismissed = std::move(onDismissed)] {
+            onDismissed(AdError{"the consent form is on screen already"});
+        });
+    }
+    engine::GameObject& card =
+        art::fullScreenCard(network->gameObject(), kObjectName, "Your privacy", {1100, 700}, 20);
+    art::text(card, "Promise", kPromise, 42, {0, -30}, {880, 280});
+    art::button(card, kAgreeButton, "UI/button_green", "OK", {0, 230}, {360, 120},
+                // The form lives while its card is up, also when its owner let go of it.
+                [self = shared_from_this(), onDismissed = std::move(onDismissed)] {
+                    self->answer(onDismissed);
+                });
+    card_ = card.handle();
+}
+
+void ConsentForm::answer(const DismissCallback& onDismissed) {
+    if (card_.expired()) return;  // answered already this frame
+    if (AdNetwork* network = network_.get()) network->consent().recordConsent();
+    if (engine::GameObject* card = card_.get()) card->world().destroy(*card);
+    card_.reset();
+    onDismissed(std::nullopt);
+}
+
+}  // namespace platform::ads
