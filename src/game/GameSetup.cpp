@@ -16,6 +16,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
+#include "game/templates/RateUsTemplate.h"
 #include "game/ui/SaveNotice.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerRateUsTemplate(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.

@@ -8,6 +8,7 @@
 #include "game/level/PauseGame.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
+#include "game/scenes/restaurant/GameWinBuilder.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
@@ -87,8 +88,9 @@ GameObject& buildResult(GameObject& canvas, const char* name, const char* banner
 void buildLevelPopups(GameObject& canvas, RestaurantManager& manager) {
     manager.popupPause = buildPause(canvas).handle();
     manager._CusBuyTime = buildOffer(canvas).handle();
-    manager._gameWin =
-        buildResult(canvas, "GameWin", "Graphics/Banners/banner_win", "Level complete!").handle();
+    GameObject& won = makePopup(canvas, "GameWin");
+    buildGameWin(won);
+    manager._gameWin = won.handle();
     manager._gameLose =
         buildResult(canvas, "GameLost", "Graphics/Banners/banner_lose", "Level failed").handle();
 }
