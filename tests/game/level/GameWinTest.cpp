@@ -107,6 +107,17 @@ TEST_F(GameWinTest, FirstWinStoresTheRecordCountsTheLevelAndPaysWhatItShows) {
     EXPECT_EQ(prefs().getInt(game::keys::showKitchenUpgrade), 0);
 }
 
+TEST_F(GameWinTest, ADamagedRecordIsNamedInTheLogAndTheWinWritesItAfresh) {
+    prefs().setIntArray(game::keys::levelRecord(1, 3), std::vector<int>{1, 3, 999});
+    expectErrorLine("\"Restaurant1_level_3\" has 3 values instead of 7");
+    const int coinsBefore = coins();
+    winLevel(1, 3, {300, 40, 6, 9});
+    goNext();
+    EXPECT_EQ(record(1, 3), (std::vector<int>{1, 2, 300, 40, 4, 6, 9}));
+    EXPECT_EQ(starCounter(1, 2), 1);
+    EXPECT_EQ(coins(), coinsBefore + 300);
+}
+
 struct ReplayCase {
     const char* name;
     Earned replay;
