@@ -18,6 +18,7 @@
 #include "game/templates/LoadingTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
+#include "game/templates/RateUsTemplate.h"
 #include "game/ui/SaveNotice.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerRateUsTemplate(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.

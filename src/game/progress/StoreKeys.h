@@ -25,6 +25,13 @@ inline constexpr const char* gameCoins = "GameCoins";
 inline constexpr const char* initialCoinsGemsGiven = "setInitialCoinsGems";
 inline constexpr const char* infiniteLivesGiven = "infiniteLivesGiven";
 inline constexpr const char* showKitchenUpgrade = "showKitchenUpgrade";
+inline constexpr const char* showInteriorUpgrade = "showInteriorUpgrade";
+// A restaurant unlocked by a win, to be announced on the map.
+inline constexpr const char* newRestaurantUnlockedPopup = "NewRestaurantUnlockedPopup";
+// The rating prompt was answered; present: never offered again.
+inline constexpr const char* rating = "Rating";
+// Present: the won screen's offer popup is not shown.
+inline constexpr const char* winPromoIap = "WinPromoIap";
 inline constexpr const char* volumeMusic = "VolumeMusic";
 inline constexpr const char* volumeSound = "VolumeSound";
 

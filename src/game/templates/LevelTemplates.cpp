@@ -6,9 +6,11 @@
 #include "engine/core/TimedDestroy.h"
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/level/GameWin.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/StarEffect.h"
+#include "game/ui/StarReveal.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -23,6 +25,8 @@ constexpr Color kGold = Color::hex(0xFFC928);
 constexpr Color kCream = Color::hex(0xFFF4DF);
 constexpr float kBannerPopSeconds = 0.45f;
 constexpr float kRewardFlightSeconds = 0.9f;
+// The banner stays 1.5 s: its stars come quicker than the result popup's.
+constexpr float kBannerStarGapSeconds = 0.25f;
 
 const char* loseReason() {
     switch (GameSetting::gameLoseType) {
@@ -38,8 +42,8 @@ const char* loseReason() {
 }
 
 // The banner drops in with a bounce, on real time: it may come up while the level is frozen.
-void buildBanner(GameObject& root, const char* sprite, const std::string& title,
-                 const char* sound) {
+GameObject& buildBanner(GameObject& root, const char* sprite, const std::string& title,
+                        const char* sound) {
     GameObject& banner = w::makeImage(root, "Banner", sprite, {0, -40}, {1100, 360}).gameObject();
     w::makeLabel(banner, "Title", title, 88, {0, 50}, {820, 110});
     banner.transform().setLocalScale(0.3f);
@@ -49,6 +53,19 @@ void buildBanner(GameObject& root, const char* sprite, const std::string& title,
         .setEase(engine::Ease::OutBack)
         .setUnscaledTime();
     GlobalFunctions::playEffect(root.world(), sound);
+    return banner;
+}
+
+// The won banner shows the stars the level's coins earned, one after another once it has
+// landed.
+void buildWinBanner(GameObject& root) {
+    GameObject& banner =
+        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon");
+    auto& reveal = banner.addComponent<StarReveal>();
+    reveal.Star = makeWonStars(banner, {0, 0});
+    reveal.count = GameWin::starsFor(GameSetting::Current_Coins);
+    reveal.delaySeconds = kBannerPopSeconds;
+    reveal.gapSeconds = kBannerStarGapSeconds;
 }
 
 engine::ParticleSystem& addBurst(GameObject& parent, const std::string& name, Vec2 at, float when,
@@ -115,9 +132,7 @@ void buildXpFlight(GameObject& container) {
 
 void registerLevelTemplates(engine::World& world) {
     engine::Resources& resources = world.resources();
-    resources.registerTemplate("Game/PreWin", [](GameObject& root) {
-        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon");
-    });
+    resources.registerTemplate("Game/PreWin", buildWinBanner);
     resources.registerTemplate("Game/PreLose", [](GameObject& root) {
         buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost");
     });

@@ -10,6 +10,7 @@
 #include "game/level/PauseGame.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
+#include "game/scenes/restaurant/GameWinBuilder.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
@@ -191,22 +192,14 @@ GameObject& buildLost(GameObject& canvas) {
     return popup;
 }
 
-// The end of a level as its banner left it: the result screens take this place.
-GameObject& buildResult(GameObject& canvas, const char* name, const char* banner,
-                        const char* title) {
-    GameObject& popup = makePopup(canvas, name);
-    GameObject& art = w::makeImage(popup, "Banner", banner, {0, -40}, {1100, 360}).gameObject();
-    w::makeLabel(art, "Title", title, 88, {0, 50}, {820, 110});
-    return popup;
-}
-
 }  // namespace
 
 void buildLevelPopups(GameObject& canvas, RestaurantManager& manager) {
     manager.popupPause = buildPause(canvas).handle();
     manager._CusBuyTime = buildOffer(canvas).handle();
-    manager._gameWin =
-        buildResult(canvas, "GameWin", "Graphics/Banners/banner_win", "Level complete!").handle();
+    GameObject& won = makePopup(canvas, "GameWin");
+    buildGameWin(won);
+    manager._gameWin = won.handle();
     manager._gameLose = buildLost(canvas).handle();
 }
 

@@ -1,0 +1,60 @@
+#include "game/templates/RateUsTemplate.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace w = widgets;
+
+constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
+constexpr Color kCocoa = Color::hex(0x4A2A1A);
+constexpr const char* kClickSound = "Sound/sound_button_click";
+
+// Closes the prompt after the click; `answered` also records the rating.
+std::function<void()> closes(GameObject& popup, bool answered) {
+    return [popup = popup.handle(), answered] {
+        GameObject* self = popup.get();
+        if (!self) return;
+        engine::World& world = self->world();
+        GlobalFunctions::playEffect(world, kClickSound);
+        if (answered) world.preferences()->setInt(keys::rating, 1);
+        world.destroy(*self);
+    };
+}
+
+void buildRateUs(GameObject& popup) {
+    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    w::makeImage(popup, "Panel", "UI/panel_popup", {0, 30}, {900, 640});
+    GameObject& ribbon =
+        w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -250}, {760, 150}).gameObject();
+    w::makeLabel(ribbon, "Title", "Enjoying the food?", 56, {0, -13}, {560, 80});
+    engine::Label& question =
+        w::makeLabel(popup, "Message", "Tell us how we are doing!", 44, {0, -60}, {720, 70});
+    question.setColor(kCocoa);
+    question.outlineWidth = 0.0f;
+    GameObject& stars = w::makeNode(popup, "Stars", {0, 60}, {700, 130});
+    for (int i = 0; i < 5; ++i) {
+        w::makeImage(stars, "Star" + std::to_string(i + 1), "Graphics/INGAME Top GUI/star_full",
+                     {static_cast<float>(i - 2) * 130.0f, 0}, {116, 116})
+            .raycastTarget = false;
+    }
+    w::makeButton(popup, "Later", "UI/button_orange", "Later", {-200, 230}, closes(popup, false));
+    w::makeButton(popup, "Rate", "UI/button_green", "Rate", {200, 230}, closes(popup, true));
+}
+
+}  // namespace
+
+void registerRateUsTemplate(engine::World& world) {
+    world.resources().registerTemplate("Game/RateUs", buildRateUs);
+}
+
+}  // namespace game
