@@ -16,6 +16,7 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
+#include "platform/SceneLoader.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
 #include "support/TestSprites.h"
@@ -49,6 +50,13 @@ protected:
         ASSERT_TRUE(game::startLevel(world, restaurant, level));
         run.frames(2);
         ASSERT_NE(manager(), nullptr);
+    }
+
+    // Lets a scene change behind the loading screen run its course and the new scene start.
+    void throughLoadScreen() {
+        secondsUntil([] { return !platform::SceneLoader::instance; }, 20.0);
+        ASSERT_FALSE(platform::SceneLoader::instance) << "the loading screen never let go";
+        run.frames(2);
     }
 
     // The play button of the mission popup.

@@ -182,12 +182,17 @@ void GameWin::moveOn(int restaurant, int level) {
 // There is no map yet: the level the player would pick there starts at once, the first of a
 // restaurant just unlocked, or else the stored one.
 void GameWin::openMap(int unlockedRestaurant) {
-    if (unlockedRestaurant > 0 && startLevel(world(), unlockedRestaurant, 1)) return;
+    if (unlockedRestaurant > 0 &&
+        startLevel(world(), unlockedRestaurant, 1, SceneChange::BehindLoadScreen)) {
+        return;
+    }
     OnNextBtnClick();
 }
 
 void GameWin::OnNextBtnClick() {
-    if (!continuePlaying(world())) engine::log().error("GameWin: no level to go on with");
+    if (!continuePlaying(world(), SceneChange::BehindLoadScreen)) {
+        engine::log().error("GameWin: no level to go on with");
+    }
 }
 
 void GameWin::showPromoIap() {

@@ -34,7 +34,8 @@ bool LifeInGame::checkLives(engine::World& world) {
 
 void LifeInGame::replayLevel(engine::World& world) {
     world.time().setTimeScale(1.0f);
-    if (!startLevel(world, GameSetting::currentRestaurant, GameSetting::currentLevel)) {
+    if (!startLevel(world, GameSetting::currentRestaurant, GameSetting::currentLevel,
+                    SceneChange::BehindLoadScreen)) {
         engine::log().error("LifeInGame: no level " + std::to_string(GameSetting::currentLevel) +
                             " of restaurant " + std::to_string(GameSetting::currentRestaurant) +
                             " to play again");

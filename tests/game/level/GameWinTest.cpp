@@ -68,10 +68,10 @@ protected:
     int starCounter(int restaurant, int stars) {
         return prefs().getInt(game::keys::stars(restaurant, stars));
     }
-    // Taps next and lets the next scene start.
+    // Taps next and lets the next scene start behind the loading screen.
     void goNext() {
         ASSERT_TRUE(run.tap(kNext));
-        run.frames(2);
+        throughLoadScreen();
     }
     std::string label(const engine::Handle<engine::Label>& shown) { return shown->text; }
 };
@@ -217,7 +217,8 @@ TEST_F(GameWinTest, WinningALastLevelUnlocksTheNextRestaurantAndOpensItsFirstLev
 TEST_F(GameWinTest, TheVeryFirstLevelGoesStraightOnToTheSecondAndReplayPlaysTheSameAgain) {
     winLevel(1, 1, {GameSetting::STAR1 + 0, 5, 2, 2});
     ASSERT_TRUE(run.tap(kReplay));
-    run.frames(2);
+    throughLoadScreen();
+    EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant1");
     EXPECT_EQ(GameSetting::currentLevel, 1);
     EXPECT_TRUE(record(1, 1).empty());  // a replay stores nothing
 

@@ -217,10 +217,10 @@ TEST_F(LevelLostTest, LostPopupShowsTheLevelAndWhatItReachedWithNoGemsAndCostsOn
     // Later checks of the decided level spend nothing more; the replay spends nothing.
     GameSetting::customersLeftUnserved = 1;
     manager()->checkGameWinGameLose();
-    const game::RestaurantManager* lost = manager();
     ASSERT_TRUE(run.tap("Canvas/GameLost/Window/Replay"));
-    run.frames(2);
-    EXPECT_NE(manager(), lost) << "the level starts again";
+    throughLoadScreen();
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_NE(world.find("Canvas/MissionPopup"), nullptr) << "the level starts again";
     EXPECT_EQ(GameSetting::currentLevel, 8);
     EXPECT_EQ(Lives::current(world), Lives::kMaxLives - 1);
 }
@@ -233,7 +233,6 @@ TEST_F(LevelLostTest, ReplayWithNoLifeLeftSellsLivesForTenGems) {
     manager()->checkGameWinGameLose();
     declineAndWaitForTheLostPopup();
     ASSERT_EQ(Lives::current(world), 0);
-    const game::RestaurantManager* lost = manager();
 
     ASSERT_TRUE(run.tap("Canvas/GameLost/Window/Replay"));
     ASSERT_TRUE(shown("Canvas/LifeInGame"));
@@ -248,10 +247,11 @@ TEST_F(LevelLostTest, ReplayWithNoLifeLeftSellsLivesForTenGems) {
 
     setGems(10);
     ASSERT_TRUE(run.tap("Canvas/LifeInGame/Panel/RefillAndPlay"));
-    run.frames(2);
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(Lives::current(world), Lives::kMaxLives);
-    EXPECT_NE(manager(), lost);
+    throughLoadScreen();
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_NE(world.find("Canvas/MissionPopup"), nullptr) << "the level starts again";
 }
 
 struct BannerCase {
@@ -318,10 +318,10 @@ TEST_F(LevelLostTest, PausePopupResumesWithTheMusicAndReplayCostsALife) {
 
     ASSERT_TRUE(run.tap(kPauseButton));
     run.seconds(game::PauseGame::kOpenSeconds);
-    const game::RestaurantManager* givenUp = manager();
     ASSERT_TRUE(run.tap("Canvas/PausePopup/Window/Replay"));
-    run.frames(2);
-    EXPECT_NE(manager(), givenUp);
+    throughLoadScreen();
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_NE(world.find("Canvas/MissionPopup"), nullptr) << "the level starts again";
     EXPECT_EQ(GameSetting::currentLevel, 3);
     EXPECT_EQ(world.time().timeScale(), 1.0f);
     EXPECT_EQ(Lives::current(world), Lives::kMaxLives - 1);
