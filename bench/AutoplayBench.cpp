@@ -37,12 +37,12 @@ void BM_AutoplayLevel(benchmark::State& state) {
     settings.level = static_cast<int>(state.range(1));
     double simulated = 0.0;
     for (auto _ : state) {
-        const std::optional<app::AutoplayResult> result = app::autoplay(world, settings);
-        if (!result || !result->decided) {
+        const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
+        if (results.empty() || !results.front().decided) {
             state.SkipWithError("the level came to no decision");
             break;
         }
-        simulated += result->simulatedSeconds;
+        simulated += results.front().simulatedSeconds;
     }
     state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["simulated_s"] =

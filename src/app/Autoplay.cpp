@@ -10,6 +10,8 @@
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
 #include "game/level/LevelStart.h"
+#include "game/level/RestaurantManager.h"
+#include "platform/SceneLoader.h"
 
 namespace app {
 namespace {
@@ -42,6 +44,16 @@ double hundredths(double value) {
     return std::round(value * 100.0) / 100.0;
 }
 
+// One step of play: the bot's tap (a press and a release, one frame each) or a frame passing.
+int stepWith(engine::HeadlessRunner& runner, game::LevelBot& bot) {
+    if (engine::GameObject* target = bot.nextTap()) {
+        runner.tap(*target);
+        return 2;
+    }
+    runner.frames(1);
+    return 1;
+}
+
 }  // namespace
 
 std::string AutoplayResult::json() const {
@@ -62,35 +74,20 @@ std::string AutoplayResult::json() const {
     return line.dump();
 }
 
-std::optional<AutoplayResult> autoplay(engine::World& world, const AutoplaySettings& settings) {
+namespace {
+
+// Plays the level in play with `bot` until it is decided or the frame budget runs out.
+AutoplayResult playLevel(engine::HeadlessRunner& runner, game::LevelBot& bot, int frameLimit,
+                         std::uint64_t seed) {
     using game::GameSetting;
-    const game::GameLevelsDB* levels = game::GameLevelsDB::instance(world);
-    if (!levels || !levels->level(settings.restaurant, settings.level)) return std::nullopt;
     const auto wallStart = std::chrono::steady_clock::now();
-    engine::HeadlessRunner runner(world);
-    clearStage(world, runner);
-    world.random().setSeed(settings.seed);
-    game::startLevel(world, settings.restaurant, settings.level);
-    game::LevelBot bot(world, settings.bot);
-    const int frameLimit =
-        static_cast<int>(std::ceil(settings.limitSeconds / runner.frameSeconds()));
     int frames = 0;
-    runner.frames(2);  // the scene is built at the end of the first frame, started in the next
-    frames += 2;
-    while (!decided() && frames < frameLimit) {
-        if (engine::GameObject* target = bot.nextTap()) {
-            runner.tap(*target);  // a press and a release, one frame each
-            frames += 2;
-        } else {
-            runner.frames(1);
-            frames += 1;
-        }
-    }
+    while (!decided() && frames < frameLimit) frames += stepWith(runner, bot);
 
     AutoplayResult result;
-    result.restaurant = settings.restaurant;
-    result.level = settings.level;
-    result.seed = settings.seed;
+    result.restaurant = GameSetting::currentRestaurant;
+    result.level = GameSetting::currentLevel;
+    result.seed = seed;
     result.decided = decided();
     result.won = GameSetting::_gameState == State::isGameWin;
     // The lose type of an earlier level stays behind until a level is lost.
@@ -109,20 +106,72 @@ std::optional<AutoplayResult> autoplay(engine::World& world, const AutoplaySetti
     return result;
 }
 
+// Lets the bot tap through the result popup and the loading screen until the next level's
+// controller runs. False when that did not happen within the budget.
+bool goOn(engine::HeadlessRunner& runner, game::LevelBot& bot, int frameLimit) {
+    const engine::Handle<game::RestaurantManager> decidedLevel = game::RestaurantManager::instance;
+    int frames = 0;
+    const auto nextLevelRuns = [&] {
+        const engine::Handle<game::RestaurantManager>& level = game::RestaurantManager::instance;
+        return level && !(level == decidedLevel) && !platform::SceneLoader::instance;
+    };
+    while (!nextLevelRuns() && frames < frameLimit) frames += stepWith(runner, bot);
+    return nextLevelRuns();
+}
+
+}  // namespace
+
+std::vector<AutoplayResult> autoplay(engine::World& world, const AutoplaySettings& settings) {
+    const game::GameLevelsDB* levels = game::GameLevelsDB::instance(world);
+    if (!levels || !levels->level(settings.restaurant, settings.level)) return {};
+    engine::HeadlessRunner runner(world);
+    clearStage(world, runner);
+    world.random().setSeed(settings.seed);
+    game::startLevel(world, settings.restaurant, settings.level);
+    runner.frames(2);  // the scene is built at the end of the first frame, started in the next
+    const int frameLimit =
+        static_cast<int>(std::ceil(settings.limitSeconds / runner.frameSeconds()));
+
+    // A run of several levels goes through every result popup, the last one's too, so the
+    // store holds each result as a player's would; a single level ends at its decision.
+    game::LevelBot::Options options = settings.bot;
+    options.playOn = settings.levels > 1;
+    std::vector<AutoplayResult> results;
+    for (int played = 0; played < settings.levels; ++played) {
+        // A fresh bot for each level: it reads each kitchen anew.
+        game::LevelBot bot(world, options);
+        results.push_back(playLevel(runner, bot, frameLimit, settings.seed));
+        if (!results.back().decided) break;
+        if (options.playOn && !goOn(runner, bot, frameLimit)) {
+            results.back().wentOn = false;
+            break;
+        }
+    }
+    return results;
+}
+
 int runAutoplay(engine::World& world, const AutoplaySettings& settings) {
-    const std::optional<AutoplayResult> result = autoplay(world, settings);
-    if (!result) {
+    const std::vector<AutoplayResult> results = autoplay(world, settings);
+    if (results.empty()) {
         std::cerr << "brasova: there is no level " << settings.level << " in restaurant "
                   << settings.restaurant << " (restaurants 1 to 4, levels 1 to 30)\n";
         return 2;
     }
-    if (!result->decided) {
-        std::cerr << "brasova: level " << settings.level << " of restaurant " << settings.restaurant
+    for (const AutoplayResult& result : results) std::cout << result.json() << "\n";
+    const AutoplayResult& last = results.back();
+    if (!last.decided) {
+        std::cerr << "brasova: level " << last.level << " of restaurant " << last.restaurant
                   << " was still undecided after " << settings.limitSeconds / 60.0
                   << " simulated minutes; counted as lost\n";
+        return 1;
     }
-    std::cout << result->json() << "\n";
-    return result->decided ? 0 : 1;
+    if (!last.wentOn) {
+        std::cerr << "brasova: the game did not go on after level " << last.level
+                  << " of restaurant " << last.restaurant << " (" << results.size() << " of "
+                  << settings.levels << " levels played)\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

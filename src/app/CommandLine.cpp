@@ -20,6 +20,9 @@ std::string secondsError(const std::string& option, const std::string& text) {
            ", not \"" + text + "\"";
 }
 
+// Every level of the game, played on in one run.
+constexpr int kMostLevels = 120;
+
 bool parseCount(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -53,6 +56,8 @@ std::string usage() {
            "  --start R L             open level L of restaurant R\n"
            "  --autoplay R L          the bot plays level L of restaurant R (headless: prints\n"
            "                          its result as one line of JSON; in a window, to watch)\n"
+           "  --levels N              with --autoplay --headless: play on through the result\n"
+           "                          popups for N levels (1 to 120), a JSON line each\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
@@ -109,6 +114,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                                " " + *l + "\"";
             }
             o.autoplay = choice;
+        } else if (arg == "--levels") {
+            if (const auto* v = value();
+                v && (!parseCount(*v, o.levels) || o.levels > kMostLevels)) {
+                result.error = "--levels takes a whole number from 1 to " +
+                               std::to_string(kMostLevels) + ", not \"" + *v + "\"";
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (const auto* v = value(); v && !parseSeed(*v, seed)) {
@@ -145,6 +156,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
     if (!o.script.empty() && !o.headless) result.error = "--tap and --wait need --headless";
     if (o.start && o.scene) result.error = "--start and --scene cannot go together";
+    if (o.levels > 1 && !(o.autoplay && o.headless)) {
+        result.error = "--levels goes with --autoplay R L --headless";
+    }
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";

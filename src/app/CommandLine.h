@@ -20,6 +20,9 @@ struct Options {
     std::optional<LevelChoice> start;
     // --autoplay R L (headless): the bot plays level L of restaurant R and prints its result.
     std::optional<LevelChoice> autoplay;
+    // --levels N (with --autoplay, headless): levels played on in one run, through the result
+    // popups as a player goes on.
+    int levels = 1;
     // --seed N: where the world's random numbers start (the bot's runs start from 1 without it).
     std::optional<std::uint64_t> seed;
     // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:

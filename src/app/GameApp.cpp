@@ -97,8 +97,12 @@ int GameApp::run() {
     game::installGame(world_, setup);
     game::startGame(world_, std::move(data.data));
     if (options_.autoplay && options_.headless) {
-        const int code = runAutoplay(world_, {options_.autoplay->restaurant,
-                                              options_.autoplay->level, options_.seed.value_or(1)});
+        AutoplaySettings settings;
+        settings.restaurant = options_.autoplay->restaurant;
+        settings.level = options_.autoplay->level;
+        settings.seed = options_.seed.value_or(1);
+        settings.levels = options_.levels;
+        const int code = runAutoplay(world_, settings);
         world_.preferences()->save();
         return code;
     }

@@ -8,6 +8,8 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
 #include "support/LevelSceneTest.h"
 #include "support/QuietLogGuard.h"
 #include "support/ScratchStore.h"
@@ -25,9 +27,9 @@ protected:
         settings.level = level;
         settings.seed = seed;
         settings.bot.strategy = strategy;
-        const std::optional<app::AutoplayResult> result = app::autoplay(world, settings);
-        if (!result) throw std::runtime_error("no such level");
-        return *result;
+        const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
+        if (results.size() != 1) throw std::runtime_error("not one level played");
+        return results.front();
     }
 };
 
@@ -112,7 +114,7 @@ TEST_F(AutoplayTest, ALevelThatIsNotThereIsRefused) {
         app::AutoplaySettings settings;
         settings.restaurant = restaurant;
         settings.level = level;
-        EXPECT_FALSE(app::autoplay(world, settings));
+        EXPECT_TRUE(app::autoplay(world, settings).empty());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_EQ(app::runAutoplay(world, settings), 2);
@@ -123,6 +125,34 @@ TEST_F(AutoplayTest, ALevelThatIsNotThereIsRefused) {
                   std::string::npos)
             << said;
     }
+}
+
+// Five levels in one run, the way a player goes on: the next level after a win (level 2 comes
+// straight after the first), the same again after a loss. The store then holds each won
+// level's record and the wallet has grown by what they paid.
+TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
+    engine::PreferenceStore& store = *world.preferences();
+    const int coinsBefore = game::GlobalFunctions::GetCoins(world);
+    app::AutoplaySettings settings;
+    settings.levels = 5;
+    const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
+    ASSERT_EQ(results.size(), 5u);
+    int next = 1;
+    int paid = 0;
+    for (const app::AutoplayResult& result : results) {
+        EXPECT_TRUE(result.decided);
+        EXPECT_EQ(result.restaurant, 1);
+        EXPECT_EQ(result.level, next) << "a win goes on, a loss plays the level again";
+        if (!result.won) continue;
+        const std::vector<int> record = store.getIntArray(game::keys::levelRecord(1, next));
+        ASSERT_EQ(record.size(), 7u) << "level " << next;
+        EXPECT_EQ(record[0], 1);
+        EXPECT_EQ(record[1], result.stars);
+        EXPECT_EQ(record[2], result.coins);
+        paid += record[2];
+        ++next;
+    }
+    EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid);
 }
 
 TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {

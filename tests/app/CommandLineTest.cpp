@@ -79,6 +79,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--start", "1", "1", "--scene", "Sandbox"}, "--start and --scene cannot go together"},
         {{"--tap", "Canvas/A"}, "--tap and --wait need --headless"},
         {{"--headless", "--wait", "soon"}, "--wait takes a number"},
+        {{"--headless", "--autoplay", "1", "1", "--levels", "0"}, "--levels takes a whole number"},
+        {{"--headless", "--autoplay", "1", "1", "--levels", "121"}, "--levels takes a whole"},
+        {{"--autoplay", "1", "1", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
+        {{"--headless", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
@@ -98,6 +102,10 @@ TEST(CommandLine, AutoplayAlsoPlaysInAWindowToWatch) {
     ASSERT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.autoplay->restaurant, 2);
     EXPECT_EQ(r.options.autoplay->level, 5);
+    EXPECT_EQ(r.options.levels, 1);
+    EXPECT_EQ(app::parseCommandLine({"--headless", "--autoplay", "1", "1", "--levels", "5"})
+                  .options.levels,
+              5);
 }
 
 }  // namespace

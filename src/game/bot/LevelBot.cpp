@@ -26,8 +26,11 @@
 #include "game/kitchen/TappableItems.h"
 #include "game/kitchen/UnlockItem.h"
 #include "game/kitchen/UpdateSingleDish.h"
+#include "game/level/GameLost.h"
+#include "game/level/GameWin.h"
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/RestaurantScene.h"
+#include "game/templates/RateUsTemplate.h"
 
 namespace game {
 namespace {
@@ -346,7 +349,7 @@ engine::GameObject* LevelBot::nextTap() {
 engine::GameObject* LevelBot::decide(double now) {
     if (GameSetting::_gameState == State::isGameWin ||
         GameSetting::_gameState == State::isGameover) {
-        return nullptr;
+        return options_.playOn ? goOnTap() : nullptr;
     }
     // The level's popups come first; a button still flying in is waited for.
     if (const RestaurantManager* level = RestaurantManager::instance.get()) {
@@ -368,6 +371,27 @@ engine::GameObject* LevelBot::decide(double now) {
         throwStarted_ = now;
     }
     return choice.target;
+}
+
+engine::GameObject* LevelBot::goOnTap() const {
+    const RestaurantManager* level = RestaurantManager::instance.get();
+    if (!level) return nullptr;
+    const bool won = GameSetting::_gameState == State::isGameWin;
+    // The rating prompt over the won popup is put off, as most players do.
+    const std::string later = std::string(names::canvas) + "/" + kRateUsName + "/" + kRateUsLater;
+    // Absent on most levels: quietly looked for.
+    if (engine::GameObject* prompt = world_.find(later); shown(prompt)) {
+        return reachable(*prompt) ? prompt : nullptr;
+    }
+    const std::string button =
+        won ? std::string(GameWin::kWindow) + "/" + GameWin::kNextButton
+            : std::string(levelNames::popupWindow) + "/" + GameLost::kReplayButton;
+    // A popup not up yet (the banner shows first) is not asked for, so nothing is logged.
+    const engine::Handle<engine::GameObject>& popup = won ? level->_gameWin : level->_gameLose;
+    const engine::GameObject* shownPopup = popup.get();
+    if (!shownPopup || !shownPopup->activeInHierarchy()) return nullptr;
+    engine::GameObject* target = popupButton(popup, button);
+    return shown(target) && reachable(*target) ? target : nullptr;
 }
 
 void LevelBot::readKitchen() {

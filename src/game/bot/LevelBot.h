@@ -46,11 +46,11 @@ struct ItemSource {
 std::optional<ItemSource> findItemSource(engine::GameObject& kitchen, std::string_view item);
 
 // A player for the level in play that uses only the taps a player has: the mission popup's
-// play button, stations, cooked food, plates, cups, customers, coin piles, and the decline of
-// the extra-time offer. It reads the scene and never changes it; the caller taps what it names
-// and steps the world. Each dish is planned as a chain of items; it cooks ahead for the orders
-// waiting, keeps up to two dishes going in the chef's hands, throws burnt food and dishes
-// nobody wants away, and picks up the coins.
+// play button, stations, cooked food, plates, cups, customers, coin piles, the decline of
+// the extra-time offer and, when asked to play on, the result popup's way on. It reads the scene
+// and never changes it; the caller taps what it names and steps the world. Each dish is planned as
+// a chain of items; it cooks ahead for the orders waiting, keeps up to two dishes going in the
+// chef's hands, throws burnt food and dishes nobody wants away, and picks up the coins.
 class LevelBot {
 public:
     enum class Strategy {
@@ -60,6 +60,9 @@ public:
     struct Options {
         Strategy strategy = Strategy::Serve;
         double reactionSeconds = 0.3;  // between two taps, like a quick player
+        // Once the level is decided: on to the next level after a win, the same again after
+        // a loss, as a player goes on.
+        bool playOn = false;
     };
 
     LevelBot(engine::World& world, Options options);
@@ -81,6 +84,8 @@ private:
 
     void readKitchen();
     engine::GameObject* decide(double now);
+    // The result popup's button that goes on, once it is there.
+    engine::GameObject* goOnTap() const;
     // Taps that leave the chef where it is: burnt food, coins, the second tap of a throw.
     engine::GameObject* handsFreeTap(double now);
     Snapshot look(mainCharacter& chef) const;

@@ -13,6 +13,8 @@ class GameLost : public engine::Component {
 public:
     // The popup shown last.
     static inline engine::Handle<GameLost> instance;
+    // Its replay button, in the popup's window.
+    static constexpr const char* kReplayButton = "Replay";
 
     engine::Handle<engine::Label> txtCoins;
     engine::Handle<engine::Label> txtGems;

@@ -16,13 +16,13 @@
 #include "game/progress/LevelResult.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/templates/RateUsTemplate.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
-constexpr const char* kRateUs = "Game/RateUs";
 constexpr int kRatingEvery = 5;     // levels between rating prompts
 constexpr int kPromoFromLevel = 6;  // the offer popup comes only after the first levels
 // The offer may come up once the stars have had their moment.
@@ -88,7 +88,7 @@ void GameWin::start() {
 void GameWin::offerRating() {
     const int level = LevelsSet::getCurrentLevelRestaurant(world());
     if (world().preferences()->hasKey(keys::rating)) return;
-    if (level >= kRatingEvery && level % kRatingEvery == 0) openPopup(world(), kRateUs);
+    if (level >= kRatingEvery && level % kRatingEvery == 0) openPopup(world(), kRateUsTemplate);
 }
 
 void GameWin::showPopupInfo() {

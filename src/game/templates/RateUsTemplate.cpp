@@ -47,14 +47,15 @@ void buildRateUs(GameObject& popup) {
                      {static_cast<float>(i - 2) * 130.0f, 0}, {116, 116})
             .raycastTarget = false;
     }
-    w::makeButton(popup, "Later", "UI/button_orange", "Later", {-200, 230}, closes(popup, false));
-    w::makeButton(popup, "Rate", "UI/button_green", "Rate", {200, 230}, closes(popup, true));
+    w::makeButton(popup, kRateUsLater, "UI/button_orange", "Later", {-200, 230},
+                  closes(popup, false));
+    w::makeButton(popup, kRateUsRate, "UI/button_green", "Rate", {200, 230}, closes(popup, true));
 }
 
 }  // namespace
 
 void registerRateUsTemplate(engine::World& world) {
-    world.resources().registerTemplate("Game/RateUs", buildRateUs);
+    world.resources().registerTemplate(kRateUsTemplate, buildRateUs);
 }
 
 }  // namespace game

@@ -187,7 +187,7 @@ GameObject& buildLost(GameObject& canvas) {
     makeIcon(wallet, "Coin", hud("coin"), {-100, 0}, {64, 64});
     lost.coinsGlobal =
         w::makeLabel(wallet, "coinsGlobal", "0", 44, {30, 0}, {190, 60}).handleAs<engine::Label>();
-    w::makeButton(window, "Replay", "UI/button_green", "Replay", {180, 266},
+    w::makeButton(window, GameLost::kReplayButton, "UI/button_green", "Replay", {180, 266},
                   w::calls(lost, &GameLost::Replay));
     return popup;
 }
