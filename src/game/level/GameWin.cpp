@@ -116,7 +116,9 @@ void GameWin::DoubleCoins() {
     GlobalFunctions::playEffect(world(), kClickSound);
     showRewardedInterstitial([popup = handleAs<GameWin>()](bool earned) {
         GameWin* self = popup.get();
-        if (earned && self) self->HandleShowResult();
+        if (!earned || !self) return;
+        self->HandleShowResult();
+        GlobalFunctions::AddDoubleCoinsVideo(self->world(), 1);
     });
 }
 

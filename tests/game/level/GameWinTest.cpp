@@ -185,6 +185,7 @@ TEST_F(GameWinTest, DoublingBeforeGoingNextStoresAndPaysTheDoubledCoinsAndGems) 
     EXPECT_TRUE(asked);
     EXPECT_EQ(GameSetting::Current_Coins, 450);
     EXPECT_TRUE(object(kDouble).activeSelf());
+    EXPECT_EQ(game::GlobalFunctions::GetDoubleCoinsVideo(world), 0) << "no video counted unpaid";
 
     popup().showRewardedInterstitial = GameWin::grantWithoutAd;
     ASSERT_TRUE(run.tap(kDouble));
@@ -192,6 +193,7 @@ TEST_F(GameWinTest, DoublingBeforeGoingNextStoresAndPaysTheDoubledCoinsAndGems) 
     EXPECT_EQ(label(popup().coinsLevel), "900");
     EXPECT_EQ(label(popup().txtGems), "10");
     EXPECT_FALSE(object(kDouble).activeSelf());
+    EXPECT_EQ(game::GlobalFunctions::GetDoubleCoinsVideo(world), 1);
     goNext();
     EXPECT_EQ(record(1, 4), (std::vector<int>{1, 3, 900, 30, 10, 5, 5}));
     EXPECT_EQ(coins(), coinsBefore + 900);
