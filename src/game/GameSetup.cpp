@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/GameData.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SynthesizedSounds.h"
 #include "game/core/GameConstant.h"
 #include "game/kitchen/FoodStages.h"
@@ -19,6 +20,7 @@
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/ui/SaveNotice.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace game {
 namespace {
@@ -80,6 +82,8 @@ void startGame(engine::World& world, GameData data) {
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);
+    platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
+    AdsManager::install(world);
     // Made last, so that it is drawn over everything else.
     SaveNotice::create(world);
 }

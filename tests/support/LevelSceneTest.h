@@ -10,12 +10,14 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/GameData.h"
 #include "game/GameSetup.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/DataRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
+#include "platform/ads/AdNetwork.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
 #include "support/TestSprites.h"
@@ -27,10 +29,19 @@ namespace testing_support {
 class LevelSceneTest : public SceneTest {
 protected:
     std::filesystem::path dir;
+    // Off, the run has no ad network nor manager: their cards would cover the popups the
+    // level tests tap.
+    bool withAds = false;
 
     void SetUp() override {
         dir = openScratchStore(world);
         game::startGame(world, shippedData());
+        if (!withAds) {
+            for (const char* name :
+                 {game::AdsManager::kObjectName, platform::ads::AdNetwork::kObjectName}) {
+                world.destroy(mustFind(world, name));
+            }
+        }
         world.random().setSeed(7);
         run.frames(1);  // the persistent objects settle and seed the store
         failOnUnexpectedErrors();

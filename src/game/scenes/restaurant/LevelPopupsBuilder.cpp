@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/ads/NativeAdPause.h"
 #include "game/level/CustomerBuyTime.h"
 #include "game/level/GameLost.h"
 #include "game/level/PauseGame.h"
@@ -81,9 +82,9 @@ GameObject& buildPause(GameObject& canvas) {
                   w::calls(pause, &PauseGame::replayLevel));
     w::makeButton(window, "Quit", "UI/button_orange", "Quit", {190, 200},
                   w::calls(pause, &PauseGame::goToMap));
-    // Where the native ad goes once there is an ad manager to fill it.
-    GameObject& adSlot = w::makeNode(window, "NativeAdSlot", {0, 280}, {760, 60});
-    adSlot.setActive(false);
+    // Under the card, on the dimmed level.
+    GameObject& adSlot = w::makeNode(popup, PauseGame::kNativeAdSlot, {0, 430}, {820, 130});
+    game::NativeAdScreen::buildPanel(adSlot, adSlot.addComponent<game::NativeAdPause>(), {0, 0});
     pause.NativeAdSlot = adSlot.handle();
     return popup;
 }
