@@ -42,16 +42,15 @@ const AdsManager::Format kInterstitial{
     &AdsManager::RequestInterstitial,
     false,
     true};
-const AdsManager::Format kRewarded{
-    nullptr,
-    "Rewarded ad failed to load an ad with error : ",
-    "Rewarded ad loaded with response : ",
-    nullptr,
-    "Rewarded Ad full screen content closed.",
-    "Rewarded ad failed to open full screen content with error : ",
-    &AdsManager::CreateAndLoadRewardedAd,
-    true,
-    true};
+const AdsManager::Format kRewarded{nullptr,
+                                   "Rewarded ad failed to load an ad with error : ",
+                                   "Rewarded ad loaded with response : ",
+                                   nullptr,
+                                   "Rewarded Ad full screen content closed.",
+                                   "Rewarded ad failed to open full screen content with error : ",
+                                   &AdsManager::CreateAndLoadRewardedAd,
+                                   true,
+                                   true};
 const AdsManager::Format kRewardedInterstitial{
     "Loading the rewarded interstitial ad.",
     "rewarded interstitial ad failed to load an ad with error : ",
@@ -124,10 +123,11 @@ void AdsManager::OnConsentInfoUpdated(const std::optional<AdError>& error) {
 void AdsManager::LoadConsentForm() {
     AdNetwork* ads = network();
     if (!ads) return;
-    platform::ads::ConsentForm::load(
-        *ads, [self = handleAs<AdsManager>()](auto form, const auto& error) {
-            if (AdsManager* manager = self.get()) manager->OnLoadConsentForm(std::move(form), error);
-        });
+    platform::ads::ConsentForm::load(*ads,
+                                     [self = handleAs<AdsManager>()](auto form, const auto& error) {
+                                         if (AdsManager* manager = self.get())
+                                             manager->OnLoadConsentForm(std::move(form), error);
+                                     });
 }
 
 void AdsManager::OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> form,
@@ -159,6 +159,7 @@ void AdsManager::initSpotOnceAllowed() {
     if (adsRequested_ || !ads || !ads->consent().canRequestAds()) return;
     adsRequested_ = true;
     InitSpot();
+    if (std::exchange(nativeAdWaiting_, false)) loadNativeAd();
 }
 
 void AdsManager::InitSpot() {
@@ -181,7 +182,9 @@ void AdsManager::CreateAndLoadRewardedInterstitial() {
 void AdsManager::RequestInterstitial() {
     loadFormat(&AdsManager::interstitialAd1, kInterstitial, androidEcpmAdId);
 }
-void AdsManager::LoadOpenAd() { loadFormat(&AdsManager::appOpenAd, kAppOpen, androidAppOpen); }
+void AdsManager::LoadOpenAd() {
+    loadFormat(&AdsManager::appOpenAd, kAppOpen, androidAppOpen);
+}
 
 template <class Ad>
 void AdsManager::loadFormat(std::shared_ptr<Ad> AdsManager::*slot, const Format& format,
@@ -261,9 +264,13 @@ bool AdsManager::showRewarding(const std::shared_ptr<Ad>& ad) {
     return true;
 }
 
-void AdsManager::watchRewarded() { showRewarding(rewardedAd); }
+void AdsManager::watchRewarded() {
+    showRewarding(rewardedAd);
+}
 
-void AdsManager::ShowRewardedInterstitialAd() { showRewarding(rewardedInterstitialAd); }
+void AdsManager::ShowRewardedInterstitialAd() {
+    showRewarding(rewardedInterstitialAd);
+}
 
 bool AdsManager::showRewardedInterstitial(std::function<void(bool watched)> done) {
     platform::ads::RewardedInterstitialAd* ad = rewardedInterstitialAd.get();
@@ -320,6 +327,13 @@ void AdsManager::ShowAppOpenAd() {
 }
 
 void AdsManager::RequestNativeAd(std::function<void(std::shared_ptr<NativeAd>)> action) {
+    nativeAdAction = std::move(action);
+    // Asked for once the consent answer lets ads be requested.
+    nativeAdWaiting_ = !adsRequested_;
+    if (!nativeAdWaiting_) loadNativeAd();
+}
+
+void AdsManager::loadNativeAd() {
     AdNetwork* ads = network();
     if (!ads) return;
     nativeAdLoader = std::make_unique<platform::ads::NativeAdLoader>(*ads, androidNativeId);
@@ -336,7 +350,6 @@ void AdsManager::RequestNativeAd(std::function<void(std::shared_ptr<NativeAd>)> 
         engine::log().info("Native ad failed to load: " + error.message);
         if (manager->nativeAdAction) manager->nativeAdAction(nullptr);
     };
-    nativeAdAction = std::move(action);
     nativeAdLoader->load();
 }
 

@@ -74,7 +74,8 @@ public:
     void DestroyBannerTop();
     bool IsAdAvailable() const { return appOpenAd != nullptr; }
     void ShowAppOpenAd();
-    // Fetches one native ad for `action` (an ad, or none when the load failed).
+    // Fetches one native ad for `action` (an ad, or none when the load failed); before the
+    // consent answer, once it lets ads be requested.
     void RequestNativeAd(std::function<void(std::shared_ptr<platform::ads::NativeAd>)> action);
     // Takes the native ads off both native ad screens, before every full-screen ad.
     void ResetNativeAd();
@@ -102,6 +103,7 @@ private:
                            const std::optional<platform::ads::AdError>& error);
     void OnShowForm(const std::optional<platform::ads::AdError>& error);
     void initSpotOnceAllowed();
+    void loadNativeAd();
 
     template <class Ad>
     void loadFormat(std::shared_ptr<Ad> AdsManager::*slot, const Format& format,
@@ -114,6 +116,8 @@ private:
 
     engine::Handle<platform::ads::AdNetwork> network_;
     bool adsRequested_ = false;
+    // A native ad was asked for before ads could be requested.
+    bool nativeAdWaiting_ = false;
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void LoadingScreenAd::start() { startCoroutine(delayThenShow()); }
+void LoadingScreenAd::start() {
+    startCoroutine(delayThenShow());
+}
 
 // Real time: a scene change from the pause popup may still run at time scale 0.
 engine::Coroutine LoadingScreenAd::delayThenShow() {

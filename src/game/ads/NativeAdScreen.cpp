@@ -15,7 +15,7 @@ namespace w = widgets;
 using platform::ads::NativeAdPart;
 
 constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);
-constexpr engine::Vec2 kPanelSize{820, 130};
+constexpr engine::Vec2 kPanelSize{820, 150};
 
 engine::RawImage& makePicture(engine::GameObject& parent, std::string name, engine::Vec2 centre,
                               engine::Vec2 size) {
@@ -35,20 +35,21 @@ engine::GameObject& NativeAdScreen::buildPanel(engine::GameObject& parent, Nativ
                                                engine::Vec2 centre) {
     engine::GameObject& panel = w::makeNode(parent, kPanel, centre, kPanelSize);
     w::makeImage(panel, "Back", "UI/panel_small", {0, 0}, kPanelSize).raycastTarget = false;
-    screen.adIcon = makePicture(panel, "Icon", {-332, 0}, {104, 104}).handleAs<engine::RawImage>();
+    screen.adIcon = makePicture(panel, "Icon", {-324, 0}, {96, 96}).handleAs<engine::RawImage>();
     screen.adChoices =
-        makePicture(panel, "AdChoices", {378, -38}, {40, 40}).handleAs<engine::RawImage>();
-    screen.adHeadline =
-        makeLeftLabel(panel, "Headline", 36, {-60, -20}, {440, 50}).handleAs<engine::Label>();
-    engine::Label& advertiser = makeLeftLabel(panel, "Advertiser", 28, {-60, 30}, {440, 40});
+        makePicture(panel, "AdChoices", {378, -46}, {40, 40}).handleAs<engine::RawImage>();
+    engine::Label& headline = makeLeftLabel(panel, "Headline", 30, {-60, -20}, {440, 72});
+    headline.wrap = true;
+    screen.adHeadline = headline.handleAs<engine::Label>();
+    engine::Label& advertiser = makeLeftLabel(panel, "Advertiser", 24, {-60, 40}, {440, 30});
     advertiser.setColor(kCocoa);
     advertiser.outlineWidth = 0.0f;
     screen.adAdvertiser = advertiser.handleAs<engine::Label>();
     engine::Image& action = w::makeImage(panel, "Action", "UI/button_green", {270, 6}, {210, 90});
     action.raycastTarget = false;
-    screen.adCallToAction = w::makeLabel(action.gameObject(), "CallToAction", "", 34, {0, -6},
-                                         {180, 56})
-                                .handleAs<engine::Label>();
+    screen.adCallToAction =
+        w::makeLabel(action.gameObject(), "CallToAction", "", 34, {0, -6}, {180, 56})
+            .handleAs<engine::Label>();
     screen.adNativePanel = panel.handle();
     panel.setActive(false);
     return panel;
@@ -100,10 +101,9 @@ void NativeAdScreen::drawAd(const platform::ads::NativeAd& ad) {
         {NativeAdPart::CallToAction, action},
         {NativeAdPart::Advertiser, advertiser},
     }};
-    constexpr std::array<const char*, 5> kNotRegistered{"icon not reg", "adcgoice not reg",
-                                                        "headline not reg",
-                                                        "call to action not reg",
-                                                        "advertiser not reg"};
+    constexpr std::array<const char*, 5> kNotRegistered{
+        "icon not reg", "adcgoice not reg", "headline not reg", "call to action not reg",
+        "advertiser not reg"};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!ad.registerPart(parts[i].first, parts[i].second->gameObject())) {
             engine::log().info(kNotRegistered[i]);

@@ -20,7 +20,7 @@ void buildLoadScreenScene(engine::World& world) {
     canvas.transform().setSize({engine::space::pixels(1920), engine::space::pixels(1080)});
     buildLoadingLook(canvas);
     // Under the card, clear of the bar and the tip.
-    NativeAdScreen::buildPanel(canvas, canvas.addComponent<NativeAdLoading>(), {0, 455});
+    NativeAdScreen::buildPanel(canvas, canvas.addComponent<NativeAdLoading>(), {0, 464});
     canvas.addComponent<LoadingScreenAd>();
 
     auto& hold = canvas.addComponent<LoadingScreenHold>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/ads/AdsManager.h"
 #include "game/ads/AdsFixture.h"
+#include "game/ads/AdsManager.h"
 #include "platform/SceneLoader.h"
 #include "platform/ads/ConsentForm.h"
 
@@ -174,7 +174,9 @@ struct RewardCase {
 class RewardedInterstitialTest : public AdsManagerTest,
                                  public testing::WithParamInterface<RewardCase> {};
 
-void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 TEST_P(RewardedInterstitialTest, TellsOnceWhetherItWasWatchedAndLoadsTheNext) {
     startAds();

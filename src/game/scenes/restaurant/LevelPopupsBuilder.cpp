@@ -83,7 +83,7 @@ GameObject& buildPause(GameObject& canvas) {
     w::makeButton(window, "Quit", "UI/button_orange", "Quit", {190, 200},
                   w::calls(pause, &PauseGame::goToMap));
     // Under the card, on the dimmed level.
-    GameObject& adSlot = w::makeNode(popup, PauseGame::kNativeAdSlot, {0, 430}, {820, 130});
+    GameObject& adSlot = w::makeNode(popup, PauseGame::kNativeAdSlot, {0, 440}, {820, 150});
     game::NativeAdScreen::buildPanel(adSlot, adSlot.addComponent<game::NativeAdPause>(), {0, 0});
     pause.NativeAdSlot = adSlot.handle();
     return popup;
