@@ -55,8 +55,7 @@ TEST_F(LoadingScreenAdsTest, NativeAdIsDrawnOnItsAnswerAndTheSceneComesFourSecon
     ASSERT_NE(ad, nullptr);
     EXPECT_EQ(component<engine::Label>(std::string(kLoadingPanel) + "/Headline").text,
               ad->headline());
-    EXPECT_EQ(component<engine::Label>(std::string(kLoadingPanel) + "/Advertiser").text,
-              "Brasova");
+    EXPECT_EQ(component<engine::Label>(std::string(kLoadingPanel) + "/Advertiser").text, "Brasova");
     EXPECT_EQ(component<engine::RawImage>(std::string(kLoadingPanel) + "/Icon").texture(),
               world.resources().sprites().get(ad->iconPicture()));
     EXPECT_EQ(logged("not reg"), 0u);
