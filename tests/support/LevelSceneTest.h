@@ -24,6 +24,9 @@
 
 namespace testing_support {
 
+// The extra-time offer of the level scene.
+inline constexpr const char* kOfferPopup = "Canvas/CustomerBuyTime";
+
 // A level scene of the real game, with the shipped data, a store of its own in a scratch
 // folder, opened the way the map opens a level.
 class LevelSceneTest : public SceneTest {
@@ -68,6 +71,22 @@ protected:
     game::RestaurantManager* manager() const { return game::RestaurantManager::instance.get(); }
     game::GameTopBar& topBar() const { return *game::GameTopBar::instance.get(); }
     engine::GameObject& object(std::string_view path) { return mustFind(world, path); }
+
+    bool shown(std::string_view path) {
+        engine::GameObject* o = world.find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // A timed level of 5 seconds, played until its clock runs out with no coins: the
+    // extra-time offer is up.
+    void loseOnTime() {
+        levelRecord(1, 6).levelTime = 5;
+        openLevel(1, 6);
+        closeMission();
+        secondsUntil([&] { return shown(kOfferPopup); }, 10);
+        ASSERT_TRUE(shown(kOfferPopup));
+        ASSERT_EQ(game::GameSetting::gameLoseType, game::GameSetting::LoseType::TimeOut);
+    }
 
     // Seconds of play until `done` holds (checked every frame), at most `limit`.
     double secondsUntil(const std::function<bool()>& done, double limit) {

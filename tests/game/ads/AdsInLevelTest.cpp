@@ -15,7 +15,7 @@ namespace {
 
 using game::GameSetting;
 
-constexpr const char* kOffer = "Canvas/CustomerBuyTime";
+constexpr const char* kOffer = testing_support::kOfferPopup;
 constexpr const char* kWatch = "Canvas/CustomerBuyTime/Window/WatchVideo";
 constexpr const char* kCard = "AdNetwork/SponsorCard";
 constexpr const char* kCloseCard = "AdNetwork/SponsorCard/btn-close";
@@ -28,18 +28,6 @@ protected:
         LevelSceneTest::SetUp();
         run.seconds(1.2);  // consent, then the loads
     }
-    bool shown(std::string_view path) {
-        engine::GameObject* o = world.find(path);
-        return o && o->activeInHierarchy();
-    }
-    // A timed level of 5 seconds, played until its clock runs out: the offer is up.
-    void loseOnTime() {
-        levelRecord(1, 6).levelTime = 5;
-        openLevel(1, 6);
-        closeMission();
-        secondsUntil([&] { return shown(kOffer); }, 10);
-        ASSERT_TRUE(shown(kOffer));
-    }
     int videosInWindow() { return game::GlobalFunctions::GetCustomerBuyTimeVideo(world); }
 };
 
@@ -48,7 +36,9 @@ struct VideoCase {
     bool watchedToEnd;
 };
 
-void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VideoCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExtraTimeVideoTest : public AdsInLevelTest, public testing::WithParamInterface<VideoCase> {};
 
