@@ -12,6 +12,7 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
@@ -50,6 +51,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerAdTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.
