@@ -111,10 +111,7 @@ AdNetwork* AdsManager::network() {
 }
 
 void AdsManager::OnConsentInfoUpdated(const std::optional<AdError>& error) {
-    if (error) {
-        engine::log().error(error->message);
-        return;
-    }
+    if (error) return endConsentFlow(*error);
     initSpotOnceAllowed();
     AdNetwork* ads = network();
     if (ads && ads->consent().isFormAvailable()) LoadConsentForm();
@@ -132,10 +129,7 @@ void AdsManager::LoadConsentForm() {
 
 void AdsManager::OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> form,
                                    const std::optional<AdError>& error) {
-    if (error) {
-        engine::log().error(error->message);
-        return;
-    }
+    if (error) return endConsentFlow(*error);
     _consentForm = std::move(form);
     AdNetwork* ads = network();
     if (!ads || ads->consent().status() != platform::ads::ConsentStatus::Required) return;
@@ -145,12 +139,22 @@ void AdsManager::OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> f
 }
 
 void AdsManager::OnShowForm(const std::optional<AdError>& error) {
-    if (error) {
-        engine::log().error(error->message);
-        return;
-    }
+    if (error) return endConsentFlow(*error);
     initSpotOnceAllowed();
     LoadConsentForm();
+}
+
+void AdsManager::endConsentFlow(const AdError& error) {
+    engine::log().error(error.message);
+    if (adsRequested_) return;
+    // No ads this run: a native ad waited for stays none.
+    adsRefused_ = true;
+    if (std::exchange(nativeAdWaiting_, false)) answerNoNativeAd();
+}
+
+void AdsManager::answerNoNativeAd() {
+    engine::log().info("Native ad failed to load: ads may not be requested");
+    if (nativeAdAction) nativeAdAction(nullptr);
 }
 
 // Nothing is asked of the network before the player's consent, or its not being needed.
@@ -328,6 +332,7 @@ void AdsManager::ShowAppOpenAd() {
 
 void AdsManager::RequestNativeAd(std::function<void(std::shared_ptr<NativeAd>)> action) {
     nativeAdAction = std::move(action);
+    if (adsRefused_) return answerNoNativeAd();
     // Asked for once the consent answer lets ads be requested.
     nativeAdWaiting_ = !adsRequested_;
     if (!nativeAdWaiting_) loadNativeAd();

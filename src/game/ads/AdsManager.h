@@ -75,7 +75,8 @@ public:
     bool IsAdAvailable() const { return appOpenAd != nullptr; }
     void ShowAppOpenAd();
     // Fetches one native ad for `action` (an ad, or none when the load failed); before the
-    // consent answer, once it lets ads be requested.
+    // consent answer, once it lets ads be requested; none when the consent flow ended
+    // without.
     void RequestNativeAd(std::function<void(std::shared_ptr<platform::ads::NativeAd>)> action);
     // Takes the native ads off both native ad screens, before every full-screen ad.
     void ResetNativeAd();
@@ -102,6 +103,9 @@ private:
     void OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> form,
                            const std::optional<platform::ads::AdError>& error);
     void OnShowForm(const std::optional<platform::ads::AdError>& error);
+    // Logs why the consent flow stopped; without consent by then, this run has no ads.
+    void endConsentFlow(const platform::ads::AdError& error);
+    void answerNoNativeAd();
     void initSpotOnceAllowed();
     void loadNativeAd();
 
@@ -118,6 +122,7 @@ private:
     bool adsRequested_ = false;
     // A native ad was asked for before ads could be requested.
     bool nativeAdWaiting_ = false;
+    bool adsRefused_ = false;
 };
 
 }  // namespace game

@@ -19,15 +19,15 @@ void WatchVideo::start() {
     if (engine::Label* label = coins.get()) {
         label->text = std::to_string(GameConstant::REWARDED_COINS);
     }
-    if (engine::Label* label = gems.get()) label->text = std::to_string(GameConstant::REWARDED_GEMS);
+    if (engine::Label* label = gems.get())
+        label->text = std::to_string(GameConstant::REWARDED_GEMS);
     if (GlobalFunctions::GetRewardedVideo(world()) < kVideosPerWindow) return;
     const double hours = GlobalFunctions::checkRewardedVideoHoursPassed(world());
     // Within the first hour of the window two hours are left to wait, after it one.
     const int wait = 2.0 - hours > 1.0 ? 2 : 1;
     if (engine::Label* label = btnTxt.get()) label->text = "Ok";
     if (engine::Label* label = topTxt.get()) {
-        label->text =
-            "You watched too many ads, try again in " + std::to_string(wait) + " hours";
+        label->text = "You watched too many ads, try again in " + std::to_string(wait) + " hours";
     }
 }
 

@@ -29,14 +29,14 @@ void buildWatchVideo(GameObject& popup) {
     auto& offer = popup.addComponent<WatchVideo>();
     w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
     GameObject& panel = w::makeTitledPanel(popup, "Panel", {820, 600}, "Free reward").panel;
-    engine::Label& top = w::makeLabel(panel, "topTxt", "Watch a short video and get", 40,
-                                      {0, -110}, {720, 110});
+    engine::Label& top =
+        w::makeLabel(panel, "topTxt", "Watch a short video and get", 40, {0, -110}, {720, 110});
     top.wrap = true;
     offer.topTxt = top.handleAs<engine::Label>();
-    offer.coins = makeReward(panel, "Coins", "Graphics/INGAME Top GUI/coin", -150)
-                      .handleAs<engine::Label>();
-    offer.gems = makeReward(panel, "Gems", "Graphics/INGAME Top GUI/gem", 150)
-                     .handleAs<engine::Label>();
+    offer.coins =
+        makeReward(panel, "Coins", "Graphics/INGAME Top GUI/coin", -150).handleAs<engine::Label>();
+    offer.gems =
+        makeReward(panel, "Gems", "Graphics/INGAME Top GUI/gem", 150).handleAs<engine::Label>();
     engine::Button& watch = w::makeButton(panel, "Watch", "UI/button_green", "Watch", {0, 195},
                                           w::calls(offer, &WatchVideo::ShowRewardedVideo));
     w::makeImage(watch.gameObject(), "Video", "UI/icon_video", {-122, -10}, {76, 76})

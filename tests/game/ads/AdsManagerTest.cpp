@@ -60,10 +60,16 @@ TEST_F(AdsManagerTest, RequiredConsentShowsTheFormAndAdsComeOnlyAfterTheAnswer) 
     EXPECT_FALSE(world.find(form));
 }
 
-TEST_F(AdsManagerTest, AFailedConsentUpdateIsLoggedAndNoAdIsAskedFor) {
+TEST_F(AdsManagerTest, AFailedConsentUpdateIsLoggedAndNoAdIsAskedForNorWaitedFor) {
     expectErrorLine("the consent information could not be updated");
     startAds({.consentFails = true});
+    int noneBefore = 0;
+    int noneAfter = 0;
+    ads->RequestNativeAd([&noneBefore](auto ad) { noneBefore += ad ? 0 : 1; });
     awaitLoads();
+    EXPECT_EQ(noneBefore, 1) << "a native ad asked for before the answer gets none";
+    ads->RequestNativeAd([&noneAfter](auto ad) { noneAfter += ad ? 0 : 1; });
+    EXPECT_EQ(noneAfter, 1);
     EXPECT_TRUE(engine::log().count(engine::LogLevel::Error,
                                     "the consent information could not be updated"));
     EXPECT_EQ(logged("Loading the"), 0u);
