@@ -6,11 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/GameData.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SynthesizedSounds.h"
 #include "game/core/GameConstant.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
@@ -20,6 +22,7 @@
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
 #include "game/ui/SaveNotice.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace game {
 namespace {
@@ -50,6 +53,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
     registerRateUsTemplate(world);
+    registerAdTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
     // the whole process: the same path always gives the same bytes, in any world.
@@ -82,6 +86,8 @@ void startGame(engine::World& world, GameData data) {
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);
+    platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
+    AdsManager::install(world);
     // Made last, so that it is drawn over everything else.
     SaveNotice::create(world);
 }

@@ -10,6 +10,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/GameData.h"
 #include "game/GameSetup.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/DataRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
@@ -17,21 +18,34 @@
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
 #include "platform/SceneLoader.h"
+#include "platform/ads/AdNetwork.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
 #include "support/TestSprites.h"
 
 namespace testing_support {
 
+// The extra-time offer of the level scene.
+inline constexpr const char* kOfferPopup = "Canvas/CustomerBuyTime";
+
 // A level scene of the real game, with the shipped data, a store of its own in a scratch
 // folder, opened the way the map opens a level.
 class LevelSceneTest : public SceneTest {
 protected:
     std::filesystem::path dir;
+    // Off, the run has no ad network nor manager: their cards would cover the popups the
+    // level tests tap.
+    bool withAds = false;
 
     void SetUp() override {
         dir = openScratchStore(world);
         game::startGame(world, shippedData());
+        if (!withAds) {
+            for (const char* name :
+                 {game::AdsManager::kObjectName, platform::ads::AdNetwork::kObjectName}) {
+                world.destroy(mustFind(world, name));
+            }
+        }
         world.random().setSeed(7);
         run.frames(1);  // the persistent objects settle and seed the store
         failOnUnexpectedErrors();
@@ -65,6 +79,22 @@ protected:
     game::RestaurantManager* manager() const { return game::RestaurantManager::instance.get(); }
     game::GameTopBar& topBar() const { return *game::GameTopBar::instance.get(); }
     engine::GameObject& object(std::string_view path) { return mustFind(world, path); }
+
+    bool shown(std::string_view path) {
+        engine::GameObject* o = world.find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // A timed level of 5 seconds, played until its clock runs out with no coins: the
+    // extra-time offer is up.
+    void loseOnTime() {
+        levelRecord(1, 6).levelTime = 5;
+        openLevel(1, 6);
+        closeMission();
+        secondsUntil([&] { return shown(kOfferPopup); }, 10);
+        ASSERT_TRUE(shown(kOfferPopup));
+        ASSERT_EQ(game::GameSetting::gameLoseType, game::GameSetting::LoseType::TimeOut);
+    }
 
     // Seconds of play until `done` holds (checked every frame), at most `limit`.
     double secondsUntil(const std::function<bool()>& done, double limit) {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/customers/CountTimeOrder.h"
@@ -117,6 +118,18 @@ void CustomerBuyTime::BuyGemAndContinue() {
     if (!GlobalFunctions::checkEnoughGems(world(), GameConstant::customerBuyTimeGems)) return;
     GlobalFunctions::SubtractGems(world(), GameConstant::customerBuyTimeGems);
     continueGame();
+}
+
+void CustomerBuyTime::ShowRewardedVideo() {
+    GlobalFunctions::playEffect(world(), kClickSound);
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads || GlobalFunctions::GetCustomerBuyTimeVideo(world()) > 0) return;
+    ads->showRewardedInterstitial([self = handleAs<CustomerBuyTime>()](bool watched) {
+        CustomerBuyTime* offer = self.get();
+        if (!watched || !offer) return;
+        offer->HandleShowResult();
+        GlobalFunctions::AddCustomerBuyTimeVideo(offer->world(), 1);
+    });
 }
 
 void CustomerBuyTime::LoseAndHide() {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -110,6 +111,10 @@ void GameWin::showStars() {
     show(txtGems, "txtGems", std::to_string(GameSetting::Current_Gems));
     GameSetting::Current_Stars = stars;
     startCoroutine(revealStars(Star, stars, kStarGapSeconds));
+}
+
+void GameWin::throughAdManager(const std::function<void(bool earned)>& done) {
+    if (AdsManager* ads = AdsManager::instance.get()) ads->showRewardedInterstitial(done);
 }
 
 void GameWin::DoubleCoins() {

@@ -25,9 +25,10 @@ public:
     static constexpr float kStarGapSeconds = 0.5f;
 
     // Shows the rewarded interstitial and calls back once: true when the player earned the
-    // reward. There is no ad manager yet, so the default grants the reward at once.
+    // reward. By default the ad manager's; with no manager or no ad ready nothing is shown and
+    // no reward is given.
     using RewardedAd = std::function<void(std::function<void(bool earned)>)>;
-    static void grantWithoutAd(const std::function<void(bool earned)>& done) { done(true); }
+    static void throughAdManager(const std::function<void(bool earned)>& done);
 
     StarSlots Star;
     engine::Handle<engine::Label> txtCoins;
@@ -41,7 +42,7 @@ public:
     engine::Handle<engine::GameObject> DoubleCoinsBtn;
     // Template path of the offer popup; a scene without one offers nothing.
     std::string IapPromoPopup;
-    RewardedAd showRewardedInterstitial = grantWithoutAd;
+    RewardedAd showRewardedInterstitial = throughAdManager;
 
     // 1, 2 or 3 for coins at the first, second or third threshold of the level in play.
     static int starsFor(int coins);

@@ -1,6 +1,7 @@
 #include "game/level/LoseLifeMessage.h"
 
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 
@@ -17,6 +18,7 @@ void LoseLifeMessage::goToMap() {
     if (!world().scenes().loadScene(kMapScene)) return;
     if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
     world().time().setTimeScale(1.0f);
+    if (AdsManager* ads = AdsManager::instance.get()) ads->showInterstitial();
 }
 
 void LoseLifeMessage::closePopup() {

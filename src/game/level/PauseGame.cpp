@@ -4,6 +4,7 @@
 
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LifeInGame.h"
@@ -58,6 +59,7 @@ void PauseGame::replayLevel() {
     if (!LifeInGame::checkLives(world())) return;
     if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
     LifeInGame::replayLevel(world());
+    if (AdsManager* ads = AdsManager::instance.get()) ads->showInterstitial();
 }
 
 }  // namespace game

@@ -14,10 +14,11 @@ namespace game {
 class PauseGame : public engine::Component {
 public:
     static constexpr float kOpenSeconds = 0.2f;
+    static constexpr const char* kNativeAdSlot = "NativeAdSlot";
 
     engine::Handle<engine::Label> levelTitle;  // "Level 5"
     engine::Handle<engine::Label> goal;        // coins against the coin goal
-    // Kept empty for the native ad the ad manager will fill.
+    // Holds the popup's native ad (NativeAdPause) under the card.
     engine::Handle<engine::GameObject> NativeAdSlot;
 
     void ContinueGame();

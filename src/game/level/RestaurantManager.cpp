@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -356,7 +357,8 @@ void RestaurantManager::destroyCustomers() {
     }
 }
 
-// Interstitials need the ad manager, which the game does not have yet.
-void RestaurantManager::ShowSpot() {}
+void RestaurantManager::ShowSpot() {
+    if (AdsManager* ads = AdsManager::instance.get()) ads->showInterstitial();
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/LoadingScreenAd.h"
+#include "game/ads/NativeAdLoading.h"
 #include "game/core/SceneNames.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/loadscreen/LoadingScreenHold.h"
@@ -17,6 +19,9 @@ void buildLoadScreenScene(engine::World& world) {
     canvas.setTag(names::canvas);
     canvas.transform().setSize({engine::space::pixels(1920), engine::space::pixels(1080)});
     buildLoadingLook(canvas);
+    // Under the card, clear of the bar and the tip.
+    NativeAdScreen::buildPanel(canvas, canvas.addComponent<NativeAdLoading>(), {0, 464});
+    canvas.addComponent<LoadingScreenAd>();
 
     auto& hold = canvas.addComponent<LoadingScreenHold>();
     if (auto* bar = engine::require<engine::Slider>(canvas, GlobalFunctions::kLoadingSlider)) {

@@ -187,7 +187,9 @@ TEST_F(GameWinTest, DoublingBeforeGoingNextStoresAndPaysTheDoubledCoinsAndGems) 
     EXPECT_TRUE(object(kDouble).activeSelf());
     EXPECT_EQ(game::GlobalFunctions::GetDoubleCoinsVideo(world), 0) << "no video counted unpaid";
 
-    popup().showRewardedInterstitial = GameWin::grantWithoutAd;
+    popup().showRewardedInterstitial = [](const std::function<void(bool)>& done) {
+        done(true);  // watched to the end
+    };
     ASSERT_TRUE(run.tap(kDouble));
     EXPECT_EQ(label(popup().txtCoins), "900");
     EXPECT_EQ(label(popup().coinsLevel), "900");

@@ -23,7 +23,7 @@ using platform::Lives;
 using testing_support::mustGet;
 using State = game::GameSetting::GameState;
 
-constexpr const char* kOffer = "Canvas/CustomerBuyTime";
+constexpr const char* kOffer = testing_support::kOfferPopup;
 constexpr const char* kBuyExtraTime = "Canvas/CustomerBuyTime/Window/BuyTime";
 constexpr const char* kDeclineExtraTime = "Canvas/CustomerBuyTime/Window/LoseAndHide";
 constexpr const char* kPauseButton = "Canvas/GameTopBar/PauseButton";
@@ -38,21 +38,7 @@ protected:
 
     void setGems(int gems) { world.preferences()->setInt(game::keys::globalGems, gems); }
     int gems() { return game::GlobalFunctions::GetGems(world); }
-    bool shown(std::string_view path) {
-        engine::GameObject* o = world.find(path);
-        return o && o->activeInHierarchy();
-    }
     std::string text(std::string_view path) { return component<engine::Label>(path).text; }
-
-    // A timed level of 5 seconds, played until its clock runs out with no coins.
-    void loseOnTime() {
-        levelRecord(1, 6).levelTime = 5;
-        openLevel(1, 6);
-        closeMission();
-        secondsUntil([&] { return shown(kOffer); }, 10);
-        ASSERT_TRUE(shown(kOffer));
-        ASSERT_EQ(GameSetting::gameLoseType, GameSetting::LoseType::TimeOut);
-    }
 
     // The level decided as its last customer walked off, with or without the goal.
     void endWithLastCustomer(bool goalReached) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/ads/NativeAdPause.h"
 #include "game/level/CustomerBuyTime.h"
 #include "game/level/GameLost.h"
 #include "game/level/PauseGame.h"
@@ -82,9 +83,9 @@ GameObject& buildPause(GameObject& canvas) {
                   w::calls(pause, &PauseGame::replayLevel));
     w::makeButton(window, "Quit", "UI/button_orange", "Quit", {190, 200},
                   w::calls(pause, &PauseGame::goToMap));
-    // Where the native ad goes once there is an ad manager to fill it.
-    GameObject& adSlot = w::makeNode(window, "NativeAdSlot", {0, 280}, {760, 60});
-    adSlot.setActive(false);
+    // Under the card, on the dimmed level.
+    GameObject& adSlot = w::makeNode(popup, PauseGame::kNativeAdSlot, {0, 440}, {820, 150});
+    game::NativeAdScreen::buildPanel(adSlot, adSlot.addComponent<game::NativeAdPause>(), {0, 0});
     pause.NativeAdSlot = adSlot.handle();
     return popup;
 }
@@ -93,16 +94,16 @@ GameObject& buildOffer(GameObject& canvas) {
     GameObject& popup = makePopup(canvas, "CustomerBuyTime");
     auto& offer = popup.addComponent<CustomerBuyTime>();
     GameObject& window =
-        w::makeTitledPanel(popup, levelNames::popupWindow, {900, 680}, "So close!").panel;
-    w::makeLabel(window, "Message", "Keep going and reach your goal!", 42, {0, -145}, {760, 60});
+        w::makeTitledPanel(popup, levelNames::popupWindow, {900, 820}, "So close!").panel;
+    w::makeLabel(window, "Message", "Keep going and reach your goal!", 42, {0, -180}, {760, 60});
 
-    GameObject& goal = w::makeNode(window, "GoalRow", {0, -55}, {600, 110});
+    GameObject& goal = w::makeNode(window, "GoalRow", {0, -95}, {600, 110});
     w::makeRect(goal, "Well", kCreamDeep, {0, 0}, {600, 110}, 30);
     makeIcon(goal, "Coin", hud("coin"), {-200, 0}, {76, 76});
     offer.Goal = w::makeLabel(goal, "Goal", "0/0", 52, {0, 0}, {260, 70}).handleAs<engine::Label>();
     offer.LevelTypeContainer = makeLevelTypeHolder(goal, "LevelTypeContainer", {220, 0}).handle();
 
-    GameObject& extra = w::makeNode(window, "ExtraRow", {0, 75}, {400, 140});
+    GameObject& extra = w::makeNode(window, "ExtraRow", {0, 25}, {400, 140});
     offer.ExtraTimeIcon =
         makeIcon(extra, "TimeIcon", hud("timer_icon"), {-90, 0}, {120, 120}).gameObject().handle();
     offer.ExtraCustomersIcon =
@@ -114,14 +115,19 @@ GameObject& buildOffer(GameObject& canvas) {
             .handleAs<engine::Label>();
 
     w::makeButton(window, levelNames::declineExtraTime, "UI/button_orange", "No thanks",
-                  {-190, 210}, w::calls(offer, &CustomerBuyTime::LoseAndHide));
+                  {-190, 150}, w::calls(offer, &CustomerBuyTime::LoseAndHide));
     GameObject& buy =
-        w::makeButton(window, CustomerBuyTime::kBuyButton, "UI/button_green", "", {190, 210},
+        w::makeButton(window, CustomerBuyTime::kBuyButton, "UI/button_green", "", {190, 150},
                       w::calls(offer, &CustomerBuyTime::BuyGemAndContinue))
             .gameObject();
     makeIcon(buy, "Gem", hud("gem"), {-50, -10}, {72, 72});
     w::makeLabel(buy, CustomerBuyTime::kCostLabel, "0", 56, {40, -10}, {120, 70});
     offer.BuyTime = buy.handle();
+    GameObject& watch =
+        w::makeButton(window, CustomerBuyTime::kWatchButton, "UI/button_blue", "Watch", {0, 280},
+                      w::calls(offer, &CustomerBuyTime::ShowRewardedVideo))
+            .gameObject();
+    makeIcon(watch, "Video", "UI/icon_video", {-122, -10}, {76, 76});
     return popup;
 }
 
