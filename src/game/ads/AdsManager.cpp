@@ -102,6 +102,9 @@ void AdsManager::start() {
                                          manager->OnConsentInfoUpdated(error);
                                      }
                                  });
+    // The loads go out at once, beside the consent flow: the network serves each request as
+    // the consent given so far allows.
+    InitSpot();
 }
 
 AdNetwork* AdsManager::network() {
@@ -112,7 +115,6 @@ AdNetwork* AdsManager::network() {
 
 void AdsManager::OnConsentInfoUpdated(const std::optional<AdError>& error) {
     if (error) return endConsentFlow(*error);
-    initSpotOnceAllowed();
     AdNetwork* ads = network();
     if (ads && ads->consent().isFormAvailable()) LoadConsentForm();
 }
@@ -140,30 +142,11 @@ void AdsManager::OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> f
 
 void AdsManager::OnShowForm(const std::optional<AdError>& error) {
     if (error) return endConsentFlow(*error);
-    initSpotOnceAllowed();
     LoadConsentForm();
 }
 
 void AdsManager::endConsentFlow(const AdError& error) {
     engine::log().error(error.message);
-    if (adsRequested_) return;
-    // No ads this run: a native ad waited for stays none.
-    adsRefused_ = true;
-    if (std::exchange(nativeAdWaiting_, false)) answerNoNativeAd();
-}
-
-void AdsManager::answerNoNativeAd() {
-    engine::log().info("Native ad failed to load: ads may not be requested");
-    if (nativeAdAction) nativeAdAction(nullptr);
-}
-
-// Nothing is asked of the network before the player's consent, or its not being needed.
-void AdsManager::initSpotOnceAllowed() {
-    AdNetwork* ads = network();
-    if (adsRequested_ || !ads || !ads->consent().canRequestAds()) return;
-    adsRequested_ = true;
-    InitSpot();
-    if (std::exchange(nativeAdWaiting_, false)) loadNativeAd();
 }
 
 void AdsManager::InitSpot() {
@@ -332,10 +315,7 @@ void AdsManager::ShowAppOpenAd() {
 
 void AdsManager::RequestNativeAd(std::function<void(std::shared_ptr<NativeAd>)> action) {
     nativeAdAction = std::move(action);
-    if (adsRefused_) return answerNoNativeAd();
-    // Asked for once the consent answer lets ads be requested.
-    nativeAdWaiting_ = !adsRequested_;
-    if (!nativeAdWaiting_) loadNativeAd();
+    loadNativeAd();
 }
 
 void AdsManager::loadNativeAd() {

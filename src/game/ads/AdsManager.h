@@ -103,10 +103,8 @@ private:
     void OnLoadConsentForm(std::shared_ptr<platform::ads::ConsentForm> form,
                            const std::optional<platform::ads::AdError>& error);
     void OnShowForm(const std::optional<platform::ads::AdError>& error);
-    // Logs why the consent flow stopped; without consent by then, this run has no ads.
+    // Logs why the consent flow stopped for this run; the ads go on as they are.
     void endConsentFlow(const platform::ads::AdError& error);
-    void answerNoNativeAd();
-    void initSpotOnceAllowed();
     void loadNativeAd();
 
     template <class Ad>
@@ -119,10 +117,6 @@ private:
     bool showRewarding(const std::shared_ptr<Ad>& ad);
 
     engine::Handle<platform::ads::AdNetwork> network_;
-    bool adsRequested_ = false;
-    // A native ad was asked for before ads could be requested.
-    bool nativeAdWaiting_ = false;
-    bool adsRefused_ = false;
 };
 
 }  // namespace game

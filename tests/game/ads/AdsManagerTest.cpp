@@ -18,61 +18,53 @@ using platform::ads::ConsentStatus;
 
 class AdsManagerTest : public testing_support::AdsFixture {};
 
-TEST_F(AdsManagerTest, AsksForNoAdBeforeTheConsentAnswerAndLoadsEveryFormatAfterIt) {
+// The loads go out with the consent request, not after its answer.
+TEST_F(AdsManagerTest, AsksForEveryFormatBeforeTheConsentAnswer) {
     startAds();
-    run.seconds(network->settings().latencySeconds / 2);
-    EXPECT_EQ(logged("Loading the interstitial ad."), 0u);
-    EXPECT_FALSE(network->isInitialized());
-
-    awaitAnswer();
-    EXPECT_EQ(network->consent().status(), ConsentStatus::NotRequired);
+    EXPECT_EQ(network->consent().status(), ConsentStatus::Unknown);
     EXPECT_EQ(logged("Loading the interstitial ad."), 1u);
     EXPECT_EQ(logged("Loading the rewarded interstitial ad."), 1u);
     EXPECT_EQ(logged("Loading the app open ad."), 1u);
-    EXPECT_FALSE(world.find("AdNetwork/" + std::string(ConsentForm::kObjectName)));
 
     awaitAnswer();
+    EXPECT_EQ(network->consent().status(), ConsentStatus::NotRequired);
+    EXPECT_FALSE(world.find("AdNetwork/" + std::string(ConsentForm::kObjectName)));
     EXPECT_TRUE(network->isInitialized());
     EXPECT_TRUE(ads->interstitialAd1 && ads->rewardedAd && ads->rewardedInterstitialAd &&
                 ads->appOpenAd);
     EXPECT_TRUE(ads->IsAdAvailable());
     EXPECT_EQ(logged("Interstitial ad loaded with response : "), 1u);
     EXPECT_EQ(logged("Rewarded ad loaded with response : "), 1u);
+    EXPECT_EQ(logged("Loading the interstitial ad."), 1u) << "each format is asked for once";
 }
 
-TEST_F(AdsManagerTest, RequiredConsentShowsTheFormAndAdsComeOnlyAfterTheAnswer) {
+TEST_F(AdsManagerTest, RequiredConsentShowsTheFormUntilItIsAnswered) {
     startAds({.consentRequired = true});
     awaitLoads();
     const std::string form = "AdNetwork/" + std::string(ConsentForm::kObjectName);
     ASSERT_TRUE(world.find(form));
     EXPECT_EQ(network->consent().status(), ConsentStatus::Required);
-    run.seconds(5);
-    EXPECT_EQ(logged("Loading the interstitial ad."), 0u);
-    EXPECT_FALSE(ads->interstitialAd1);
 
     ASSERT_TRUE(run.tap(form + "/" + ConsentForm::kAgreeButton));
     run.frames(2);
     EXPECT_EQ(network->consent().status(), ConsentStatus::Obtained);
-    EXPECT_EQ(logged("Loading the interstitial ad."), 1u);
     awaitLoads();
-    EXPECT_TRUE(ads->interstitialAd1);
     // The form is loaded again after the answer, and with consent given it stays away.
     EXPECT_FALSE(world.find(form));
+    EXPECT_TRUE(ads->interstitialAd1);
+    EXPECT_EQ(logged("Loading the interstitial ad."), 1u);
 }
 
-TEST_F(AdsManagerTest, AFailedConsentUpdateIsLoggedAndNoAdIsAskedForNorWaitedFor) {
+TEST_F(AdsManagerTest, AFailedConsentUpdateIsLoggedAndTheAdsGoOn) {
     expectErrorLine("the consent information could not be updated");
     startAds({.consentFails = true});
-    int noneBefore = 0;
-    int noneAfter = 0;
-    ads->RequestNativeAd([&noneBefore](auto ad) { noneBefore += ad ? 0 : 1; });
+    int delivered = 0;
+    ads->RequestNativeAd([&delivered](auto ad) { delivered += ad ? 1 : 0; });
     awaitLoads();
-    EXPECT_EQ(noneBefore, 1) << "a native ad asked for before the answer gets none";
-    ads->RequestNativeAd([&noneAfter](auto ad) { noneAfter += ad ? 0 : 1; });
-    EXPECT_EQ(noneAfter, 1);
     EXPECT_TRUE(engine::log().count(engine::LogLevel::Error,
                                     "the consent information could not be updated"));
-    EXPECT_EQ(logged("Loading the"), 0u);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(ads->interstitialAd1);
 }
 
 TEST_F(AdsManagerTest, ALaterCopyDestroysItself) {
