@@ -33,17 +33,19 @@ void ConsentForm::show(DismissCallback onDismissed) {
     engine::GameObject& card =
         art::fullScreenCard(network->gameObject(), kObjectName, "Your privacy", {1100, 700}, 20);
     art::text(card, "Promise", kPromise, 42, {0, -30}, {880, 280});
-    art::button(card, kAgreeButton, "UI/button_green", "OK", {0, 230}, {360, 120},
-                // The form lives while its card is up, also when its owner let go of it.
-                [self = shared_from_this(), onDismissed = std::move(onDismissed)] {
-                    self->answer(onDismissed);
-                });
+    // The form lives while its card is up, also when its owner let go of it.
+    art::button(card, kLaterButton, "UI/button_orange", "Not now", {-200, 230}, {360, 120},
+                [self = shared_from_this(), onDismissed] { self->answer(onDismissed, false); });
+    art::button(card, kAgreeButton, "UI/button_green", "OK", {200, 230}, {360, 120},
+                [self = shared_from_this(), onDismissed] { self->answer(onDismissed, true); });
     card_ = card.handle();
 }
 
-void ConsentForm::answer(const DismissCallback& onDismissed) {
+void ConsentForm::answer(const DismissCallback& onDismissed, bool consents) {
     if (card_.expired()) return;  // answered already this frame
-    if (AdNetwork* network = network_.get()) network->consent().recordConsent();
+    if (AdNetwork* network = network_.get(); network && consents) {
+        network->consent().recordConsent();
+    }
     if (engine::GameObject* card = card_.get()) card->world().destroy(*card);
     card_.reset();
     onDismissed(std::nullopt);

@@ -13,11 +13,13 @@ namespace platform::ads {
 class AdNetwork;
 
 // The consent form: one card telling the player in plain words what our ads do (nothing
-// about them is collected or shared) with one button that gives consent.
+// about them is collected or shared), with a button that gives consent and one that puts the
+// answer off (consent stays required).
 class ConsentForm : public std::enable_shared_from_this<ConsentForm> {
 public:
     static constexpr const char* kObjectName = "ConsentForm";
     static constexpr const char* kAgreeButton = "btn-agree";
+    static constexpr const char* kLaterButton = "btn-later";
 
     using LoadCallback =
         std::function<void(std::shared_ptr<ConsentForm>, const std::optional<AdError>&)>;
@@ -35,7 +37,7 @@ public:
     bool isShowing() const { return static_cast<bool>(card_); }
 
 private:
-    void answer(const DismissCallback& onDismissed);
+    void answer(const DismissCallback& onDismissed, bool consents);
 
     engine::Handle<AdNetwork> network_;
     engine::Handle<engine::GameObject> card_;

@@ -45,6 +45,14 @@ TEST_F(AdsManagerTest, RequiredConsentShowsTheFormUntilItIsAnswered) {
     ASSERT_TRUE(world.find(form));
     EXPECT_EQ(network->consent().status(), ConsentStatus::Required);
 
+    // Put off, it comes back: consent is still required.
+    ASSERT_TRUE(run.tap(form + "/" + ConsentForm::kLaterButton));
+    run.frames(2);
+    EXPECT_FALSE(world.find(form));
+    awaitAnswer();
+    ASSERT_TRUE(world.find(form)) << "a dismissal without consent shows the form again";
+    EXPECT_EQ(network->consent().status(), ConsentStatus::Required);
+
     ASSERT_TRUE(run.tap(form + "/" + ConsentForm::kAgreeButton));
     run.frames(2);
     EXPECT_EQ(network->consent().status(), ConsentStatus::Obtained);
