@@ -6,15 +6,17 @@
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "game/ads/AdsManager.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
+using palette::kCocoa;
+
 namespace w = widgets;
 using platform::ads::NativeAdPart;
 
-constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);
 constexpr engine::Vec2 kPanelSize{820, 150};
 
 engine::RawImage& makePicture(engine::GameObject& parent, std::string name, engine::Vec2 centre,

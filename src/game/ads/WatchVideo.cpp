@@ -9,11 +9,7 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kClickSound = "Sound/sound_button_click";
-
-}  // namespace
+namespace {}  // namespace
 
 void WatchVideo::start() {
     if (engine::Label* label = coins.get()) {
@@ -32,7 +28,7 @@ void WatchVideo::start() {
 }
 
 void WatchVideo::ShowRewardedVideo() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     AdsManager* ads = AdsManager::instance.get();
     if (ads && GlobalFunctions::GetRewardedVideo(world()) < kVideosPerWindow) {
         ads->showRewardedInterstitial([&world = world()](bool watched) {
@@ -45,7 +41,7 @@ void WatchVideo::ShowRewardedVideo() {
 }
 
 void WatchVideo::closePopup() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     world().destroy(gameObject());
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 using LoseType = GameSetting::LoseType;
 
-constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCustomerTag = "Player";
 
 bool timedLevel() {
@@ -113,7 +112,7 @@ void CustomerBuyTime::showWhatIsGiven() {
 }
 
 void CustomerBuyTime::BuyGemAndContinue() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     // Short of gems the shop opens over the offer and the level stays frozen.
     if (!GlobalFunctions::checkEnoughGems(world(), GameConstant::customerBuyTimeGems)) return;
     GlobalFunctions::SubtractGems(world(), GameConstant::customerBuyTimeGems);
@@ -121,7 +120,7 @@ void CustomerBuyTime::BuyGemAndContinue() {
 }
 
 void CustomerBuyTime::ShowRewardedVideo() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     AdsManager* ads = AdsManager::instance.get();
     if (!ads || GlobalFunctions::GetCustomerBuyTimeVideo(world()) > 0) return;
     ads->showRewardedInterstitial([self = handleAs<CustomerBuyTime>()](bool watched) {
@@ -133,7 +132,7 @@ void CustomerBuyTime::ShowRewardedVideo() {
 }
 
 void CustomerBuyTime::LoseAndHide() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     GameSetting::customerBuyTimeActivated = true;
     if (RestaurantManager* manager = RestaurantManager::instance.get()) {
         manager->checkGameWinGameLose();

@@ -36,7 +36,7 @@ void GameLost::onEnable() {
 
 void GameLost::Replay() {
     if (LifeInGame::checkLives(world())) LifeInGame::replayLevel(world());
-    GlobalFunctions::playEffect(world(), "Sound/sound_button_click");
+    GlobalFunctions::playButtonClick(world());
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
 constexpr int kRatingEvery = 5;     // levels between rating prompts
 constexpr int kPromoFromLevel = 6;  // the offer popup comes only after the first levels
@@ -118,7 +117,7 @@ void GameWin::throughAdManager(const std::function<void(bool earned)>& done) {
 }
 
 void GameWin::DoubleCoins() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     showRewardedInterstitial([popup = handleAs<GameWin>()](bool earned) {
         GameWin* self = popup.get();
         if (!earned || !self) return;
@@ -136,13 +135,13 @@ void GameWin::HandleShowResult() {
 }
 
 void GameWin::Replay() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     OnNextBtnClick();
     world().time().setTimeScale(1.0f);
 }
 
 void GameWin::GoNext() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     const int restaurant = LevelsSet::getCurrentRestaurant(world());
     const int level = LevelsSet::getCurrentLevelRestaurant(world());
     storeResult(restaurant, level);

@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kClickSound = "Sound/sound_button_click";
-
 // "Next life in 12:05".
 std::string waitText(int seconds) {
     char text[32];
@@ -56,7 +54,7 @@ void LifeInGame::update() {
 }
 
 bool LifeInGame::pay() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     if (!GlobalFunctions::checkEnoughGems(world(), GameConstant::LIFE_GEMS_COST)) return false;
     GlobalFunctions::SubtractGems(world(), GameConstant::LIFE_GEMS_COST);
     platform::Lives::fill(world());
@@ -72,7 +70,7 @@ void LifeInGame::buyLivesAndResetLevel() {
 }
 
 void LifeInGame::closePopup() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     world().destroy(gameObject());
 }
 

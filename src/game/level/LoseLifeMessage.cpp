@@ -6,14 +6,10 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kClickSound = "Sound/sound_button_click";
-
-}  // namespace
+namespace {}  // namespace
 
 void LoseLifeMessage::goToMap() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     // A missing map is named by the scene manager; the level stays as it was.
     if (!world().scenes().loadScene(kMapScene)) return;
     if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
@@ -22,7 +18,7 @@ void LoseLifeMessage::goToMap() {
 }
 
 void LoseLifeMessage::closePopup() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     world().destroy(gameObject());
 }
 

@@ -13,11 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kClickSound = "Sound/sound_button_click";
-
-}  // namespace
+namespace {}  // namespace
 
 engine::AudioSource* PauseGame::music() {
     engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
@@ -44,18 +40,18 @@ void PauseGame::onEnable() {
 void PauseGame::ContinueGame() {
     GameSetting::_gameState = GameSetting::GameState::isPlaying;
     world().time().setTimeScale(1.0f);
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     if (engine::AudioSource* source = music()) source->unPause();
     gameObject().setActive(false);
 }
 
 void PauseGame::goToMap() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     RestaurantManager::openPopup(world(), LoseLifeMessage::kTemplate);
 }
 
 void PauseGame::replayLevel() {
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     if (!LifeInGame::checkLives(world())) return;
     if (RestaurantManager* level = RestaurantManager::instance.get()) level->spendLife();
     LifeInGame::replayLevel(world());

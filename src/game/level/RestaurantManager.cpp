@@ -30,7 +30,6 @@ constexpr const char* kInitChar = "InitChar";
 constexpr const char* kShowLosePopup = "showLosePopup";
 constexpr const char* kShowWinPopup = "showWinPopup";
 constexpr const char* kHideComboGold = "hideComboGold";
-constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr const char* kCustomerTag = "Player";
 // Where the fireworks go off, in canvas pixels from the centre (y up): above the banner.
 constexpr engine::Vec2 kFireworksPx{258.0f, 387.0f};
@@ -228,7 +227,7 @@ void RestaurantManager::PauseGame() {
     // must reach its result popup: its banner runs on scaled time.
     if (GameSetting::_gameState != State::isPlaying) return;
     GameSetting::_gameState = State::isPause;
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     world().time().setTimeScale(0.0f);
     if (engine::GameObject* popup = popupPause.get()) popup->setActive(true);
 }

@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kClickSound = "Sound/sound_button_click";
-
 // One booster kind: its type text (which is also its stock key), the level of restaurant 1
 // from which it is offered, its price, and where the popup and the level keep its state.
 struct BoosterKind {
@@ -167,7 +165,7 @@ void MissionPopup::hideMissionPopup() {
     GameSetting::_gameState = GameSetting::GameState::isPlaying;
     world().time().setTimeScale(1.0f);
     if (GameSetting::profitBoostActive) showProfitBadges(world());
-    GlobalFunctions::playEffect(world(), kClickSound);
+    GlobalFunctions::playButtonClick(world());
     world().destroy(gameObject());
 }
 

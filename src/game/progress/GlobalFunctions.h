@@ -119,6 +119,9 @@ public:
 
     // A one-shot sound through the audio source on the persistent object, when both exist.
     static void playEffect(engine::World& world, std::string_view clipPath);
+    // The click every button plays.
+    static constexpr const char* kButtonClickSound = "Sound/sound_button_click";
+    static void playButtonClick(engine::World& world) { playEffect(world, kButtonClickSound); }
 
     // The first launch's change of scene, under the loading overlay "Game/Loading": the scene
     // loads in the background and comes in once ready, a few seconds on. Started by the

@@ -18,10 +18,14 @@
 #include "game/core/SceneNames.h"
 #include "game/scenes/sandbox/SandboxController.h"
 #include "game/scenes/sandbox/SandboxDemos.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
+
+using palette::hudSprite;
+using palette::kCreamDeep;
 
 using engine::Color;
 using engine::GameObject;
@@ -30,13 +34,8 @@ using Controller = engine::Handle<sandbox::SandboxController>;
 namespace w = widgets;
 
 constexpr Color kCream = Color::hex(0xFFF4DF);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 constexpr Color kCaramel = Color::hex(0xF0A24E);
 constexpr Color kCocoaShade = Color::hex(0x4A2A1A, 0.6f);
-
-std::string hud(const char* name) {
-    return std::string("Graphics/INGAME Top GUI/") + name;
-}
 
 // A listener that reports a tap to the scene's controller, if it is still there.
 std::function<void()> report(Controller controller, std::string what) {
@@ -53,13 +52,13 @@ void buildHeader(GameObject& canvas) {
                  30, {0, -428}, {1400, 44});
     engine::World& world = canvas.world();
 
-    engine::Image& coin = w::makeImage(canvas, "Coin", hud("coin"), {-820, -470}, {96, 96});
+    engine::Image& coin = w::makeImage(canvas, "Coin", hudSprite("coin"), {-820, -470}, {96, 96});
     world.tweens()
         .moveLocal(coin.gameObject(), coin.transform().localPosition() + Vec2{0, 0.25f}, 0.9f)
         .setEase(engine::Ease::InOutSine)
         .setRepeat(-1)
         .setPingPong();
-    engine::Image& gem = w::makeImage(canvas, "Gem", hud("gem"), {820, -470}, {96, 96});
+    engine::Image& gem = w::makeImage(canvas, "Gem", hudSprite("gem"), {820, -470}, {96, 96});
     world.tweens().rotate(gem.gameObject(), 360, 4.0f).setRepeat(-1);
 
     auto& sparkles =
@@ -151,9 +150,10 @@ void buildClocks(GameObject& canvas) {
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-200.0f + 200.0f * static_cast<float>(i), -110};
         GameObject& clock = w::makeNode(middle, "Clock" + std::to_string(i + 1), at, {128, 144});
-        w::makeImage(clock, "Face", hud(sets[i][0]), {0, 0}, {128, 144});
-        w::makeImage(clock, "Empty", hud(sets[i][1]), {0, 0}, {128, 144});
-        engine::Image& fill = w::makeImage(clock, "Full", hud(sets[i][2]), {0, 0}, {128, 144});
+        w::makeImage(clock, "Face", hudSprite(sets[i][0]), {0, 0}, {128, 144});
+        w::makeImage(clock, "Empty", hudSprite(sets[i][1]), {0, 0}, {128, 144});
+        engine::Image& fill =
+            w::makeImage(clock, "Full", hudSprite(sets[i][2]), {0, 0}, {128, 144});
         fill.fillMethod = engine::FillMethod::Radial360;
         fill.fillOrigin = engine::FillOrigin::Top;
         auto& driver = clock.addComponent<sandbox::FillClock>();
@@ -167,7 +167,7 @@ void buildClocks(GameObject& canvas) {
     GameObject& stars = w::makeNode(middle, "Stars", {0, 195});
     for (int i = 0; i < 3; ++i) {
         engine::Image& star = w::makeImage(stars, "Star" + std::to_string(i + 1),
-                                           hud(i < 2 ? "star_full" : "star_empty"),
+                                           hudSprite(i < 2 ? "star_full" : "star_empty"),
                                            {-90.0f + 90.0f * static_cast<float>(i), 0}, {76, 76});
         const auto node = star.gameObject().handle();
         star.gameObject().addComponent<engine::Button>().addListener([node] {
@@ -216,7 +216,7 @@ void buildList(GameObject& canvas) {
         const int earned = 3 - i % 4;
         for (int s = 0; s < 3; ++s) {
             w::makeImage(card, "Star" + std::to_string(s),
-                         hud(s < earned ? "star_full" : "star_empty"),
+                         hudSprite(s < earned ? "star_full" : "star_empty"),
                          {95.0f + 52.0f * static_cast<float>(s), -4}, {48, 48});
         }
         if (i >= 9) w::makeImage(card, "Lock", "UI/padlock", {-190, -4}, {48, 60});

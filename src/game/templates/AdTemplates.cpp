@@ -4,16 +4,17 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/ads/WatchVideo.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
+using palette::kCreamDeep;
+using palette::kShade;
+
 using engine::GameObject;
 namespace w = widgets;
-
-constexpr engine::Color kShade = engine::Color::hex(0x4A2A1A, 0.6f);
-constexpr engine::Color kCreamDeep = engine::Color::hex(0xF2DDB8);
 
 // An icon with its amount beside it, in a well.
 engine::Label& makeReward(GameObject& panel, const char* name, const char* icon, float x) {

@@ -6,16 +6,17 @@
 #include "engine/core/World.h"
 #include "game/level/LifeInGame.h"
 #include "game/level/LoseLifeMessage.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
+using palette::kShade;
+
 using engine::GameObject;
 namespace w = widgets;
 
-constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
 constexpr engine::Vec2 kPanelSize{820, 600};
 
 // Backdrop and the titled panel, which holds the content.

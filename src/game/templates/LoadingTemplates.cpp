@@ -7,19 +7,21 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
+
+using palette::kCocoa;
+using palette::kCreamDeep;
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
 
-constexpr Color kCocoa = Color::hex(0x4A2A1A);
 constexpr Color kShade = Color::hex(0x4A2A1A, 0.55f);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 constexpr Color kLeaf = Color::hex(0x66C94A);
 
 // One dish of each restaurant, in the order they open.

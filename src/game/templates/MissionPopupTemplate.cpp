@@ -10,25 +10,23 @@
 #include "game/meta/MissionPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
+using palette::hudSprite;
+using palette::kCreamDeep;
+using palette::kShade;
+
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
 
-constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 constexpr Vec2 kCardSize{280, 360};
 constexpr Vec2 kSmallButtonSize{200, 76};
 constexpr float kCardSpacing = 370.0f;
-
-std::string hud(std::string_view name) {
-    return "Graphics/INGAME Top GUI/" + std::string(name);
-}
 
 std::string boosterArt(std::string_view name) {
     return "Graphics/Boosters/" + std::string(name);
@@ -78,7 +76,7 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
     GameObject& buy = makeSmallButton(root, MissionPopup::kBuyButton, "UI/button_green",
                                       calls(controller, &MissionPopup::BuyBooster, card.type))
                           .gameObject();
-    w::makeImage(buy, "Gem", hud("gem"), {-48, -5}, {52, 52}).raycastTarget = false;
+    w::makeImage(buy, "Gem", hudSprite("gem"), {-48, -5}, {52, 52}).raycastTarget = false;
     // The popup writes the price when it offers the booster.
     w::makeLabel(buy, MissionPopup::kCost, "", 40, {28, -5}, {100, 52});
     buy.setActive(false);
@@ -97,15 +95,15 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
 void buildGoalRow(GameObject& popup, MissionPopup& controller) {
     w::makeRect(popup, "GoalWell", kCreamDeep, {0, -235}, {760, 120}, 30);
     w::makeLabel(popup, "Goal", "Goal", 52, {-250, -235}, {200, 70});
-    w::makeImage(popup, "GoalCoin", hud("coin"), {-90, -235}, {84, 84}).raycastTarget = false;
+    w::makeImage(popup, "GoalCoin", hudSprite("coin"), {-90, -235}, {84, 84}).raycastTarget = false;
     controller.coinsGoal =
         w::makeLabel(popup, "coinsGoal", "0", 56, {60, -235}, {200, 70}).handleAs<engine::Label>();
 
     GameObject& holder =
-        w::makeImage(popup, "LevelTypeContainer", hud("goal_holder"), {260, -235}, {110, 110})
+        w::makeImage(popup, "LevelTypeContainer", hudSprite("goal_holder"), {260, -235}, {110, 110})
             .gameObject();
     for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
-        w::makeImage(holder, icon, hud(icon), {0, 0}, {80, 80}).gameObject().setActive(false);
+        w::makeImage(holder, icon, hudSprite(icon), {0, 0}, {80, 80}).gameObject().setActive(false);
     }
     controller.LevelTypeContainer = holder.handle();
 }

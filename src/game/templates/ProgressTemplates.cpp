@@ -4,25 +4,22 @@
 
 #include "engine/core/World.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/Palette.h"
 #include "game/ui/StarEffect.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
+using palette::hudSprite;
+using palette::kCreamDeep;
+using palette::kShade;
+
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
 
-constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
-constexpr const char* kClickSound = "Sound/sound_button_click";
 constexpr float kRewardFlightSeconds = 0.9f;
-
-std::string hud(const char* name) {
-    return std::string("Graphics/INGAME Top GUI/") + name;
-}
 
 // Dims the screen and keeps taps from reaching what lies under the popup.
 void makeBackdrop(GameObject& popup) {
@@ -33,7 +30,7 @@ std::function<void()> closes(GameObject& popup) {
     return [popup = popup.handle()] {
         GameObject* self = popup.get();
         if (!self) return;
-        GlobalFunctions::playEffect(self->world(), kClickSound);
+        GlobalFunctions::playButtonClick(self->world());
         self->world().destroy(*self);
     };
 }
@@ -42,7 +39,7 @@ std::function<void()> closes(GameObject& popup) {
 void makeRewardRow(GameObject& popup, const char* row, const char* amount, const char* icon,
                    float x) {
     GameObject& node = w::makeNode(popup, row, {x, 60}, {280, 110});
-    w::makeImage(node, "Icon", hud(icon), {-80, 0}, {92, 92});
+    w::makeImage(node, "Icon", hudSprite(icon), {-80, 0}, {92, 92});
     w::makeLabel(node, amount, "0", 56, {50, 0}, {170, 80});
 }
 
@@ -52,7 +49,7 @@ void buildLevelUp(GameObject& popup) {
     w::makeLabel(popup, "Title", "Level up!", 60, {0, -268}, {560, 80});
 
     GameObject& level = w::makeNode(popup, GlobalFunctions::kLevelRow, {0, -95}, {170, 170});
-    w::makeImage(level, "Star", hud("xp_star"), {0, 0}, {170, 170});
+    w::makeImage(level, "Star", hudSprite("xp_star"), {0, 0}, {170, 170});
     w::makeLabel(level, GlobalFunctions::kLevelNumber, "1", 72, {0, 6}, {150, 90});
 
     w::makeRect(popup, "RewardsWell", kCreamDeep, {0, 60}, {620, 124}, 30);
@@ -64,7 +61,7 @@ void buildLevelUp(GameObject& popup) {
 
 // A container whose first child flies to the target it is given.
 void buildRewardFlight(GameObject& container, const char* sprite) {
-    engine::Image& reward = w::makeImage(container, "Reward", hud(sprite), {0, 0}, {84, 84});
+    engine::Image& reward = w::makeImage(container, "Reward", hudSprite(sprite), {0, 0}, {84, 84});
     reward.raycastTarget = false;
     reward.gameObject().addComponent<StarEffect>().time = kRewardFlightSeconds;
 }
@@ -73,7 +70,7 @@ void buildShopPlaceholder(GameObject& popup, const char* title, const char* icon
     makeBackdrop(popup);
     w::makeImage(popup, "Panel", "UI/panel_small", {0, 0}, {720, 480});
     w::makeLabel(popup, "Title", title, 60, {0, -140}, {540, 80});
-    w::makeImage(popup, "Icon", hud(icon), {0, -10}, {130, 130});
+    w::makeImage(popup, "Icon", hudSprite(icon), {0, -10}, {130, 130});
     w::makeLabel(popup, "Message", "The shop opens soon", 40, {0, 110}, {560, 60});
     engine::Image& close =
         w::makeImage(popup, "Close", "UI/button_round_close", {330, -210}, {110, 110});

@@ -6,18 +6,17 @@
 #include "engine/core/World.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
+using palette::kCocoa;
+using palette::kShade;
+
 using engine::GameObject;
 namespace w = widgets;
-
-constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
-constexpr Color kCocoa = Color::hex(0x4A2A1A);
-constexpr const char* kClickSound = "Sound/sound_button_click";
 
 // Closes the prompt after the click; `answered` also records the rating.
 std::function<void()> closes(GameObject& popup, bool answered) {
@@ -25,7 +24,7 @@ std::function<void()> closes(GameObject& popup, bool answered) {
         GameObject* self = popup.get();
         if (!self) return;
         engine::World& world = self->world();
-        GlobalFunctions::playEffect(world, kClickSound);
+        GlobalFunctions::playButtonClick(world);
         if (answered) world.preferences()->setInt(keys::rating, 1);
         world.destroy(*self);
     };

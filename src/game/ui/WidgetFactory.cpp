@@ -2,11 +2,13 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
+#include "game/ui/Palette.h"
 
 namespace game::widgets {
 
 namespace {
-constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);
+
+using palette::kCocoa;
 constexpr engine::Vec2 kButtonSize{360, 120};
 // The caption sits on the lit face, above the button's lip.
 constexpr float kButtonCaptionLift = 10.0f;

@@ -6,25 +6,23 @@
 #include "engine/core/World.h"
 #include "game/level/GameWin.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/Palette.h"
 #include "game/ui/StarReveal.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
 namespace {
 
-using engine::Color;
+using palette::hudSprite;
+using palette::kCocoa;
+using palette::kCreamDeep;
+
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
 
-constexpr Color kCocoa = Color::hex(0x4A2A1A);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 constexpr Vec2 kCardSize{450, 270};
 constexpr float kRowGap = 82.0f;
-
-std::string hud(std::string_view name) {
-    return "Graphics/INGAME Top GUI/" + std::string(name);
-}
 
 using ButtonCall = void (GameWin::*)();
 
@@ -47,7 +45,7 @@ engine::Handle<engine::Label> makeRow(GameObject& card, const char* name, const 
                                       const char* caption, int row) {
     const float y = (static_cast<float>(row) - 1.0f) * kRowGap;
     GameObject& line = w::makeNode(card, name, {0, y}, {kCardSize.x - 40, 76});
-    w::makeImage(line, "Icon", hud(icon), {-170, 0}, {68, 68}).raycastTarget = false;
+    w::makeImage(line, "Icon", hudSprite(icon), {-170, 0}, {68, 68}).raycastTarget = false;
     makeCaption(line, caption, {-20, 0}, {220, 60});
     engine::Label& amount = w::makeLabel(line, "Amount", "0", 50, {120, 0}, {170, 70});
     amount.hAlign = engine::HAlign::Right;
@@ -70,10 +68,12 @@ void buildResults(GameObject& window, GameWin& popup) {
     GameObject& goal = w::makeNode(service, "Goal", {0, kRowGap}, {kCardSize.x - 40, 76});
     makeCaption(goal, "Level goal", {-60, 0}, {300, 60});
     GameObject& holder =
-        w::makeImage(goal, "LevelTypeContainer", hud("goal_holder"), {155, 0}, {84, 84})
+        w::makeImage(goal, "LevelTypeContainer", hudSprite("goal_holder"), {155, 0}, {84, 84})
             .gameObject();
     for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
-        w::makeImage(holder, icon, hud(icon), {0, -2}, {62, 62}).gameObject().setActive(false);
+        w::makeImage(holder, icon, hudSprite(icon), {0, -2}, {62, 62})
+            .gameObject()
+            .setActive(false);
     }
     popup.LevelType = holder.handle();
 }
@@ -81,8 +81,8 @@ void buildResults(GameObject& window, GameWin& popup) {
 // The wallet takes the place of the level's coins plaque in the top bar's corner.
 void buildWallet(GameObject& popup, GameWin& controller) {
     GameObject& wallet = w::makeNode(popup, "Wallet", {-620, -482}, {620, 100});
-    w::makeImage(wallet, "Panel", hud("topbar_panel"), {0, 0}, {620, 100});
-    w::makeImage(wallet, "Icon", hud("coin"), {-250, 0}, {84, 84}).raycastTarget = false;
+    w::makeImage(wallet, "Panel", hudSprite("topbar_panel"), {0, 0}, {620, 100});
+    w::makeImage(wallet, "Icon", hudSprite("coin"), {-250, 0}, {84, 84}).raycastTarget = false;
     controller.coinsGlobal =
         w::makeLabel(wallet, "coinsGlobal", "0", 52, {30, -4}, {420, 70}).handleAs<engine::Label>();
 }
@@ -96,7 +96,7 @@ void buildDoubleCoins(GameObject& window, GameWin& controller) {
         calls(controller.handleAs<GameWin>(), &GameWin::DoubleCoins));
     w::makeImage(face, "Video", "UI/icon_video", {-165, -10}, {78, 78}).raycastTarget = false;
     w::makeLabel(face, "Times", "x2", 52, {-70, -10}, {90, 70});
-    w::makeImage(face, "Coin", hud("coin"), {15, -10}, {64, 64}).raycastTarget = false;
+    w::makeImage(face, "Coin", hudSprite("coin"), {15, -10}, {64, 64}).raycastTarget = false;
     controller.coinsLevel =
         w::makeLabel(face, "coinsLevel", "0", 52, {125, -10}, {150, 70}).handleAs<engine::Label>();
     controller.DoubleCoinsBtn = face.handle();

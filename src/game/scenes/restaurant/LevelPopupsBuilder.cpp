@@ -12,17 +12,18 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/restaurant/GameWinBuilder.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
 namespace {
 
-using engine::Color;
+using palette::hudSprite;
+using palette::kCreamDeep;
+using palette::kShade;
+
 using engine::GameObject;
 namespace w = widgets;
-
-constexpr Color kShade = Color::hex(0x4A2A1A, 0.6f);
-constexpr Color kCreamDeep = Color::hex(0xF2DDB8);
 
 // Hidden, with a backdrop that dims the level and keeps taps from reaching it.
 GameObject& makePopup(GameObject& canvas, const char* name) {
@@ -30,10 +31,6 @@ GameObject& makePopup(GameObject& canvas, const char* name) {
     w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
     popup.setActive(false);
     return popup;
-}
-
-std::string hud(const char* name) {
-    return std::string("Graphics/INGAME Top GUI/") + name;
 }
 
 // A decoration: taps go to the popup's backdrop.
@@ -56,9 +53,9 @@ engine::Label& makeAlignedLabel(GameObject& parent, std::string name, std::strin
 // The goal badge holder with every goal icon, hidden until the level type shows one.
 GameObject& makeLevelTypeHolder(GameObject& parent, const char* name, engine::Vec2 centre) {
     GameObject& holder =
-        w::makeImage(parent, name, hud("goal_holder"), centre, {100, 100}).gameObject();
+        w::makeImage(parent, name, hudSprite("goal_holder"), centre, {100, 100}).gameObject();
     for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
-        makeIcon(holder, icon, hud(icon), {0, -2}, {74, 74}).gameObject().setActive(false);
+        makeIcon(holder, icon, hudSprite(icon), {0, -2}, {74, 74}).gameObject().setActive(false);
     }
     return holder;
 }
@@ -73,7 +70,7 @@ GameObject& buildPause(GameObject& canvas) {
     w::makeLabel(window, "Paused", "Paused", 56, {0, -145}, {600, 70});
     w::makeRect(window, "GoalWell", kCreamDeep, {0, -55}, {520, 100}, 30);
     w::makeLabel(window, "GoalCaption", "Goal", 44, {-170, -55}, {150, 60});
-    makeIcon(window, "Coin", hud("coin"), {-50, -55}, {70, 70});
+    makeIcon(window, "Coin", hudSprite("coin"), {-50, -55}, {70, 70});
     pause.goal =
         makeAlignedLabel(window, "Goal", "0/0", 48, {120, -55}, {220, 64}, engine::HAlign::Left)
             .handleAs<engine::Label>();
@@ -99,15 +96,16 @@ GameObject& buildOffer(GameObject& canvas) {
 
     GameObject& goal = w::makeNode(window, "GoalRow", {0, -95}, {600, 110});
     w::makeRect(goal, "Well", kCreamDeep, {0, 0}, {600, 110}, 30);
-    makeIcon(goal, "Coin", hud("coin"), {-200, 0}, {76, 76});
+    makeIcon(goal, "Coin", hudSprite("coin"), {-200, 0}, {76, 76});
     offer.Goal = w::makeLabel(goal, "Goal", "0/0", 52, {0, 0}, {260, 70}).handleAs<engine::Label>();
     offer.LevelTypeContainer = makeLevelTypeHolder(goal, "LevelTypeContainer", {220, 0}).handle();
 
     GameObject& extra = w::makeNode(window, "ExtraRow", {0, 25}, {400, 140});
-    offer.ExtraTimeIcon =
-        makeIcon(extra, "TimeIcon", hud("timer_icon"), {-90, 0}, {120, 120}).gameObject().handle();
+    offer.ExtraTimeIcon = makeIcon(extra, "TimeIcon", hudSprite("timer_icon"), {-90, 0}, {120, 120})
+                              .gameObject()
+                              .handle();
     offer.ExtraCustomersIcon =
-        makeIcon(extra, "CustomersIcon", hud("customers_icon"), {-90, 0}, {120, 120})
+        makeIcon(extra, "CustomersIcon", hudSprite("customers_icon"), {-90, 0}, {120, 120})
             .gameObject()
             .handle();
     offer.Extra =
@@ -120,7 +118,7 @@ GameObject& buildOffer(GameObject& canvas) {
         w::makeButton(window, CustomerBuyTime::kBuyButton, "UI/button_green", "", {190, 150},
                       w::calls(offer, &CustomerBuyTime::BuyGemAndContinue))
             .gameObject();
-    makeIcon(buy, "Gem", hud("gem"), {-50, -10}, {72, 72});
+    makeIcon(buy, "Gem", hudSprite("gem"), {-50, -10}, {72, 72});
     w::makeLabel(buy, CustomerBuyTime::kCostLabel, "0", 56, {40, -10}, {120, 70});
     offer.BuyTime = buy.handle();
     GameObject& watch =
@@ -145,7 +143,7 @@ void buildLostRewards(GameObject& window, GameLost& lost) {
                             Reward{"Gems", "gem", &GameLost::txtGems, 0},
                             Reward{"XP", "xp_star", &GameLost::txtXP, 230}}) {
         GameObject& row = w::makeNode(window, r.name, {r.x, 95}, {220, 100});
-        makeIcon(row, "Icon", hud(r.icon), {-50, 0}, {76, 76});
+        makeIcon(row, "Icon", hudSprite(r.icon), {-50, 0}, {76, 76});
         lost.*r.field =
             makeAlignedLabel(row, "Value", "0", 48, {50, 0}, {110, 64}, engine::HAlign::Left)
                 .handleAs<engine::Label>();
@@ -154,12 +152,12 @@ void buildLostRewards(GameObject& window, GameLost& lost) {
 
 void buildLostStats(GameObject& window, GameLost& lost) {
     GameObject& served = w::makeNode(window, "Served", {-190, 185}, {320, 60});
-    makeIcon(served, "Icon", hud("customers_icon"), {-120, 0}, {56, 56});
+    makeIcon(served, "Icon", hudSprite("customers_icon"), {-120, 0}, {56, 56});
     w::makeLabel(served, "Caption", "Served", 38, {-10, 0}, {150, 54});
     lost.clientServed =
         w::makeLabel(served, "Value", "0", 40, {110, 0}, {90, 54}).handleAs<engine::Label>();
     GameObject& tips = w::makeNode(window, "Tips", {190, 185}, {320, 60});
-    makeIcon(tips, "Icon", hud("coin"), {-120, 0}, {50, 50});
+    makeIcon(tips, "Icon", hudSprite("coin"), {-120, 0}, {50, 50});
     w::makeLabel(tips, "Caption", "Tips", 38, {-20, 0}, {130, 54});
     lost.coinTips =
         w::makeLabel(tips, "Value", "0", 40, {100, 0}, {90, 54}).handleAs<engine::Label>();
@@ -177,7 +175,7 @@ GameObject& buildLost(GameObject& canvas) {
     GameObject& goal = w::makeNode(window, "GoalRow", {0, -75}, {640, 110});
     w::makeRect(goal, "Well", kCreamDeep, {0, 0}, {640, 110}, 30);
     lost.LevelType = makeLevelTypeHolder(goal, "LevelType", {-240, 0}).handle();
-    makeIcon(goal, "Coin", hud("coin"), {-120, 0}, {76, 76});
+    makeIcon(goal, "Coin", hudSprite("coin"), {-120, 0}, {76, 76});
     lost.coinsLevel =
         makeAlignedLabel(goal, "coinsLevel", "0", 56, {0, 0}, {160, 70}, engine::HAlign::Right)
             .handleAs<engine::Label>();
@@ -190,7 +188,7 @@ GameObject& buildLost(GameObject& canvas) {
 
     GameObject& wallet = w::makeNode(window, "Wallet", {-200, 268}, {300, 90});
     w::makeRect(wallet, "Well", kCreamDeep, {0, 0}, {300, 90}, 30);
-    makeIcon(wallet, "Coin", hud("coin"), {-100, 0}, {64, 64});
+    makeIcon(wallet, "Coin", hudSprite("coin"), {-100, 0}, {64, 64});
     lost.coinsGlobal =
         w::makeLabel(wallet, "coinsGlobal", "0", 44, {30, 0}, {190, 60}).handleAs<engine::Label>();
     w::makeButton(window, GameLost::kReplayButton, "UI/button_green", "Replay", {180, 266},

@@ -8,11 +8,14 @@
 #include "engine/ui/Button.h"
 #include "game/customers/TopBarFlight.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/Palette.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
 namespace {
+
+using palette::hudSprite;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -20,10 +23,6 @@ namespace w = widgets;
 
 constexpr float kBarY = -482;  // centre of the strip, from the canvas centre
 constexpr Vec2 kStarSize{54, 54};
-
-std::string hud(const char* name) {
-    return std::string("Graphics/INGAME Top GUI/") + name;
-}
 
 engine::Handle<engine::Image> makeBar(GameObject& parent, const char* name, Vec2 centre,
                                       Vec2 size) {
@@ -44,8 +43,8 @@ void addLandingBurst(GameObject& parent, const char* name, Vec2 at) {
 
 void buildCoins(GameObject& bar, GameTopBar& topBar) {
     GameObject& coins = w::makeNode(bar, topBarTargets::coins, {-620, 0}, {620, 100});
-    w::makeImage(coins, "Panel", hud("topbar_panel"), {0, 0}, {620, 100});
-    w::makeImage(coins, topBarTargets::coinsIcon, hud("coin"), {-250, 0}, {84, 84});
+    w::makeImage(coins, "Panel", hudSprite("topbar_panel"), {0, 0}, {620, 100});
+    w::makeImage(coins, topBarTargets::coinsIcon, hudSprite("coin"), {-250, 0}, {84, 84});
     addLandingBurst(coins, topBarTargets::coinsBurst, {-250, 0});
     topBar.txtCoins =
         w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44}).handleAs<engine::Label>();
@@ -60,20 +59,21 @@ void buildCoins(GameObject& bar, GameTopBar& topBar) {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const float x =
             barCentre.x - barSize.x * 0.5f + barSize.x * kAt[i] - (i == 2 ? 14.0f : 0.0f);
-        *stars[i] = w::makeImage(coins, "imgStar" + std::to_string(i + 1), hud("star_empty"),
+        *stars[i] = w::makeImage(coins, "imgStar" + std::to_string(i + 1), hudSprite("star_empty"),
                                  {x, barCentre.y}, kStarSize)
                         .handleAs<engine::Image>();
     }
-    topBar.imgStarReplacer = hud("star_full");
+    topBar.imgStarReplacer = hudSprite("star_full");
 }
 
 void buildCustomersLeft(GameObject& bar, GameTopBar& topBar) {
     GameObject& left = w::makeNode(bar, "CustomersContainer", {0, 0}, {460, 100});
-    w::makeImage(left, "Panel", hud("topbar_panel"), {0, 0}, {460, 100});
+    w::makeImage(left, "Panel", hudSprite("topbar_panel"), {0, 0}, {460, 100});
     topBar.customersIcon = w::makeNode(left, "CustomersIcon", {-180, 0}).handle();
-    w::makeImage(*topBar.customersIcon.get(), "Icon", hud("customers_icon"), {0, 0}, {80, 80});
+    w::makeImage(*topBar.customersIcon.get(), "Icon", hudSprite("customers_icon"), {0, 0},
+                 {80, 80});
     topBar.timerIcon = w::makeNode(left, "TimerIcon", {-180, 0}).handle();
-    w::makeImage(*topBar.timerIcon.get(), "Icon", hud("timer_icon"), {0, 0}, {80, 80});
+    w::makeImage(*topBar.timerIcon.get(), "Icon", hudSprite("timer_icon"), {0, 0}, {80, 80});
     topBar.txtCUS_NUM =
         w::makeLabel(left, "txtCUS_NUM", "0", 44, {40, -22}, {300, 46}).handleAs<engine::Label>();
     topBar.imgTimeProccess = makeBar(left, "imgTimeProccess", {40, 22}, {300, 30});
@@ -81,8 +81,8 @@ void buildCustomersLeft(GameObject& bar, GameTopBar& topBar) {
 
 void buildExperience(GameObject& bar, GameTopBar& topBar) {
     GameObject& xp = w::makeNode(bar, topBarTargets::xp, {400, 0}, {260, 100});
-    w::makeImage(xp, "Panel", hud("topbar_panel"), {0, 0}, {260, 100});
-    w::makeImage(xp, topBarTargets::xpIcon, hud("xp_star"), {-80, 0}, {80, 80});
+    w::makeImage(xp, "Panel", hudSprite("topbar_panel"), {0, 0}, {260, 100});
+    w::makeImage(xp, topBarTargets::xpIcon, hudSprite("xp_star"), {-80, 0}, {80, 80});
     addLandingBurst(xp, topBarTargets::xpBurst, {-80, 0});
     topBar.txtCoinsXP =
         w::makeLabel(xp, "txtCoinsXP", "0", 44, {40, 0}, {150, 60}).handleAs<engine::Label>();
@@ -90,9 +90,9 @@ void buildExperience(GameObject& bar, GameTopBar& topBar) {
 
 void buildGoalIcon(GameObject& bar, GameTopBar& topBar) {
     GameObject& holder = w::makeNode(bar, "LevelTypeContainer", {640, 0}, {100, 100});
-    w::makeImage(holder, "Holder", hud("goal_holder"), {0, 0}, {100, 100});
+    w::makeImage(holder, "Holder", hudSprite("goal_holder"), {0, 0}, {100, 100});
     for (const char* icon : GlobalFunctions::kLevelTypeIcons) {
-        w::makeImage(holder, icon, hud(icon), {0, 0}, {74, 74}).gameObject().setActive(false);
+        w::makeImage(holder, icon, hudSprite(icon), {0, 0}, {74, 74}).gameObject().setActive(false);
     }
     topBar.LevelTypeContainer = holder.handle();
 }
@@ -107,7 +107,7 @@ GameTopBar& buildLevelTopBar(GameObject& canvas, std::function<void()> onPause) 
     buildExperience(bar, topBar);
     buildGoalIcon(bar, topBar);
     engine::Image& pause =
-        w::makeImage(bar, "PauseButton", hud("pause_button"), {860, 0}, {100, 100});
+        w::makeImage(bar, "PauseButton", hudSprite("pause_button"), {860, 0}, {100, 100});
     pause.gameObject().addComponent<engine::Button>().addListener(std::move(onPause));
     return topBar;
 }
