@@ -36,10 +36,6 @@ int clampToInt(long long value) {
                                                   std::numeric_limits<int>::max()));
 }
 
-std::string totalKey(engine::World& world, std::string_view suffix) {
-    return LevelsSet::restaurantKey(LevelsSet::getCurrentRestaurant(world), suffix);
-}
-
 void refreshTopBar() {
     if (TopMenuMap* bar = TopMenuMap::instance.get()) bar->updateCoinsGemsXp();
 }
@@ -211,19 +207,21 @@ void GlobalFunctions::showLevelUp(engine::World& world) {
 }
 
 void GlobalFunctions::setTotalCoinsPerRestaurant(engine::World& world, int totalCoins) {
-    LevelsSet::addToStoredInt(world, totalKey(world, keys::totalCoins), totalCoins);
+    LevelsSet::addToStoredInt(world, LevelsSet::currentRestaurantKey(world, keys::totalCoins),
+                              totalCoins);
 }
 
 int GlobalFunctions::getTotalCoinsPerRestaurant(engine::World& world) {
-    return prefs(world).getInt(totalKey(world, keys::totalCoins));
+    return prefs(world).getInt(LevelsSet::currentRestaurantKey(world, keys::totalCoins));
 }
 
 void GlobalFunctions::setTotalGemsPerRestaurant(engine::World& world, int totalGems) {
-    LevelsSet::addToStoredInt(world, totalKey(world, keys::totalGems), totalGems);
+    LevelsSet::addToStoredInt(world, LevelsSet::currentRestaurantKey(world, keys::totalGems),
+                              totalGems);
 }
 
 int GlobalFunctions::getTotalGemsPerRestaurant(engine::World& world) {
-    return prefs(world).getInt(totalKey(world, keys::totalGems));
+    return prefs(world).getInt(LevelsSet::currentRestaurantKey(world, keys::totalGems));
 }
 
 int GlobalFunctions::getUnlockedRestaurant(engine::World& world) {

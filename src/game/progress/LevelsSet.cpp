@@ -23,10 +23,6 @@ int storedOrOne(engine::World& world, const char* key) {
     return value == 0 ? 1 : value;
 }
 
-std::string currentRestaurantKey(engine::World& world, std::string_view suffix) {
-    return LevelsSet::restaurantKey(LevelsSet::getCurrentRestaurant(world), suffix);
-}
-
 std::string starsKey(engine::World& world, int stars) {
     return keys::stars(LevelsSet::getCurrentRestaurant(world), stars);
 }
@@ -95,7 +91,7 @@ int LevelsSet::getCurrentLevelRestaurant(engine::World& world) {
 
 std::vector<int> LevelsSet::getCurrentLevelRestaurantArray(engine::World& world) {
     return prefs(world).getIntArray(
-        levelRecordKey(getCurrentRestaurant(world), getCurrentLevelRestaurant(world)));
+        keys::levelRecord(getCurrentRestaurant(world), getCurrentLevelRestaurant(world)));
 }
 
 void LevelsSet::setCurrentLevelRestaurantArray(engine::World& world) {
@@ -107,7 +103,7 @@ void LevelsSet::setCurrentLevelRestaurantArray(engine::World& world) {
                                     GameSetting::customersServed,
                                     GameSetting::dishesServed};
     prefs(world).setIntArray(
-        levelRecordKey(getCurrentRestaurant(world), getCurrentLevelRestaurant(world)), record);
+        keys::levelRecord(getCurrentRestaurant(world), getCurrentLevelRestaurant(world)), record);
 }
 
 void LevelsSet::setStarsNbrLevels(engine::World& world, int NbrStars) {
@@ -159,12 +155,8 @@ void LevelsSet::loadLevelGameplayInfo(engine::World& world) {
     if (record) copyLevelRecord(*record);
 }
 
-std::string LevelsSet::restaurantKey(int restaurant, std::string_view suffix) {
-    return keys::restaurant(restaurant, suffix);
-}
-
-std::string LevelsSet::levelRecordKey(int restaurant, int level) {
-    return keys::levelRecord(restaurant, level);
+std::string LevelsSet::currentRestaurantKey(engine::World& world, std::string_view suffix) {
+    return keys::restaurant(getCurrentRestaurant(world), suffix);
 }
 
 void LevelsSet::addToStoredInt(engine::World& world, std::string_view key, long long delta,

@@ -60,10 +60,8 @@ public:
     // and leaves the level state reset.
     static void loadLevelGameplayInfo(engine::World& world);
 
-    // "Restaurant" + restaurant + suffix, e.g. restaurantKey(2, "_totalDishes").
-    static std::string restaurantKey(int restaurant, std::string_view suffix);
-    // "Restaurant3_level_7".
-    static std::string levelRecordKey(int restaurant, int level);
+    // The current restaurant's key with `suffix`, e.g. "Restaurant2_totalDishes".
+    static std::string currentRestaurantKey(engine::World& world, std::string_view suffix);
     // Adds `delta` to the int under `key`, kept within [lowest, int max] (an int that wraps
     // round would turn a total into nonsense).
     static void addToStoredInt(engine::World& world, std::string_view key, long long delta,

@@ -8,8 +8,8 @@
 // The colours the game's screens share, and where the in-game interface pictures live.
 namespace game::palette {
 
-inline constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);      // text on cream
-inline constexpr engine::Color kCreamDeep = engine::Color::hex(0xF2DDB8);  // wells in panels
+inline constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);        // text on cream
+inline constexpr engine::Color kCreamDeep = engine::Color::hex(0xF2DDB8);    // wells in panels
 inline constexpr engine::Color kShade = engine::Color::hex(0x4A2A1A, 0.6f);  // behind a popup
 
 // "coin" -> "Graphics/INGAME Top GUI/coin"
