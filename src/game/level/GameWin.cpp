@@ -11,7 +11,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
-#include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelResult.h"
@@ -40,10 +39,6 @@ void show(const engine::Handle<engine::Label>& label, const char* field, std::st
 
 int doubled(int amount) {
     return static_cast<int>(std::min<long long>(2LL * amount, std::numeric_limits<int>::max()));
-}
-
-void openPopup(engine::World& world, std::string_view path) {
-    world.instantiate(path, engine::requireWithTag(world, names::canvas)).setActive(true);
 }
 
 bool isLastLevel(int restaurant, int level) {
@@ -88,7 +83,8 @@ void GameWin::start() {
 void GameWin::offerRating() {
     const int level = LevelsSet::getCurrentLevelRestaurant(world());
     if (world().preferences()->hasKey(keys::rating)) return;
-    if (level >= kRatingEvery && level % kRatingEvery == 0) openPopup(world(), kRateUsTemplate);
+    if (level >= kRatingEvery && level % kRatingEvery == 0)
+        GlobalFunctions::openPopup(world(), kRateUsTemplate);
 }
 
 void GameWin::showPopupInfo() {
@@ -208,7 +204,7 @@ void GameWin::showPromoIap() {
         world().preferences()->hasKey(keys::winPromoIap)) {
         return;
     }
-    openPopup(world(), IapPromoPopup);
+    GlobalFunctions::openPopup(world(), IapPromoPopup);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ std::string waitText(int seconds) {
 
 bool LifeInGame::checkLives(engine::World& world) {
     if (platform::Lives::current(world) > 0) return true;
-    RestaurantManager::openPopup(world, kTemplate);
+    GlobalFunctions::openPopup(world, kTemplate);
     return false;
 }
 

@@ -47,7 +47,7 @@ void PauseGame::ContinueGame() {
 
 void PauseGame::goToMap() {
     GlobalFunctions::playButtonClick(world());
-    RestaurantManager::openPopup(world(), LoseLifeMessage::kTemplate);
+    GlobalFunctions::openPopup(world(), LoseLifeMessage::kTemplate);
 }
 
 void PauseGame::replayLevel() {

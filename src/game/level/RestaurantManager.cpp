@@ -311,16 +311,9 @@ void RestaurantManager::showGameWinPopup() {
     destroyCustomers();
 }
 
-engine::GameObject& RestaurantManager::openPopup(engine::World& world, const char* templatePath) {
-    engine::GameObject& popup =
-        world.instantiate(templatePath, engine::requireWithTag(world, names::canvas));
-    popup.setActive(true);
-    return popup;
-}
-
 engine::GameObject& RestaurantManager::showBanner(const char* templatePath) {
     world().time().setTimeScale(1.0f);
-    return openPopup(world(), templatePath);
+    return GlobalFunctions::openPopup(world(), templatePath);
 }
 
 void RestaurantManager::showPreLose() {

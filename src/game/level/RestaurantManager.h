@@ -68,8 +68,6 @@ public:
     void restartCustomerRelease();
     // The attempt counts as lost (a final loss, or a level given up): one life, once a level.
     void spendLife();
-    // A copy of the popup template at the origin, under the canvas, shown.
-    static engine::GameObject& openPopup(engine::World& world, const char* templatePath);
     // Decides the level after a customer left, the clock ran out, food burned or an offer
     // was declined.
     void checkGameWinGameLose();

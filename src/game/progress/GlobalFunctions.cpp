@@ -45,20 +45,12 @@ void changeBalance(engine::World& world, const char* key, long long delta) {
     refreshTopBar();
 }
 
-// A copy of the popup template at the origin, under the canvas, shown.
-engine::GameObject& openPopup(engine::World& world, std::string_view path) {
-    engine::GameObject& popup =
-        world.instantiate(path, engine::requireWithTag(world, names::canvas));
-    popup.setActive(true);
-    return popup;
-}
-
 bool checkEnough(engine::World& world, int balance, int price, std::string_view shop) {
     if (balance >= price) {
         GlobalFunctions::playEffect(world, kCollectGemSound);
         return true;
     }
-    openPopup(world, shop);
+    GlobalFunctions::openPopup(world, shop);
     return false;
 }
 
@@ -190,7 +182,7 @@ void GlobalFunctions::showLevelUp(engine::World& world) {
     const int level = store.getInt(keys::playerXpLevel);
     const int coins = clampToInt(static_cast<long long>(level) * GameConstant::XPCoinsLevelBonus);
     const int gems = clampToInt(static_cast<long long>(level) * GameConstant::XPGemsLevelBonus);
-    engine::GameObject& popup = openPopup(world, "Game/LevelUp");
+    engine::GameObject& popup = GlobalFunctions::openPopup(world, "Game/LevelUp");
     showNumber(popup, kLevelRow, kLevelNumber, level);
     const engine::Label* coinsText = showNumber(popup, kCoinsRow, kCoinsValue, coins);
     const engine::Label* gemsText = showNumber(popup, kGemsRow, kGemsValue, gems);
@@ -307,7 +299,7 @@ std::string GlobalFunctions::convertTime(float timeLeft) {
 
 engine::Coroutine GlobalFunctions::LoadNewScene(std::string SceneName) {
     engine::World& w = world();
-    engine::GameObject& overlay = openPopup(w, "Game/Loading");
+    engine::GameObject& overlay = GlobalFunctions::openPopup(w, "Game/Loading");
     const engine::Handle<engine::GameObject> overlayHandle = overlay.handle();
     std::shared_ptr<engine::AsyncSceneLoad> load = w.scenes().loadSceneAsync(SceneName);
     if (!load) {  // the scene manager named the scene it does not know
@@ -366,6 +358,13 @@ void GlobalFunctions::ShowLevelTypes(engine::GameObject& LevelTypeContainer) {
     if (engine::GameObject* child = engine::require(LevelTypeContainer, icon)) {
         child->setActive(true);
     }
+}
+
+engine::GameObject& GlobalFunctions::openPopup(engine::World& world, std::string_view path) {
+    engine::GameObject& popup =
+        world.instantiate(path, engine::requireWithTag(world, names::canvas));
+    popup.setActive(true);
+    return popup;
 }
 
 void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath) {

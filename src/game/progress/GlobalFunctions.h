@@ -117,6 +117,9 @@ public:
     // none.
     static void ShowLevelTypes(engine::GameObject& LevelTypeContainer);
 
+    // A copy of the popup template at `path` at the origin, under the canvas, shown.
+    static engine::GameObject& openPopup(engine::World& world, std::string_view path);
+
     // A one-shot sound through the audio source on the persistent object, when both exist.
     static void playEffect(engine::World& world, std::string_view clipPath);
     // The click every button plays.

@@ -33,7 +33,7 @@ protected:
         run.seconds(1.2);  // consent, then the loads
     }
     void open() {
-        game::RestaurantManager::openPopup(world, WatchVideo::kTemplate).setName("WatchVideo");
+        game::GlobalFunctions::openPopup(world, WatchVideo::kTemplate).setName("WatchVideo");
         run.frames(2);
     }
     std::string text(const char* child) {
