@@ -9,7 +9,6 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {}  // namespace
 
 void WatchVideo::start() {
     if (engine::Label* label = coins.get()) {

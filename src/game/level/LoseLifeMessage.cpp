@@ -6,7 +6,6 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {}  // namespace
 
 void LoseLifeMessage::goToMap() {
     GlobalFunctions::playButtonClick(world());

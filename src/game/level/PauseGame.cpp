@@ -13,7 +13,6 @@
 #include "game/progress/GlobalFunctions.h"
 
 namespace game {
-namespace {}  // namespace
 
 engine::AudioSource* PauseGame::music() {
     engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
