@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "backend/AssetRoot.h"
@@ -15,8 +14,6 @@ namespace {
 std::shared_ptr<const engine::SpriteAsset> gameSprite(std::string_view path) {
     static const auto readFile = backend::makeSpriteLoader(backend::AssetRoot::locate());
     static std::map<std::string, std::shared_ptr<const engine::SpriteAsset>, std::less<>> known;
-    static std::mutex guard;
-    const std::lock_guard lock(guard);
     if (auto it = known.find(path); it != known.end()) return it->second;
     return known.emplace(std::string(path), readFile(path)).first->second;
 }
