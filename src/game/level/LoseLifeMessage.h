@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 class LoseLifeMessage : public engine::Component {
 public:
     static constexpr const char* kTemplate = "Game/LoseLifeMessage";
-    static constexpr const char* kMapScene = "Map";
+    static constexpr const char* kMapScene = names::mapScene;
 
     // The confirm button.
     void goToMap();

@@ -126,11 +126,27 @@ void GlobalFunctions::SubtractGems(engine::World& world, int number) {
 }
 
 bool GlobalFunctions::checkEnoughCoins(engine::World& world, int coinsValue) {
-    return checkEnough(world, GetCoins(world), coinsValue, "Game/CoinsIAP");
+    return checkEnough(world, GetCoins(world), coinsValue, kCoinShop);
 }
 
 bool GlobalFunctions::checkEnoughGems(engine::World& world, int gemsValue) {
-    return checkEnough(world, GetGems(world), gemsValue, "Game/GemsIAP");
+    return checkEnough(world, GetGems(world), gemsValue, kGemShop);
+}
+
+bool GlobalFunctions::payCoinsAndGems(engine::World& world, int coins, int gems) {
+    const int gemBalance = GetGems(world);
+    const int coinBalance = GetCoins(world);
+    if (gemBalance < gems) {
+        openPopup(world, kGemShop);
+        return false;
+    }
+    if (coinBalance < coins) {
+        openPopup(world, kCoinShop);
+        return false;
+    }
+    SubtractCoins(world, coins);
+    SubtractGems(world, gems);
+    return true;
 }
 
 int GlobalFunctions::GetGameXP(engine::World& world) {

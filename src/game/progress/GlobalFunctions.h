@@ -57,6 +57,12 @@ public:
     // True when the balance covers the price (nothing is taken); otherwise opens the shop.
     static bool checkEnoughCoins(engine::World& world, int coinsValue);
     static bool checkEnoughGems(engine::World& world, int gemsValue);
+    // A purchase priced in coins and gems, as every upgrade and unlock is paid: gems are
+    // tested first, then coins, and the first one short opens its shop and nothing is taken.
+    // True when both were enough and both were taken.
+    static bool payCoinsAndGems(engine::World& world, int coins, int gems);
+    static constexpr const char* kCoinShop = "Game/CoinsIAP";
+    static constexpr const char* kGemShop = "Game/GemsIAP";
 
     // The experience total is never reset; level L is left once it is above 65 x L x L.
     static int GetGameXP(engine::World& world);

@@ -86,10 +86,12 @@ void registerProgressTemplates(engine::World& world) {
                                [](GameObject& root) { buildRewardFlight(root, "coin"); });
     resources.registerTemplate("Game/GemsEffect",
                                [](GameObject& root) { buildRewardFlight(root, "gem"); });
-    resources.registerTemplate(
-        "Game/CoinsIAP", [](GameObject& root) { buildShopPlaceholder(root, "Coin shop", "coin"); });
-    resources.registerTemplate(
-        "Game/GemsIAP", [](GameObject& root) { buildShopPlaceholder(root, "Gem shop", "gem"); });
+    resources.registerTemplate(GlobalFunctions::kCoinShop, [](GameObject& root) {
+        buildShopPlaceholder(root, "Coin shop", "coin");
+    });
+    resources.registerTemplate(GlobalFunctions::kGemShop, [](GameObject& root) {
+        buildShopPlaceholder(root, "Gem shop", "gem");
+    });
 }
 
 }  // namespace game

@@ -156,6 +156,33 @@ TEST_F(ProgressPopupsTest, ShopOpensOnlyWhenTheBalanceFallsShort) {
     EXPECT_EQ(popupsNamed("GemsIAP"), 1);
 }
 
+TEST_F(ProgressPopupsTest, APurchaseTestsGemsBeforeCoinsAndTakesBothOnlyWhenBothSuffice) {
+    struct Case {
+        int coins, gems, priceCoins, priceGems;
+        const char* shop;
+    };
+    const Case table[] = {
+        {5000, 400, 5000, 400, nullptr},
+        {12000, 700, 10000, 750, "GemsIAP"},
+        {9000, 800, 10000, 750, "CoinsIAP"},
+        {0, 0, 50, 5, "GemsIAP"},  // both short: only the gem shop
+    };
+    for (const Case& c : table) {
+        prefs().setInt("GlobalCoins", c.coins);
+        prefs().setInt("GlobalGems", c.gems);
+        const bool paid = GlobalFunctions::payCoinsAndGems(world, c.priceCoins, c.priceGems);
+        EXPECT_EQ(paid, c.shop == nullptr) << c.coins << "/" << c.gems;
+        EXPECT_EQ(GlobalFunctions::GetCoins(world), paid ? c.coins - c.priceCoins : c.coins);
+        EXPECT_EQ(GlobalFunctions::GetGems(world), paid ? c.gems - c.priceGems : c.gems);
+        EXPECT_EQ(popupsNamed("GemsIAP"), c.shop && std::string(c.shop) == "GemsIAP" ? 1 : 0);
+        EXPECT_EQ(popupsNamed("CoinsIAP"), c.shop && std::string(c.shop) == "CoinsIAP" ? 1 : 0);
+        for (const char* shop : {"Canvas/GemsIAP", "Canvas/CoinsIAP"}) {
+            if (engine::GameObject* open = world.find(shop)) world.destroy(*open);
+        }
+        run.frames(1);
+    }
+}
+
 TEST_F(ProgressPopupsTest, RewardSwingsTowardsItsTargetFirst) {
     const struct {
         float startX;
