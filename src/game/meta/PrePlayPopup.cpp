@@ -1,0 +1,7 @@
+#include "game/meta/PrePlayPopup.h"
+
+namespace game {
+
+void PrePlayPopup::showButtons() {}
+
+}  // namespace game
