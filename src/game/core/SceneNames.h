@@ -17,5 +17,6 @@ inline constexpr const char* kitchenUpgradesPopup = "Game/KitchenUpgrades";
 inline constexpr const char* interiorUpgradePopup = "Game/InteriorUpgradePopup";
 inline constexpr const char* unlockRestaurantPopup = "Game/UnlockRestaurant";
 inline constexpr const char* unlockRestaurantCompletePopup = "Game/UnlockRestaurantComplete";
+inline constexpr const char* nextWorldPopup = "Game/NextWorld";
 
 }  // namespace game::names
