@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/bot/UpgradePolicy.h"
+
 namespace app {
 namespace {
 
@@ -58,6 +60,10 @@ std::string usage() {
            "                          its result as one line of JSON; in a window, to watch)\n"
            "  --levels N              with --autoplay --headless: play on through the result\n"
            "                          popups for N levels (1 to 120), a JSON line each\n"
+           "  --campaign              with --headless: the bot plays the whole game from a fresh\n"
+           "                          store through the map, a JSON line a level and a summary\n"
+           "  --policy NAME           with --campaign: the upgrades it buys (balanced, kitchen,\n"
+           "                          none; default balanced)\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
@@ -120,6 +126,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--levels takes a whole number from 1 to " +
                                std::to_string(kMostLevels) + ", not \"" + *v + "\"";
             }
+        } else if (arg == "--campaign") {
+            o.campaign = true;
+        } else if (arg == "--policy") {
+            if (const auto* v = value()) {
+                o.policy = *v;
+                if (!game::upgradePolicyNamed(*v)) {
+                    result.error = "--policy takes balanced, kitchen or none, not \"" + *v + "\"";
+                }
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (const auto* v = value(); v && !parseSeed(*v, seed)) {
@@ -159,6 +174,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.levels > 1 && !(o.autoplay && o.headless)) {
         result.error = "--levels goes with --autoplay R L --headless";
     }
+    if (o.campaign && (!o.headless || o.autoplay || o.start || o.scene || o.screenshot ||
+                       !o.script.empty())) {
+        result.error = "--campaign plays alone and headless: --headless, no --autoplay, --start, "
+                       "--scene, --screenshot, --tap or --wait";
+    }
+    if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";

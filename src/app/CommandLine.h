@@ -23,6 +23,10 @@ struct Options {
     // --levels N (with --autoplay, headless): levels played on in one run, through the result
     // popups as a player goes on.
     int levels = 1;
+    // --campaign (headless): the bot plays the whole game from a fresh store through the map.
+    bool campaign = false;
+    // --policy NAME (with --campaign): which upgrades the bot buys; balanced without it.
+    std::optional<std::string> policy;
     // --seed N: where the world's random numbers start (the bot's runs start from 1 without it).
     std::optional<std::uint64_t> seed;
     // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:

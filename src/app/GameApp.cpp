@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/Campaign.h"
 #include "backend/AssetRoot.h"
 #include "backend/HeadlessTarget.h"
 #include "backend/SdlAudioOutput.h"
@@ -23,6 +24,7 @@
 #include "game/core/GameSetting.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoreKeys.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
@@ -57,8 +59,13 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
 }
 
 void GameApp::openStore() {
-    const std::filesystem::path dir =
+    std::filesystem::path dir =
         options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
+    if (options_.campaign && !options_.saveDir) {
+        // A campaign never plays in the player's own save: a store of its own, gone after.
+        scratchStore_.emplace();
+        dir = scratchStore_->path();
+    }
     world_.setPreferences(
         std::make_unique<engine::PreferenceStore>(dir / engine::PreferenceStore::kFileName));
     engine::log().info("Save store: " + world_.preferences()->file().string());
@@ -95,7 +102,21 @@ int GameApp::run() {
     game::SetupOptions setup;
     if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
     game::installGame(world_, setup);
+    if (options_.campaign && world_.preferences()->hasKey(game::keys::initialCoinsGemsGiven)) {
+        std::cerr << "brasova: --campaign starts from a fresh store, and "
+                  << world_.preferences()->file().string() << " holds a game\n";
+        return 2;
+    }
     game::startGame(world_, std::move(data.data));
+    if (options_.campaign) {
+        CampaignSettings settings;
+        settings.seed = options_.seed.value_or(1);
+        settings.policy = game::upgradePolicyNamed(options_.policy.value_or("balanced"))
+                              .value_or(game::UpgradePolicy::Balanced);
+        const int code = runCampaign(world_, settings);
+        world_.preferences()->save();
+        return code;
+    }
     if (options_.autoplay && options_.headless) {
         AutoplaySettings settings;
         settings.restaurant = options_.autoplay->restaurant;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/CommandLine.h"
+#include "app/TemporaryDirectory.h"
 #include "engine/core/World.h"
 
 namespace backend {
@@ -32,6 +35,9 @@ private:
     int runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot);
 
     Options options_;
+    // The store of a campaign run without --save-dir; declared before the world, which holds
+    // the store open, so the folder outlives it.
+    std::optional<TemporaryDirectory> scratchStore_;
     engine::World world_;
 };
 

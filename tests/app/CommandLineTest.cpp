@@ -83,6 +83,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--autoplay", "1", "1", "--levels", "121"}, "--levels takes a whole"},
         {{"--autoplay", "1", "1", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
         {{"--headless", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
+        {{"--campaign"}, "--campaign plays alone and headless"},
+        {{"--headless", "--campaign", "--start", "1", "1"}, "--campaign plays alone"},
+        {{"--headless", "--campaign", "--policy", "greedy"}, "--policy takes balanced, kitchen"},
+        {{"--headless", "--policy", "none"}, "--policy goes with --campaign"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
@@ -94,6 +98,15 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
 }  // namespace
 
 namespace {
+
+TEST(CommandLine, CampaignTakesASeedAndAPolicy) {
+    const auto r =
+        app::parseCommandLine({"--headless", "--campaign", "--seed", "4", "--policy", "none"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.campaign);
+    EXPECT_EQ(r.options.seed, 4u);
+    EXPECT_EQ(r.options.policy, "none");
+}
 
 TEST(CommandLine, AutoplayAlsoPlaysInAWindowToWatch) {
     const auto r = app::parseCommandLine({"--autoplay", "2", "5", "--seed", "3"});

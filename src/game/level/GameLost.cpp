@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/level/LevelStart.h"
 #include "game/level/LifeInGame.h"
 #include "game/progress/GlobalFunctions.h"
 
@@ -32,6 +33,11 @@ void GameLost::onEnable() {
     setText(clientServed, std::to_string(GameSetting::customersServed));
     setText(coinTips, std::to_string(GameSetting::Current_Bonus));
     setText(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins(world())));
+}
+
+void GameLost::BackMap() {
+    GlobalFunctions::playButtonClick(world());
+    if (openMap(world())) world().time().setTimeScale(1.0f);
 }
 
 void GameLost::Replay() {

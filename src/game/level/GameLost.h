@@ -15,6 +15,7 @@ public:
     static inline engine::Handle<GameLost> instance;
     // Its replay button, in the popup's window.
     static constexpr const char* kReplayButton = "Replay";
+    static constexpr const char* kMapButton = "BackMap";
 
     engine::Handle<engine::Label> txtCoins;
     engine::Handle<engine::Label> txtGems;
@@ -29,6 +30,8 @@ public:
 
     // The replay button: the level again, or the buy-lives popup with no life left.
     void Replay();
+    // The map button: back to the world map.
+    void BackMap();
 
 protected:
     void onEnable() override;

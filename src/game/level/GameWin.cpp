@@ -163,10 +163,14 @@ void GameWin::storeResult(int restaurant, int level) {
 void GameWin::moveOn(int restaurant, int level) {
     engine::PreferenceStore& store = *world().preferences();
     if (isLastLevel(restaurant, level)) {
-        GlobalFunctions::UnlockRestaurant(world(), restaurant + 1);
-        store.setInt(keys::newRestaurantUnlockedPopup, 1);
-        LevelsSet::SetCurrentRestaurantLevel(world(), 1);
-        openMap(restaurant + 1);
+        // The last restaurant has none after it: the game is finished, nothing to announce,
+        // and the map keeps the player at the end of the road.
+        if (restaurant < GameConstant::RestaurantsNumber) {
+            GlobalFunctions::UnlockRestaurant(world(), restaurant + 1);
+            store.setInt(keys::newRestaurantUnlockedPopup, 1);
+            LevelsSet::SetCurrentRestaurantLevel(world(), 1);
+        }
+        leaveForMap();
         return;
     }
     if (GameSetting::currentLevel <= 1 && restaurant == 1) {
@@ -178,17 +182,11 @@ void GameWin::moveOn(int restaurant, int level) {
     // The map opens the interior screen after an odd level, the kitchen after an even one.
     store.setInt(level % 2 == 1 ? keys::showInteriorUpgrade : keys::showKitchenUpgrade, 1);
     LevelsSet::SetCurrentRestaurantLevel(world(), level + 1);
-    openMap(0);
+    leaveForMap();
 }
 
-// There is no map yet: the level the player would pick there starts at once, the first of a
-// restaurant just unlocked, or else the stored one.
-void GameWin::openMap(int unlockedRestaurant) {
-    if (unlockedRestaurant > 0 &&
-        startLevel(world(), unlockedRestaurant, 1, SceneChange::BehindLoadScreen)) {
-        return;
-    }
-    OnNextBtnClick();
+void GameWin::leaveForMap() {
+    if (!openMap(world())) engine::log().error("GameWin: cannot leave for the map");
 }
 
 void GameWin::OnNextBtnClick() {

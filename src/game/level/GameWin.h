@@ -68,7 +68,7 @@ protected:
 private:
     void storeResult(int restaurant, int level);
     void moveOn(int restaurant, int level);
-    void openMap(int unlockedRestaurant);
+    void leaveForMap();
     void offerRating();
 };
 

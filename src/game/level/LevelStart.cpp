@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/LevelDatabase.h"
+#include "game/core/SceneNames.h"
 #include "game/progress/LevelsSet.h"
 #include "game/scenes/LoadScreenScene.h"
 #include "platform/SceneLoader.h"
@@ -31,6 +32,10 @@ bool startRestaurant(engine::World& world, int restaurant, SceneChange change) {
 
 bool continuePlaying(engine::World& world, SceneChange change) {
     return startRestaurant(world, LevelsSet::getCurrentRestaurant(world), change);
+}
+
+bool openMap(engine::World& world) {
+    return platform::SceneLoader::load(world, names::mapScene, kLoadScreenScene);
 }
 
 }  // namespace game

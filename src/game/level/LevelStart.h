@@ -24,4 +24,7 @@ bool startRestaurant(engine::World& world, int restaurant,
 // Starts where the player left off: the stored current restaurant and level.
 bool continuePlaying(engine::World& world, SceneChange change = SceneChange::Immediate);
 
+// Leaves for the world map behind the loading screen. False while another change is under way.
+bool openMap(engine::World& world);
+
 }  // namespace game

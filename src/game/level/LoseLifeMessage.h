@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/core/SceneNames.h"
 
 namespace game {
 
@@ -9,7 +8,6 @@ namespace game {
 class LoseLifeMessage : public engine::Component {
 public:
     static constexpr const char* kTemplate = "Game/LoseLifeMessage";
-    static constexpr const char* kMapScene = names::mapScene;
 
     // The confirm button.
     void goToMap();

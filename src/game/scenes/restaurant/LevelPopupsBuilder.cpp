@@ -186,12 +186,14 @@ GameObject& buildLost(GameObject& canvas) {
     buildLostRewards(window, lost);
     buildLostStats(window, lost);
 
-    GameObject& wallet = w::makeNode(window, "Wallet", {-200, 268}, {300, 90});
-    w::makeRect(wallet, "Well", kCreamDeep, {0, 0}, {300, 90}, 30);
-    makeIcon(wallet, "Coin", hudSprite("coin"), {-100, 0}, {64, 64});
+    GameObject& wallet = w::makeNode(window, "Wallet", {-300, 268}, {260, 90});
+    w::makeRect(wallet, "Well", kCreamDeep, {0, 0}, {260, 90}, 30);
+    makeIcon(wallet, "Coin", hudSprite("coin"), {-85, 0}, {64, 64});
     lost.coinsGlobal =
-        w::makeLabel(wallet, "coinsGlobal", "0", 44, {30, 0}, {190, 60}).handleAs<engine::Label>();
-    w::makeButton(window, GameLost::kReplayButton, "UI/button_green", "Replay", {180, 266},
+        w::makeLabel(wallet, "coinsGlobal", "0", 44, {30, 0}, {170, 60}).handleAs<engine::Label>();
+    w::makeButton(window, GameLost::kMapButton, "UI/button_orange", "Map", {30, 266},
+                  w::calls(lost, &GameLost::BackMap));
+    w::makeButton(window, GameLost::kReplayButton, "UI/button_green", "Replay", {290, 266},
                   w::calls(lost, &GameLost::Replay));
     return popup;
 }

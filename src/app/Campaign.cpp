@@ -1,0 +1,307 @@
+#include "app/Campaign.h"
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/scene/HeadlessRunner.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/time/Clock.h"
+#include "game/bot/CampaignBot.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
+#include "game/level/GameWin.h"
+#include "game/level/RestaurantManager.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
+#include "platform/Lives.h"
+#include "platform/SceneLoader.h"
+
+namespace app {
+namespace {
+
+using State = game::GameSetting::GameState;
+using namespace std::chrono_literals;
+
+// A Monday morning: the clock's day matters to the map's weekend offer.
+constexpr std::chrono::sys_days kFirstDay = std::chrono::year{2027} / std::chrono::January / 4;
+// Longer than any player looks at the map and its popups between two levels.
+constexpr double kLongestBetweenLevels = 10.0 * 60.0;
+
+struct Wallet {
+    int coins = 0;
+    int gems = 0;
+};
+
+Wallet walletOf(engine::World& world) {
+    return {game::GlobalFunctions::GetCoins(world), game::GlobalFunctions::GetGems(world)};
+}
+
+// Every upgrade's stored level, by key.
+std::map<std::string, int> upgradeLevels(engine::World& world) {
+    const engine::PreferenceStore& store = *world.preferences();
+    std::map<std::string, int> levels;
+    for (std::string_view key : game::keys::kitchenUpgrades) {
+        levels[std::string(key)] = store.getInt(key);
+    }
+    for (int restaurant = 1; restaurant <= game::GameConstant::RestaurantsNumber; ++restaurant) {
+        for (std::string_view item : game::keys::interiorItems) {
+            const std::string key = game::keys::interior(item, restaurant);
+            levels[key] = store.getInt(key);
+        }
+    }
+    return levels;
+}
+
+std::vector<std::string> bought(const std::map<std::string, int>& before,
+                                const std::map<std::string, int>& after) {
+    std::vector<std::string> names;
+    for (const auto& [key, level] : after) {
+        const auto old = before.find(key);
+        const int from = old == before.end() ? 0 : old->second;
+        for (int step = from + 1; step <= level; ++step) {
+            names.push_back(key + " " + std::to_string(step));
+        }
+    }
+    return names;
+}
+
+bool decided() {
+    return game::GameSetting::_gameState == State::isGameWin ||
+           game::GameSetting::_gameState == State::isGameover;
+}
+
+bool isLastLevel(int restaurant, int level) {
+    return level ==
+           game::GameConstant::RESTAURANT_MAX_LEVELS.at(static_cast<std::size_t>(restaurant - 1));
+}
+
+// The campaign's bookkeeping, fed one frame at a time.
+class CampaignRun {
+public:
+    CampaignRun(engine::World& world, const CampaignSettings& settings,
+                const std::function<void(const CampaignAttempt&)>& onAttempt)
+        : world_(world), settings_(settings), onAttempt_(onAttempt) {}
+
+    CampaignReport report;
+
+    // False once the campaign is over, finished or stuck.
+    bool observe(double seconds) {
+        const engine::Handle<game::RestaurantManager>& level = game::RestaurantManager::instance;
+        const bool loading = static_cast<bool>(platform::SceneLoader::instance);
+        if (level && !(level == current_) && !loading) return startAttempt(level);
+        const bool playing = current_ && !decidedSeen_;
+        if (playing && decided()) noteDecision();
+        if (decidedSeen_ && !arrival_ && !loading &&
+            world_.scenes().activeSceneName() == game::names::mapScene) {
+            arrive();
+            if (report.finished) return false;
+        }
+        sinceStart_ += seconds;
+        if (playing && !decidedSeen_ && sinceStart_ > settings_.levelLimitSeconds) {
+            return stop("level " + std::to_string(pending_.level) + " of restaurant " +
+                        std::to_string(pending_.restaurant) + " was still undecided");
+        }
+        if (decidedSeen_) sinceDecision_ += seconds;
+        if (sinceDecision_ > kLongestBetweenLevels) {
+            return stop("no level started in " + std::to_string(static_cast<int>(kLongestBetweenLevels / 60)) +
+                        " minutes on \"" + world_.scenes().activeSceneName() + "\"");
+        }
+        return true;
+    }
+
+    bool stop(std::string why) {
+        report.stoppedBecause = std::move(why);
+        return false;
+    }
+
+private:
+    bool startAttempt(const engine::Handle<game::RestaurantManager>& level) {
+        if (current_) {
+            if (!arrival_) arrive();  // the very first level goes straight on to the next
+            finishAttempt();
+        }
+        current_ = level;
+        pending_ = {};
+        pending_.restaurant = game::GameSetting::currentRestaurant;
+        pending_.level = game::GameSetting::currentLevel;
+        pending_.attempt = ++attempts_[{pending_.restaurant, pending_.level}];
+        start_ = walletOf(world_);
+        arrival_.reset();
+        decidedSeen_ = false;
+        sinceStart_ = 0.0;
+        sinceDecision_ = 0.0;
+        if (pending_.attempt > settings_.attemptsPerLevel) {
+            return stop("level " + std::to_string(pending_.level) + " of restaurant " +
+                        std::to_string(pending_.restaurant) + " was lost " +
+                        std::to_string(settings_.attemptsPerLevel) + " times");
+        }
+        return true;
+    }
+
+    void noteDecision() {
+        decidedSeen_ = true;
+        pending_.won = game::GameSetting::_gameState == State::isGameWin;
+        pending_.stars = pending_.won ? game::GameWin::starsFor(game::GameSetting::Current_Coins) : 0;
+    }
+
+    // The level is paid: the map is up, or the next level started without it.
+    void arrive() {
+        const Wallet now = walletOf(world_);
+        arrival_ = now;
+        upgradesAtArrival_ = upgradeLevels(world_);
+        pending_.coins = now.coins - start_.coins;
+        pending_.gems = now.gems - start_.gems;
+        if (!pending_.won || !isLastLevel(pending_.restaurant, pending_.level)) return;
+        report.restaurantEnds.push_back({pending_.restaurant, now.coins, now.gems});
+        if (pending_.restaurant == game::GameConstant::RestaurantsNumber) {
+            report.finished = true;
+            finishAttempt();
+        }
+    }
+
+    void finishAttempt() {
+        const Wallet now = walletOf(world_);
+        pending_.walletCoins = now.coins;
+        pending_.walletGems = now.gems;
+        pending_.upgrades = bought(upgradesAtArrival_, upgradeLevels(world_));
+        report.attempts.push_back(pending_);
+        if (onAttempt_) onAttempt_(pending_);
+    }
+
+    engine::World& world_;
+    const CampaignSettings& settings_;
+    const std::function<void(const CampaignAttempt&)>& onAttempt_;
+    engine::Handle<game::RestaurantManager> current_;
+    CampaignAttempt pending_;
+    std::map<std::pair<int, int>, int> attempts_;
+    Wallet start_;
+    std::optional<Wallet> arrival_;
+    std::map<std::string, int> upgradesAtArrival_;
+    bool decidedSeen_ = false;
+    double sinceStart_ = 0.0;
+    double sinceDecision_ = 0.0;
+};
+
+// With no life left the player comes back when the next one is there.
+int waitForALife(engine::World& world, engine::ManualClock& clock) {
+    const int seconds = platform::Lives::secondsToNextLife(world);
+    clock.advance(std::chrono::seconds(seconds + 1));
+    return static_cast<int>(std::ceil(seconds / 60.0));
+}
+
+}  // namespace
+
+std::string CampaignAttempt::json() const {
+    nlohmann::ordered_json line;
+    line["restaurant"] = restaurant;
+    line["level"] = level;
+    line["attempt"] = attempt;
+    line["result"] = won ? "won" : "lost";
+    line["stars"] = stars;
+    line["coins"] = coins;
+    line["gems"] = gems;
+    line["walletCoins"] = walletCoins;
+    line["walletGems"] = walletGems;
+    line["upgrades"] = upgrades;
+    return line.dump();
+}
+
+int CampaignReport::levelsWonFirstTry() const {
+    int count = 0;
+    for (const CampaignAttempt& a : attempts) count += a.won && a.attempt == 1;
+    return count;
+}
+
+int CampaignReport::replays() const {
+    int count = 0;
+    for (const CampaignAttempt& a : attempts) count += a.attempt > 1;
+    return count;
+}
+
+int CampaignReport::upgradesBought() const {
+    int count = 0;
+    for (const CampaignAttempt& a : attempts) count += static_cast<int>(a.upgrades.size());
+    return count;
+}
+
+std::string CampaignReport::summaryJson(const CampaignSettings& settings) const {
+    nlohmann::ordered_json line;
+    line["summary"] = true;
+    line["seed"] = settings.seed;
+    line["policy"] = std::string(game::nameOf(settings.policy));
+    line["finished"] = finished;
+    if (!finished) line["stoppedBecause"] = stoppedBecause;
+    int won = 0;
+    for (const CampaignAttempt& a : attempts) won += a.won;
+    line["levelsWon"] = won;
+    line["attempts"] = attempts.size();
+    line["wonFirstTry"] = levelsWonFirstTry();
+    line["replays"] = replays();
+    line["upgradesBought"] = upgradesBought();
+    nlohmann::ordered_json ends = nlohmann::ordered_json::array();
+    for (const Wallet& w : restaurantEnds) {
+        ends.push_back({{"restaurant", w.restaurant}, {"coins", w.coins}, {"gems", w.gems}});
+    }
+    line["restaurantEnds"] = ends;
+    line["minutesWaitedForLives"] = minutesWaitedForLives;
+    line["simulatedHours"] = std::round(simulatedSeconds / 36.0) / 100.0;
+    line["wallSeconds"] = std::round(wallSeconds * 10.0) / 10.0;
+    return line.dump();
+}
+
+CampaignReport playCampaign(engine::World& world, const CampaignSettings& settings,
+                            const std::function<void(const CampaignAttempt&)>& onAttempt) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto ownedClock = std::make_unique<engine::ManualClock>(kFirstDay + 9h);
+    engine::ManualClock& clock = *ownedClock;
+    world.setClock(std::move(ownedClock));
+    world.random().setSeed(settings.seed);
+
+    engine::HeadlessRunner runner(world);
+    CampaignRun run(world, settings, onAttempt);
+    if (!world.scenes().loadScene(game::names::mapScene)) {
+        run.stop("there is no map");
+        return run.report;
+    }
+    runner.frames(2);
+    game::CampaignBot bot(world, settings.policy);
+    const auto step = std::chrono::duration<double>(runner.frameSeconds());
+    for (;;) {
+        int frames = 1;
+        if (engine::GameObject* target = bot.nextTap()) {
+            runner.tap(*target);
+            frames = 2;
+        } else {
+            runner.frames(1);
+        }
+        const double seconds = frames * step.count();
+        clock.advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));
+        run.report.simulatedSeconds += seconds;
+        if (bot.waitsForALife()) run.report.minutesWaitedForLives += waitForALife(world, clock);
+        if (!run.observe(seconds)) break;
+    }
+    world.preferences()->save();
+    run.report.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return run.report;
+}
+
+int runCampaign(engine::World& world, const CampaignSettings& settings) {
+    const CampaignReport report = playCampaign(world, settings, [](const CampaignAttempt& a) {
+        std::cout << a.json() << "\n" << std::flush;
+    });
+    std::cout << report.summaryJson(settings) << "\n";
+    if (report.finished) return 0;
+    std::cerr << "brasova: the campaign stopped: " << report.stoppedBecause << "\n";
+    return 1;
+}
+
+}  // namespace app
