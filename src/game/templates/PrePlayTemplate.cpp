@@ -31,7 +31,7 @@ constexpr float kTitleY = -kPanelSize.y / 2 + kPanelSize.y * 56.0f / 640.0f;
 constexpr Vec2 kRingSize{150, 150};
 constexpr Vec2 kBarSize{280, 40};
 constexpr Vec2 kSliderSize{300, 36};
-constexpr float kButtonsY = 300.0f;
+constexpr float kButtonsY = 330.0f;
 
 using ImageField = engine::Handle<engine::Image> PrePlayPopup::*;
 using LabelField = engine::Handle<engine::Label> PrePlayPopup::*;
@@ -91,18 +91,18 @@ struct TotalSpec {
 };
 
 constexpr std::array<TotalSpec, 4> kTotals{{
-    {"totalCoins", "Graphics/INGAME Top GUI/coin", {200, 110}, &PrePlayPopup::totalCoins},
-    {"totalGems", "Graphics/INGAME Top GUI/gem", {540, 110}, &PrePlayPopup::totalGems},
+    {"totalCoins", "Graphics/INGAME Top GUI/coin", {200, 90}, &PrePlayPopup::totalCoins},
+    {"totalGems", "Graphics/INGAME Top GUI/gem", {540, 90}, &PrePlayPopup::totalGems},
     {"totalCustomerServed",
      "Graphics/INGAME Top GUI/customers_icon",
-     {200, 190},
+     {200, 165},
      &PrePlayPopup::totalCustomerServed},
-    {"totalDishServed", "Images/done_order", {540, 190}, &PrePlayPopup::totalDishServed},
+    {"totalDishServed", "Images/done_order", {540, 165}, &PrePlayPopup::totalDishServed},
 }};
 
 void buildRings(GameObject& bg, PrePlayPopup& popup) {
     for (const RingSpec& spec : kRings) {
-        GameObject& node = w::makeNode(bg, spec.name, {spec.x, -150}, kRingSize);
+        GameObject& node = w::makeNode(bg, spec.name, {spec.x, -170}, kRingSize);
         w::makeImage(node, "Track", "UI/ring_track", {0, 0}, kRingSize).raycastTarget = false;
         engine::Image& ring = w::makeImage(node, "Ring", "UI/ring_fill", {0, 0}, kRingSize);
         ring.raycastTarget = false;
@@ -111,15 +111,15 @@ void buildRings(GameObject& bg, PrePlayPopup& popup) {
         ring.setFillAmount(0.0f);
         popup.*spec.ring = ring.handleAs<engine::Image>();
         popup.*spec.percentage =
-            w::makeLabel(node, "Percentage", "0%", 40, {0, 0}, {110, 56}).handleAs<engine::Label>();
-        popup_parts::makeText(node, "Caption", spec.caption, 32, {0, 100}, {200, 44});
+            w::makeLabel(node, "Percentage", "0%", 34, {0, 0}, {96, 50}).handleAs<engine::Label>();
+        popup_parts::makeText(node, "Caption", spec.caption, 32, {0, 98}, {200, 44});
     }
 }
 
 void buildSliders(GameObject& bg, PrePlayPopup& popup) {
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         const SliderSpec& spec = kSliders[i];
-        const float y = 20.0f + 65.0f * static_cast<float>(i);
+        const float y = 5.0f + 60.0f * static_cast<float>(i);
         GameObject& row = w::makeNode(bg, spec.name, {-360, y}, {680, 60});
         w::makeImage(row, "Icon", hudSprite(spec.icon), {-300, 0}, {54, 54}).raycastTarget = false;
         engine::Label& caption =
@@ -183,7 +183,7 @@ void buildTotals(GameObject& bg, PrePlayPopup& popup) {
 // The glow behind an upgrade button; it swells and settles while the button waits.
 GameObject& buildShine(GameObject& bg, std::string name, float x) {
     GameObject& shine =
-        w::makeImage(bg, std::move(name), "UI/button_shine", {x, kButtonsY}, {480, 220})
+        w::makeImage(bg, std::move(name), "UI/button_shine", {x, kButtonsY}, {440, 190})
             .gameObject();
     shine.getComponent<engine::Image>()->raycastTarget = false;
     shine.world().tweens().scale(shine, {1.12f, 1.12f}, 0.9f).setRepeat(-1).setPingPong();
@@ -194,10 +194,10 @@ GameObject& buildShine(GameObject& bg, std::string name, float x) {
 // goes with it when the button is hidden.
 GameObject& buildHand(GameObject& button, std::string name) {
     GameObject& hand =
-        w::makeImage(button, std::move(name), "Graphics/UI/hand", {120, -120}, {110, 140})
+        w::makeImage(button, std::move(name), "Graphics/UI/hand", {150, -70}, {84, 107})
             .gameObject();
     hand.getComponent<engine::Image>()->raycastTarget = false;
-    popup_parts::bob(hand, 20.0f);
+    popup_parts::bob(hand, 14.0f);
     return hand;
 }
 
