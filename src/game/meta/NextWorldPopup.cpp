@@ -1,5 +1,6 @@
 #include "game/meta/NextWorldPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.h"
@@ -12,7 +13,8 @@
 namespace game {
 
 void NextWorldPopup::start() {
-    const int next = GlobalFunctions::getUnlockedRestaurant(world()) + 1;
+    // Restaurant 1 is open even in a store that does not say so yet.
+    const int next = std::max(GlobalFunctions::getUnlockedRestaurant(world()), 1) + 1;
     NextRestaurant = next <= GameConstant::RestaurantsNumber ? next : 0;
     if (engine::GameObject* button = btnUnlockNow.get()) button->setActive(NextRestaurant != 0);
     // With every restaurant open, the last one stands for them all.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "MapPopupsFixture.h"
+#include "engine/audio/AudioOutput.h"
 #include "game/meta/PrePlayPopup.h"
 #include "game/templates/PrePlayTemplate.h"
 #include "game/templates/UnlockRestaurantTemplates.h"
@@ -28,6 +29,9 @@ protected:
         select(restaurant, 1);
         open(names::prePlayPopup);
         open(names::unlockRestaurantPopup);
+    }
+    std::size_t voicesPlaying() {
+        return dynamic_cast<engine::SilentAudioOutput&>(world.audio()).voiceCount();
     }
     void buy() {
         ASSERT_TRUE(run.tap(kUnlock + "/" + game::kUnlockRestaurantBuy));
@@ -62,6 +66,7 @@ TEST_P(UnlockPurchase, PaysThePriceOrOpensTheShopShortOfIt) {
     const auto& price = kPrices.at(static_cast<std::size_t>(p.restaurant - 2));
     EXPECT_EQ(text(kUnlock + "/Panel/coinsCostWell/coinsCost"), price[0]);
     EXPECT_EQ(text(kUnlock + "/Panel/gemsCostWell/gemsCost"), price[1]);
+    const std::size_t voicesBefore = voicesPlaying();
     buy();
 
     EXPECT_EQ(GlobalFunctions::GetCoins(world), p.coinsAfter);
@@ -72,6 +77,7 @@ TEST_P(UnlockPurchase, PaysThePriceOrOpensTheShopShortOfIt) {
     EXPECT_EQ(prefs().hasKey(keys::unlockRestaurantFromPurchase), bought);
     EXPECT_EQ(shown(kPrePlay + "/" + game::kPrePlayPlay), bought);
     EXPECT_EQ(shown(kPrePlay + "/" + game::kPrePlayKitchen), bought);
+    EXPECT_EQ(voicesPlaying(), voicesBefore + (bought ? 1u : 0u)) << "the gem sound, on a purchase";
     EXPECT_EQ(isOpen("GemsIAP"), p.shop == "GemsIAP");
     EXPECT_EQ(isOpen("CoinsIAP"), p.shop == "CoinsIAP");
 }
