@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/core/Lookup.h"
