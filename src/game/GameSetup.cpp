@@ -19,8 +19,10 @@
 #include "game/templates/LivesTemplates.h"
 #include "game/templates/LoadingTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
+#include "game/templates/PrePlayTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/templates/UnlockRestaurantTemplates.h"
 #include "game/ui/SaveNotice.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -53,6 +55,8 @@ void installGame(engine::World& world, SetupOptions options) {
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
     registerRateUsTemplate(world);
+    registerPrePlayTemplate(world);
+    registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
