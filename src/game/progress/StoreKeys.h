@@ -139,4 +139,11 @@ inline std::string tutorialDone(int restaurantNumber, int level) {
     return "TutRes" + std::to_string(restaurantNumber) + "Level" + std::to_string(level);
 }
 
+// The kitchen upgrade screen: the pre-play popup was opened by the player's hand, and the
+// purchases made in a restaurant ("RESTAURANT_2_MAX_KITCHEN_UPGRADES").
+inline constexpr const char* handActivatedPreplay = "HandActivatedPreplay";
+inline std::string maxKitchenUpgrades(int restaurantNumber) {
+    return "RESTAURANT_" + std::to_string(restaurantNumber) + "_MAX_KITCHEN_UPGRADES";
+}
+
 }  // namespace game::keys
