@@ -15,6 +15,7 @@
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
 #include "game/templates/KitchenTemplates.h"
+#include "game/templates/KitchenUpgradesTemplate.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
 #include "game/templates/LoadingTemplates.h"
@@ -54,6 +55,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerKitchenUpgradesTemplate(world);
     registerRateUsTemplate(world);
     registerPrePlayTemplate(world);
     registerUnlockRestaurantTemplates(world);
@@ -90,6 +92,10 @@ void startGame(engine::World& world, GameData data) {
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);
+    // So does the kitchen upgrade table.
+    world.createObject("KitchenUpgradesLevels")
+        .addComponent<KitchenUpgradesLevels>()
+        .KitchenUpgradeDB = std::move(data.kitchenUpgrades);
     platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
     AdsManager::install(world);
     // Made last, so that it is drawn over everything else.
