@@ -14,6 +14,7 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
+#include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
@@ -52,6 +53,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerInteriorUpgradeTemplate(world);
     registerRateUsTemplate(world);
     registerAdTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);

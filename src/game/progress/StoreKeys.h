@@ -139,4 +139,12 @@ inline std::string tutorialDone(int restaurantNumber, int level) {
     return "TutRes" + std::to_string(restaurantNumber) + "Level" + std::to_string(level);
 }
 
+// The interior upgrade screen and its popup.
+// The interior popup has been opened; the pre-play popup's pointing hand stays away.
+inline constexpr const char* handInteriorActivatedPreplay = "HandInteriorActivatedPreplay";
+// "RESTAURANT_2_MAX_INTERIOR_UPGRADES": the interior purchases made in that restaurant.
+inline std::string interiorUpgradesBought(int restaurantNumber) {
+    return "RESTAURANT_" + std::to_string(restaurantNumber) + "_MAX_INTERIOR_UPGRADES";
+}
+
 }  // namespace game::keys
