@@ -78,11 +78,14 @@ void buildBar(GameObject& panel, const Bonus& bonus, InteriorUpgradesPopup& popu
     popup.*bonus.bar = fill.handleAs<engine::Image>();
 }
 
-// A price plate: its number label first, then its icon.
-GameObject& makePrice(GameObject& parent, const char* name, const char* icon, float x) {
-    GameObject& plate = w::makeNode(parent, name, {x, -6}, {110, 60});
-    w::makeLabel(plate, "Amount", "0", 36, {20, 0}, {80, 50});
-    w::makeImage(plate, "Icon", hudSprite(icon), {-32, 0}, {44, 44}).raycastTarget = false;
+// A price plate: its number label first, then its icon on the plate's left.
+GameObject& makePrice(GameObject& parent, const char* name, const char* icon, float x,
+                      float numberWidth) {
+    GameObject& plate = w::makeNode(parent, name, {x, -6}, {numberWidth + 50, 60});
+    engine::Label& number = w::makeLabel(plate, "Amount", "0", 34, {25, 0}, {numberWidth, 50});
+    number.hAlign = engine::HAlign::Left;
+    w::makeImage(plate, "Icon", hudSprite(icon), {-numberWidth / 2 - 2, 0}, {42, 42})
+        .raycastTarget = false;
     return plate;
 }
 
@@ -101,20 +104,22 @@ void buildCard(GameObject& item, Item type, int level) {
         w::makeImage(card, "Picture", interior::itemArt(name, shown), {0, -58}, {230, 140});
     picture.preserveAspect = true;
     picture.raycastTarget = false;
-    w::makeLabel(card, "Level", "Level " + std::to_string(shown), 32, {-50, 38}, {150, 44});
-    w::makeImage(card, "XpIcon", hudSprite("xp_star"), {50, 38}, {46, 46}).raycastTarget = false;
-    engine::Label& xp = w::makeLabel(card, "XpText", "+0", 32, {106, 38}, {80, 44});
+    w::makeLabel(card, "Level", "Level " + std::to_string(shown), 32, {-62, 38}, {130, 44});
+    w::makeImage(card, "XpIcon", hudSprite("xp_star"), {22, 38}, {44, 44}).raycastTarget = false;
+    engine::Label& xp = w::makeLabel(card, "XpText", "+0", 30, {88, 38}, {80, 44});
+    xp.hAlign = engine::HAlign::Left;
     controller.XpText = xp.handleAs<engine::Label>();
 
     if (full) {
         w::makeLabel(card, "Max", "MAX LEVEL", 40, {0, 127}, {250, 56});
     } else {
         engine::Image& buy =
-            w::makeImage(card, "UpgradeButton", "UI/button_green", {0, 124}, {250, 84});
+            w::makeImage(card, "UpgradeButton", "UI/button_green", {0, 124}, {270, 90});
         buy.gameObject().addComponent<engine::Button>().addListener(
             w::calls(controller, &InteriorUpgradesPopupItem::Upgrade));
-        controller.GemsText = makePrice(buy.gameObject(), "GemsText", "gem", -62).handle();
-        controller.CoinsText = makePrice(buy.gameObject(), "CoinsText", "coin", 58).handle();
+        // Gems have two digits at most, coins four.
+        controller.GemsText = makePrice(buy.gameObject(), "GemsText", "gem", -74, 50).handle();
+        controller.CoinsText = makePrice(buy.gameObject(), "CoinsText", "coin", 44, 90).handle();
     }
     card.setActive(false);
 }
