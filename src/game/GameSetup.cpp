@@ -14,6 +14,7 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
+#include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/KitchenUpgradesTemplate.h"
 #include "game/templates/LevelTemplates.h"
@@ -56,6 +57,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
     registerKitchenUpgradesTemplate(world);
+    registerInteriorUpgradeTemplate(world);
     registerRateUsTemplate(world);
     registerPrePlayTemplate(world);
     registerUnlockRestaurantTemplates(world);

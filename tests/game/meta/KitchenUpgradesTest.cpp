@@ -22,7 +22,6 @@ using testing_support::mustFind;
 using testing_support::mustGet;
 
 constexpr const char* kScreen = "Canvas/KitchenUpgrades";
-constexpr const char* kPrePlayMark = "PrePlayStandIn";
 
 // The run as the game starts it (the shipped price table held for the run), on a map-like
 // screen: a canvas to open popups under, and a stand-in for the pre-play popup, which is
@@ -33,9 +32,6 @@ protected:
         LevelSceneTest::SetUp();
         GameObject& canvas = world.createObject(game::names::canvas);
         canvas.setTag(game::names::canvas);
-        world.resources().registerTemplate(game::names::prePlayPopup, [](GameObject& root) {
-            root.world().createObject(kPrePlayMark, &root);
-        });
     }
 
     engine::PreferenceStore& prefs() { return *world.preferences(); }
@@ -239,20 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KitchenUpgradesTest, ClosingOpensThePrePlayPopupUnlessOneIsOpen) {
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
-    run.frames(1);
+    run.frames(2);
     EXPECT_EQ(world.find(kScreen), nullptr);
-    EXPECT_NE(world.find(std::string("Canvas/PrePlay/") + kPrePlayMark), nullptr);
+    ASSERT_TRUE(game::PrePlayPopup::instance) << "a pre-play popup opens";
+    const engine::Handle<game::PrePlayPopup> first = game::PrePlayPopup::instance;
 
-    world.destroy(mustFind(world, "Canvas/PrePlay"));
-    GameObject& prePlay = world.createObject("OpenPrePlay");
-    prePlay.addComponent<game::PrePlayPopup>();
-    game::PrePlayPopup::instance =
-        prePlay.getComponent<game::PrePlayPopup>()->handleAs<game::PrePlayPopup>();
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
-    run.frames(1);
+    run.frames(2);
     EXPECT_EQ(world.find(kScreen), nullptr);
-    EXPECT_EQ(world.find("Canvas/PrePlay"), nullptr);
+    EXPECT_TRUE(game::PrePlayPopup::instance == first) << "the open one stays the only one";
+    int prePlays = 0;
+    for (std::size_t i = 0; i < mustFind(world, game::names::canvas).childCount(); ++i) {
+        prePlays +=
+            mustFind(world, game::names::canvas).child(i).getComponent<game::PrePlayPopup>() !=
+            nullptr;
+    }
+    EXPECT_EQ(prePlays, 1);
 }
 
 // What is bought shows in the next level's kitchen.
