@@ -1,5 +1,5 @@
-// Arbitrary bytes through the level, interior and recipe loaders and the checks of what they
-// load: whatever the input, no crash and no sanitizer report. Each input is written to a
+// Arbitrary bytes through the level, interior, kitchen upgrade and recipe loaders and the checks of
+// what they load: whatever the input, no crash and no sanitizer report. Each input is written to a
 // scratch file and read back through the checked reader, as the game reads its data. The
 // checks also run on records that loaded only in part, so odd values reach them without a
 // perfect document around them; the orders check takes the levels and the recipes read from
@@ -18,6 +18,7 @@
 #include "game/core/LevelDataLoader.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
+#include "game/meta/KitchenUpgradesDataLoader.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::checkLevelDatabase(levels.data);
     const auto interior = game::loadInteriorTable(file);
     game::checkInteriorTable(interior.data);
+    const auto kitchen = game::loadKitchenUpgradeTable(file);
+    game::checkKitchenUpgradeTable(kitchen.data);
     const auto recipes = game::loadRecipeCatalog(file);
     game::checkRecipeCatalog(recipes.data, scratch.noAssets);
     game::checkLevelOrders(levels.data, recipes.data);

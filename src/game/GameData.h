@@ -8,6 +8,7 @@
 #include "game/core/TextSettings.h"
 #include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
+#include "game/meta/KitchenUpgradesLevels.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ struct GameData {
     TextSettings text;
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<KitchenUpgradeDB> kitchenUpgrades;
     std::vector<Restaurant> recipes;
 };
 

@@ -14,13 +14,17 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
+#include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/templates/KitchenTemplates.h"
+#include "game/templates/KitchenUpgradesTemplate.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
 #include "game/templates/LoadingTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
+#include "game/templates/PrePlayTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/templates/UnlockRestaurantTemplates.h"
 #include "game/ui/SaveNotice.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -52,7 +56,11 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);
+    registerKitchenUpgradesTemplate(world);
+    registerInteriorUpgradeTemplate(world);
     registerRateUsTemplate(world);
+    registerPrePlayTemplate(world);
+    registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
     std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
     // Clips are synthesised on first use, so start-up pays for none of them, and kept for
@@ -86,6 +94,10 @@ void startGame(engine::World& world, GameData data) {
     // The interior table keeps itself for the run.
     world.createObject("InteriorUpgradeDB").addComponent<InteriorUpgradeDB>().InteriorUpgrade =
         std::move(data.interior);
+    // So does the kitchen upgrade table.
+    world.createObject("KitchenUpgradesLevels")
+        .addComponent<KitchenUpgradesLevels>()
+        .KitchenUpgradeDB = std::move(data.kitchenUpgrades);
     platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
     AdsManager::install(world);
     // Made last, so that it is drawn over everything else.

@@ -23,8 +23,8 @@ struct GameData;
 
 // The objects that live for the whole run, made once at start: the persistent
 // `GlobalFunctions` (which seeds a fresh store at its first frame), the level database, the
-// interior table and the notice shown while progress cannot be saved, with the text settings
-// in place. Needs the world's store.
+// interior and kitchen upgrade tables and the notice shown while progress cannot be saved,
+// with the text settings in place. Needs the world's store.
 void startGame(engine::World& world, GameData data);
 
 }  // namespace game

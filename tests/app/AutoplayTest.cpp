@@ -69,6 +69,20 @@ TEST_F(AutoplayTest, TheBotWinsLevelsWithAClockANoBurnAndANoRunRule) {
     }
 }
 
+// Every cup, pan and portion slot of a kitchen bought up to the top is in reach of the bot's
+// taps: the first level and a late one of each restaurant are won.
+TEST_F(AutoplayTest, TheBotWinsWithTheKitchenFullyUpgraded) {
+    for (const std::string_view key : game::keys::kitchenUpgrades)
+        world.preferences()->setInt(std::string(key), 3);
+    const struct { int restaurant, level; } levels[] = {{1, 1}, {1, 30}, {2, 30}, {3, 30}, {4, 30}};
+    for (const auto& l : levels) {
+        const app::AutoplayResult result = play(l.restaurant, l.level);
+        EXPECT_TRUE(result.won) << l.restaurant << "/" << l.level;
+        EXPECT_GE(result.coins, levelRecord(l.restaurant, l.level).star1)
+            << l.restaurant << "/" << l.level;
+    }
+}
+
 TEST_F(AutoplayTest, ServingOnlyWrongPlatesLosesTheLevel) {
     const struct {
         int restaurant;

@@ -82,3 +82,25 @@ TEST_F(SvgAssetsTest, FindsTheAssetFolderAndItsFirstFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture the game ships opens and has a size: a file librsvg cannot read would show
+// as a placeholder only when some screen first asks for it.
+TEST(ShippedSvgAssets, EveryOneOpensWithANaturalSize) {
+    const fs::path assets = backend::AssetRoot::locate().directory();
+    int checked = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string error;
+        const std::optional<backend::SvgRasterizer> picture =
+            backend::SvgRasterizer::open(entry.path(), error);
+        ASSERT_TRUE(picture) << entry.path() << ": " << error;
+        EXPECT_GT(picture->intrinsicSize().x, 0.0f) << entry.path();
+        EXPECT_GT(picture->intrinsicSize().y, 0.0f) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100) << "the asset folder looks empty: " << assets;
+}
+
+}  // namespace

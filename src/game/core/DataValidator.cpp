@@ -15,6 +15,8 @@
 #include "game/kitchen/KitchenItems.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
+#include "game/meta/KitchenUpgrades.h"
+#include "game/meta/KitchenUpgradesDataLoader.h"
 
 namespace game {
 namespace {
@@ -554,6 +556,56 @@ void checkInteriorRestaurant(const InteriorUpgrade& restaurant, std::size_t inde
     }
 }
 
+// --- Kitchen upgrades ----------------------------------------------------------------------
+
+void checkKitchenRecord(const KitchenDishUpgradeDB& record, const std::string& entry,
+                        Report& report) {
+    const auto check = [&](std::string_view field, int value) {
+        if (value < 0) {
+            report.add(entry, std::string(field) + " (" + std::to_string(value) +
+                                  ") must not be negative");
+        }
+    };
+    check("coins", record.coins);
+    check("gems", record.gems);
+    check("xp", record.xp);
+}
+
+void checkKitchenRestaurant(const KitchenUpgradeDB& restaurant, std::size_t index, Report& report) {
+    const std::string entry = entryName("", "restaurant", index);
+    const int number = static_cast<int>(index) + 1;
+    if (restaurant.RestaurantNumber != number) {
+        report.add(entry, "RestaurantNumber is " + std::to_string(restaurant.RestaurantNumber) +
+                              ", expected " + std::to_string(number));
+    }
+    // The screen reads the row of an appliance's level, the top one included.
+    constexpr std::size_t kRows = KitchenUpgrades::kLevels.size();
+    if (restaurant.levelDB.size() != kRows) {
+        report.add(entry, "levelDB has " + std::to_string(restaurant.levelDB.size()) +
+                              " levels, expected " + std::to_string(kRows) + " (1 to " +
+                              std::to_string(kRows) + ")");
+    }
+    const std::size_t needed = kitchenRecordsNeeded(number);
+    for (std::size_t row = 0; row < restaurant.levelDB.size(); ++row) {
+        const KitchenLevelUpgradeDB& level = restaurant.levelDB[row];
+        const std::string rowEntry = entryName(entry, "level", row);
+        if (level.LevelNumber != static_cast<int>(row) + 1) {
+            report.add(rowEntry, "LevelNumber is " + std::to_string(level.LevelNumber) +
+                                     ", expected " + std::to_string(row + 1));
+        }
+        if (level.KitchenDishUpgradeDB.size() < needed) {
+            report.add(rowEntry, "KitchenDishUpgradeDB has " +
+                                     std::to_string(level.KitchenDishUpgradeDB.size()) +
+                                     " records, expected at least " + std::to_string(needed) +
+                                     ", one per appliance");
+        }
+        for (std::size_t i = 0; i < level.KitchenDishUpgradeDB.size(); ++i) {
+            checkKitchenRecord(level.KitchenDishUpgradeDB[i], entryName(rowEntry, "record", i),
+                               report);
+        }
+    }
+}
+
 // The loader's errors when the file could not be read as records, else the checks' lines.
 template <class T, class Check>
 std::vector<std::string> loadedAndChecked(const LoadedData<T>& loaded, Check check) {
@@ -644,6 +696,18 @@ std::vector<std::string> checkInteriorTable(const std::vector<InteriorUpgrade>& 
     return report.take();
 }
 
+std::vector<std::string> checkKitchenUpgradeTable(
+    const std::vector<KitchenUpgradeDB>& restaurants) {
+    Report report(kKitchenUpgradesFile);
+    if (restaurants.size() != GC::RestaurantsNumber) {
+        report.add("", "KitchenUpgradeDB has " + std::to_string(restaurants.size()) +
+                           " restaurants, expected " + std::to_string(GC::RestaurantsNumber));
+    }
+    const std::size_t known = std::min<std::size_t>(restaurants.size(), GC::RestaurantsNumber);
+    for (std::size_t r = 0; r < known; ++r) checkKitchenRestaurant(restaurants[r], r, report);
+    return report.take();
+}
+
 std::vector<std::string> validateLevelsJson(std::string_view jsonText,
                                             const std::vector<Restaurant>& recipes) {
     const auto loaded = parseLevelDatabase(jsonText);
@@ -655,6 +719,10 @@ std::vector<std::string> validateLevelsJson(std::string_view jsonText,
 
 std::vector<std::string> validateInteriorJson(std::string_view jsonText) {
     return loadedAndChecked(parseInteriorTable(jsonText), checkInteriorTable);
+}
+
+std::vector<std::string> validateKitchenUpgradesJson(std::string_view jsonText) {
+    return loadedAndChecked(parseKitchenUpgradeTable(jsonText), checkKitchenUpgradeTable);
 }
 
 std::vector<std::string> validateRecipesJson(std::string_view jsonText,
@@ -683,6 +751,8 @@ CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& direc
         keepChecked(loadLevelDatabase(directory / kLevelsFile), checkLevels, result.errors);
     result.interior = keepChecked(loadInteriorTable(directory / kInteriorFile), checkInteriorTable,
                                   result.errors);
+    result.kitchenUpgrades = keepChecked(loadKitchenUpgradeTable(directory / kKitchenUpgradesFile),
+                                         checkKitchenUpgradeTable, result.errors);
     append(result.errors, std::move(recipeErrors));
     return result;
 }

@@ -9,6 +9,7 @@
 #include "game/core/LevelDatabase.h"
 #include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
+#include "game/meta/KitchenUpgradesLevels.h"
 
 namespace game {
 
@@ -39,6 +40,9 @@ std::vector<std::string> checkLevelOrders(const std::vector<RestaurantDB>& resta
                                           const std::vector<Restaurant>& recipes);
 // The interior table: four restaurants, each with the four items at levels 0 to 3.
 std::vector<std::string> checkInteriorTable(const std::vector<InteriorUpgrade>& restaurants);
+// The kitchen upgrade prices: four restaurants, each with rows for appliance levels 1 to 3
+// holding a record for every appliance of the restaurant, none priced below 0.
+std::vector<std::string> checkKitchenUpgradeTable(const std::vector<KitchenUpgradeDB>& restaurants);
 // The recipe catalogue: "Restaurant1" to "Restaurant4" in order, each with uniquely named
 // dishes (one of them for small orders), steps numbered from 1 that pay more as they go, and
 // stages that the kitchen's items can make, each with a picture of its own whose art is in
@@ -50,16 +54,18 @@ std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& resta
 std::vector<std::string> validateLevelsJson(std::string_view jsonText,
                                             const std::vector<Restaurant>& recipes);
 std::vector<std::string> validateInteriorJson(std::string_view jsonText);
+std::vector<std::string> validateKitchenUpgradesJson(std::string_view jsonText);
 std::vector<std::string> validateRecipesJson(std::string_view jsonText,
                                              const std::filesystem::path& assetDirectory);
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,
                                                const std::filesystem::path& assetDirectory);
 
-// The level database, interior table and recipe catalogue of a data folder, each read once
-// and checked.
+// The level database, interior and kitchen upgrade tables and recipe catalogue of a data
+// folder, each read once and checked.
 struct CheckedDataDirectory {
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<KitchenUpgradeDB> kitchenUpgrades;
     std::vector<Restaurant> recipes;
     std::vector<std::string> errors;  // empty: all sound
 };

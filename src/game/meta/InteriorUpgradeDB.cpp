@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/RunInstance.h"
 #include "game/progress/StoreKeys.h"
 
 namespace game {
@@ -36,17 +37,11 @@ int InteriorUpgradeDB::currentRestaurant() const {
 }
 
 void InteriorUpgradeDB::awake() {
-    if (!_instance) {
-        _instance = handleAs<InteriorUpgradeDB>();
-        world().dontDestroyOnLoad(gameObject());
-    } else if (!_instance.refersTo(this)) {
-        world().destroy(gameObject());
-    }
+    claimRunInstance(*this, _instance);
 }
 
 void InteriorUpgradeDB::onEnable() {
-    // A copy that removed itself in awake must not take over from the holder that stays.
-    if (!gameObject().isDestroyed()) _instance = handleAs<InteriorUpgradeDB>();
+    takeOverRunInstance(*this, _instance);
 }
 
 }  // namespace game

@@ -139,4 +139,19 @@ inline std::string tutorialDone(int restaurantNumber, int level) {
     return "TutRes" + std::to_string(restaurantNumber) + "Level" + std::to_string(level);
 }
 
+// The pre-play popup and the restaurant unlocking.
+// "RESTAURANT_2_MAX_KITCHEN_UPGRADES": kitchen and interior upgrades bought there.
+inline std::string maxKitchenUpgrades(int restaurantNumber) {
+    return "RESTAURANT_" + std::to_string(restaurantNumber) + "_MAX_KITCHEN_UPGRADES";
+}
+inline std::string maxInteriorUpgrades(int restaurantNumber) {
+    return "RESTAURANT_" + std::to_string(restaurantNumber) + "_MAX_INTERIOR_UPGRADES";
+}
+// Present once the kitchen upgrade screen, or the interior upgrade popup, was opened: the
+// pre-play popup's pointing hands stop.
+inline constexpr const char* handActivatedPreplay = "HandActivatedPreplay";
+inline constexpr const char* handInteriorActivatedPreplay = "HandInteriorActivatedPreplay";
+// Present after a restaurant was bought, until the next restaurant-unlocked popup.
+inline constexpr const char* unlockRestaurantFromPurchase = "UnlockRestaurantFromPurchase";
+
 }  // namespace game::keys

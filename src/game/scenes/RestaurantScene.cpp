@@ -13,6 +13,7 @@
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/restaurant/Kitchens.h"
+#include "game/scenes/restaurant/LevelInterior.h"
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
@@ -116,6 +117,7 @@ void buildRestaurant(engine::World& world, int number) {
     w::makeImage(canvas, "Background", look.artFolder + "Background", {0, 0}, {1920, 1080})
         .raycastTarget = false;
     restaurant::buildDecor(canvas, number);
+    restaurant::buildLevelInterior(canvas);
     GameObject& customers = w::makeNode(canvas, levelNames::customers, {0, 0});
     manager.CustomerParent = customers.handle();
     buildSpawnPoints(customers, manager);

@@ -1,6 +1,8 @@
 #include "game/scenes/SceneCatalog.h"
 
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
+#include "game/scenes/InteriorScene.h"
 #include "game/scenes/LoadScreenScene.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SandboxScene.h"
@@ -10,6 +12,7 @@ namespace game {
 void registerScenes(engine::World& world) {
     world.scenes().registerScene(kSandboxScene, buildSandboxScene);
     world.scenes().registerScene(kLoadScreenScene, buildLoadScreenScene);
+    world.scenes().registerScene(names::interiorScene, buildInteriorScene);
     registerRestaurantScenes(world);
 }
 

@@ -17,6 +17,7 @@
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/RecipeDataLoader.h"
 #include "game/meta/InteriorDataLoader.h"
+#include "game/meta/KitchenUpgradesDataLoader.h"
 #include "support/LevelSceneTest.h"
 #include "support/TestSprites.h"
 
@@ -105,6 +106,7 @@ std::string caseName(const testing::TestParamInfo<BrokenCopy>& info) {
 class BrokenLevels : public testing::TestWithParam<BrokenCopy> {};
 class BrokenInterior : public testing::TestWithParam<BrokenCopy> {};
 class BrokenRecipes : public testing::TestWithParam<BrokenCopy> {};
+class BrokenKitchenUpgrades : public testing::TestWithParam<BrokenCopy> {};
 
 TEST(DataValidatorTest, ShippedDataPasses) {
     EXPECT_THAT(validateDataDirectory(locateDataDirectory(), shippedAssets()), IsEmpty());
@@ -120,6 +122,12 @@ TEST_P(BrokenInterior, GiveTheirNamedMessage) {
     json doc = shipped(kInteriorFile);
     GetParam().change(doc);
     EXPECT_THAT(validateInteriorJson(doc.dump()), ElementsAre(GetParam().message));
+}
+
+TEST_P(BrokenKitchenUpgrades, GiveTheirNamedMessage) {
+    json doc = shipped(kKitchenUpgradesFile);
+    GetParam().change(doc);
+    EXPECT_THAT(validateKitchenUpgradesJson(doc.dump()), ElementsAre(GetParam().message));
 }
 
 TEST_P(BrokenRecipes, GiveTheirNamedMessage) {
@@ -294,6 +302,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "interior.json: restaurant 3, Tables, level 1: unknown field \"bonus\""}),
     caseName);
 
+const std::string KitchenR1 = "/KitchenUpgradeDB/0/";
+
+INSTANTIATE_TEST_SUITE_P(
+    DataValidatorTest, BrokenKitchenUpgrades,
+    testing::Values(
+        BrokenCopy{"a restaurant missing", erase("/KitchenUpgradeDB/3"),
+                   "kitchen_upgrades.json: KitchenUpgradeDB has 3 restaurants, expected 4"},
+        BrokenCopy{"restaurants out of order", set("/KitchenUpgradeDB/1/RestaurantNumber", 3),
+                   "kitchen_upgrades.json: restaurant 2: RestaurantNumber is 3, expected 2"},
+        BrokenCopy{"a row missing", erase("/KitchenUpgradeDB/1/levelDB/2"),
+                   "kitchen_upgrades.json: restaurant 2: levelDB has 2 levels, expected 3 (1 to "
+                   "3)"},
+        BrokenCopy{"rows out of order", set(KitchenR1 + "levelDB/0/LevelNumber", 2),
+                   "kitchen_upgrades.json: restaurant 1, level 1: LevelNumber is 2, expected 1"},
+        BrokenCopy{"an appliance without a record",
+                   erase("/KitchenUpgradeDB/2/levelDB/1/KitchenDishUpgradeDB/6"),
+                   "kitchen_upgrades.json: restaurant 3, level 2: KitchenDishUpgradeDB has 6 "
+                   "records, expected at least 7, one per appliance"},
+        BrokenCopy{"the cream blender's record missing",
+                   erase("/KitchenUpgradeDB/3/levelDB/0/KitchenDishUpgradeDB/5"),
+                   "kitchen_upgrades.json: restaurant 4, level 1: KitchenDishUpgradeDB has 5 "
+                   "records, expected at least 6, one per appliance"},
+        BrokenCopy{"a negative price", set(KitchenR1 + "levelDB/1/KitchenDishUpgradeDB/1/gems", -2),
+                   "kitchen_upgrades.json: restaurant 1, level 2, record 2: gems (-2) must not be "
+                   "negative"},
+        BrokenCopy{"a price as text",
+                   set(KitchenR1 + "levelDB/0/KitchenDishUpgradeDB/0/coins", "150"),
+                   "kitchen_upgrades.json: restaurant 1, level 1, record 1: coins must be a 32-bit "
+                   "integer"}),
+    caseName);
+
 const std::string R1 = "/Restaurants/0/";
 const std::string Burger = R1 + "dish/0/LevelsNumber/";
 const std::string HotDog = R1 + "dish/1/LevelsNumber/";
@@ -400,7 +439,7 @@ std::filesystem::path folderWith(const std::string& name, const json& recipes) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    for (const auto file : {kLevelsFile, kInteriorFile}) {
+    for (const auto file : {kLevelsFile, kInteriorFile, kKitchenUpgradesFile}) {
         std::filesystem::copy_file(locateDataDirectory() / file, dir / file);
     }
     std::ofstream(dir / kRecipesFile) << recipes.dump();
@@ -488,13 +527,16 @@ TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / "empty";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    EXPECT_THAT(validateDataDirectory(dir, shippedAssets()),
-                ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
-                                ": No such file or directory",
-                            "interior.json: cannot be read from " +
-                                (dir / "interior.json").string() + ": No such file or directory",
-                            "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
-                                ": No such file or directory"));
+    EXPECT_THAT(
+        validateDataDirectory(dir, shippedAssets()),
+        ElementsAre("levels.json: cannot be read from " + (dir / "levels.json").string() +
+                        ": No such file or directory",
+                    "interior.json: cannot be read from " + (dir / "interior.json").string() +
+                        ": No such file or directory",
+                    "kitchen_upgrades.json: cannot be read from " +
+                        (dir / "kitchen_upgrades.json").string() + ": No such file or directory",
+                    "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
+                        ": No such file or directory"));
 }
 
 TEST(DataValidatorTest, EveryFaultOfACopyIsListed) {

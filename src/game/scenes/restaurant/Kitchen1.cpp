@@ -22,16 +22,16 @@ void buildKitchen1(KitchenBuilder& k) {
                 .plate = "BurgerPlate",
                 .dish = "burgerDish",
                 .sprite = k.food("BurgerBun"),
-                .spots = {.firstX = 360, .stepX = 145, .size = kPlate, .footY = kShelfFootY}});
+                .spots = {.firstX = 357, .stepX = 154, .size = kPlate, .footY = kShelfFootY}});
     engine::GameObject& friesCartons = k.plates(
         front,
         {.group = "FriesCartons",
          .plate = "FriesCarton",
          .dish = "FryDish",
          .sprite = k.food("FriesEmpty"),
-         .spots = {.firstX = 1010, .stepX = 100, .size = sizes::kStand, .footY = kShelfFootY}});
+         .spots = {.firstX = 1021, .stepX = 92, .size = sizes::kStand, .footY = kShelfFootY}});
     engine::GameObject& hotDogTap = k.group(front, "HotDogBunTap");
-    k.decor(hotDogTap, "BunTray", k.art("hotdog_bun_tray"), onShelf(1330, {119, 77}));
+    k.decor(hotDogTap, "BunTray", k.art("hotdog_bun_tray"), onShelf(1304.5f, {119, 77}));
     engine::GameObject& hotDogPlates = k.plates(
         hotDogTap,
         {.group = "HotDogPlates",
@@ -39,28 +39,28 @@ void buildKitchen1(KitchenBuilder& k) {
          .dish = "hotdogDish",
          .sprite = k.food("HotDogBun"),
          .spots = {
-             .firstX = 1460, .stepX = 135, .size = kPlate, .footY = kShelfFootY, .count = 2}});
+             .firstX = 1446, .stepX = 154, .size = kPlate, .footY = kShelfFootY, .count = 2}});
     states.HotDogBunTap = KitchenBuilder::hiddenUntilOffered(hotDogTap);
 
     states.Coke = k.drinkMachine(
         back, {.machine = "ColaMachine",
                .sprite = k.art("cola_machine"),
-               .spot = onWorktop(115, sizes::kMachine),
+               .spot = onWorktop(116, sizes::kMachine),
                .cup = "ColaCup",
                .dish = "ColaDish",
                .emptyCup = k.food("ColaEmpty"),
                .fullCup = k.food("Cola"),
-               .cups = {.firstX = 70, .stepX = 45, .size = sizes::kCup, .footY = 800},
+               .cups = {.firstX = 36, .stepX = 80, .size = sizes::kCup, .footY = kCupFootY},
                .seconds = 4.0f,
                .poursOnce = true});
 
     k.grill(back,
             {.station = "BurgerStation",
              .sprite = k.art("patty_box"),
-             .spot = onWorktop(290, sizes::kBox),
+             .spot = onWorktop(298, sizes::kBox),
              .pan = "BurgerPan",
              .panSprite = k.art("burger_pan"),
-             .pans = {.firstX = 440, .stepX = 150, .size = sizes::kPan},
+             .pans = {.firstX = 448, .stepX = 154, .size = sizes::kPan},
              .food = {.item = "Meat",
                       .raw = k.art("Meat_raw"),
                       .cooked = k.art("Meat_cooked"),
@@ -73,9 +73,9 @@ void buildKitchen1(KitchenBuilder& k) {
         k.batch(back,
                 {.station = "FriedTap",
                  .sprite = k.art("fryer"),
-                 .spot = onWorktop(905, {160, 152}),
+                 .spot = onWorktop(918, {160, 152}),
                  .seconds = 6.0f,
-                 .portions = {.firstX = 1035, .stepX = 95, .size = {90, 66}},
+                 .portions = {.firstX = 1053, .stepX = 100, .size = {90, 66}},
                  .portion = "Fries",
                  .portionSprite = k.art("Fries_cooked"),
                  .portionSeconds = 12.0f},
@@ -85,10 +85,10 @@ void buildKitchen1(KitchenBuilder& k) {
         k.grill(back,
                 {.station = "HotDogSausageTap",
                  .sprite = k.art("sausage_box"),
-                 .spot = onWorktop(1350, sizes::kBox),
+                 .spot = onWorktop(1376, sizes::kBox),
                  .pan = "HotDogPan",
                  .panSprite = k.art("hotdog_pan"),
-                 .pans = {.firstX = 1495, .stepX = 150, .size = kHotDogPan},
+                 .pans = {.firstX = 1526, .stepX = 154, .size = kHotDogPan},
                  .food = {.item = "Sausage",
                           .raw = k.art("Sausage_raw"),
                           .cooked = k.art("Sausage_cooked"),
@@ -100,20 +100,20 @@ void buildKitchen1(KitchenBuilder& k) {
     // Toppings, each before the plates it goes on.
     states.Tomato = k.ingredient(
         front,
-        {.item = "Tomato", .sprite = k.art("tomato_bowl"), .spot = onShelf(790, sizes::kBowl)},
+        {.item = "Tomato", .sprite = k.art("tomato_bowl"), .spot = onShelf(803, sizes::kBowl)},
         burgerPlates);
     states.Salad = k.ingredient(
-        front, {.item = "Salad", .sprite = k.art("salad_bowl"), .spot = onShelf(905, sizes::kBowl)},
+        front, {.item = "Salad", .sprite = k.art("salad_bowl"), .spot = onShelf(925, sizes::kBowl)},
         burgerPlates);
     states.Ketchup = k.ingredient(front,
                                   {.item = "Ketchup",
                                    .sprite = k.art("ketchup_bottle"),
-                                   .spot = onShelf(1700, sizes::kBottle)},
+                                   .spot = onShelf(1706.5f, sizes::kBottle)},
                                   hotDogPlates);
     states.Mustard = k.ingredient(front,
                                   {.item = "Mustard",
                                    .sprite = k.art("mustard_bottle"),
-                                   .spot = onShelf(1755, sizes::kBottle)},
+                                   .spot = onShelf(1765.5f, sizes::kBottle)},
                                   hotDogPlates);
     states.Cookie = k.cookieStand("Cookie", "CookieDish");
 }

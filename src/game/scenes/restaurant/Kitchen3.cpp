@@ -22,10 +22,10 @@ void buildKitchen3(KitchenBuilder& k) {
     k.grill(back,
             {.station = "SpringRollsStation",
              .sprite = k.art("spring_rolls_box"),
-             .spot = onWorktop(250, kWokBox),
+             .spot = onWorktop(72, kWokBox),
              .pan = "SpringRollsPan",
              .panSprite = k.art("wok_pan"),
-             .pans = {.firstX = 370, .stepX = 128, .size = kWok},
+             .pans = {.firstX = 206, .stepX = 137, .size = kWok},
              .food = {.item = "SpringRolls",
                       .raw = k.art("SpringRolls_raw"),
                       .cooked = k.art("SpringRolls_cooked"),
@@ -38,10 +38,10 @@ void buildKitchen3(KitchenBuilder& k) {
         k.grill(back,
                 {.station = "ChickenWingsTap",
                  .sprite = k.art("wings_box"),
-                 .spot = onWorktop(760, kWokBox),
+                 .spot = onWorktop(614, kWokBox),
                  .pan = "ChickenWingsPan",
                  .panSprite = k.art("wings_pan"),
-                 .pans = {.firstX = 880, .stepX = 128, .size = kWok},
+                 .pans = {.firstX = 748, .stepX = 137, .size = kWok},
                  .food = {.item = "ChickenWings",
                           .raw = k.art("ChickenWings_raw"),
                           .cooked = k.art("ChickenWings_cooked"),
@@ -54,10 +54,10 @@ void buildKitchen3(KitchenBuilder& k) {
         k.grill(back,
                 {.station = "ShrimpsTap",
                  .sprite = k.art("shrimps_box"),
-                 .spot = onWorktop(1270, kWokBox),
+                 .spot = onWorktop(1156, kWokBox),
                  .pan = "ShrimpsPan",
                  .panSprite = k.art("shrimps_pan"),
-                 .pans = {.firstX = 1390, .stepX = 128, .size = kWok},
+                 .pans = {.firstX = 1290, .stepX = 137, .size = kWok},
                  .food = {.item = "Shrimps",
                           .raw = k.art("Shrimps_raw"),
                           .cooked = k.art("Shrimps_cooked"),
@@ -70,21 +70,21 @@ void buildKitchen3(KitchenBuilder& k) {
     states.Tea = k.drinkMachine(
         back, {.machine = "TeaMachine",
                .sprite = k.art("tea_machine"),
-               .spot = onWorktop(1830, sizes::kMachine),
+               .spot = onWorktop(1773, sizes::kMachine),
                .cup = "TeaCup",
                .dish = "ChineseTeaDish",
                .emptyCup = k.food("ChineseTeaEmpty"),
                .fullCup = k.food("ChineseTea"),
-               .cups = {.firstX = 1785, .stepX = 45, .size = sizes::kCup, .footY = 800},
+               .cups = {.firstX = 1693, .stepX = 80, .size = sizes::kCup, .footY = kCupFootY},
                .seconds = 5.0f});
 
     states.ChineseSoupTap = KitchenBuilder::hiddenUntilOffered(
         k.batch(front,
                 {.station = "ChineseSoupTap",
                  .sprite = k.art("chinese_soup_pot"),
-                 .spot = onShelf(345, {136, 122}),
+                 .spot = onShelf(353, {136, 122}),
                  .seconds = 6.0f,
-                 .portions = {.firstX = 460, .stepX = 100, .size = {100, 70}, .footY = kShelfFootY},
+                 .portions = {.firstX = 481, .stepX = 110, .size = {100, 70}, .footY = kShelfFootY},
                  .portion = "ChineseSoup",
                  .portionSprite = k.food("ChineseSoup"),
                  .portionSeconds = 12.0f,
@@ -92,26 +92,26 @@ void buildKitchen3(KitchenBuilder& k) {
                 hands, states.SmallChineseSoup));
 
     states.Rice = k.ingredient(
-        front, {.item = "Rice", .sprite = k.art("rice_bowl"), .spot = onShelf(800, sizes::kBowl)},
+        front, {.item = "Rice", .sprite = k.art("rice_bowl"), .spot = onShelf(837, sizes::kBowl)},
         hands);
     states.TomatoSauce = k.ingredient(front,
                                       {.item = "TomatoSauce",
                                        .sprite = k.art("tomato_sauce_bottle"),
-                                       .spot = onShelf(930, sizes::kBottle)},
+                                       .spot = onShelf(947.5f, sizes::kBottle)},
                                       hands);
     states.ChineseMayo = k.ingredient(front,
                                       {.item = "ChineseMayo",
                                        .sprite = k.art("chinese_mayo_bottle"),
-                                       .spot = onShelf(1020, sizes::kBottle)},
+                                       .spot = onShelf(1026.5f, sizes::kBottle)},
                                       hands);
     states.SoySauce = k.ingredient(front,
                                    {.item = "SoySauce",
                                     .sprite = k.art("soy_sauce_bottle"),
-                                    .spot = onShelf(1110, sizes::kBottle)},
+                                    .spot = onShelf(1105.5f, sizes::kBottle)},
                                    hands);
     states.Broccoli = k.ingredient(
         front,
-        {.item = "Broccoli", .sprite = k.art("broccoli_bowl"), .spot = onShelf(1240, sizes::kBowl)},
+        {.item = "Broccoli", .sprite = k.art("broccoli_bowl"), .spot = onShelf(1216, sizes::kBowl)},
         hands);
     states.ChineseCookieCake = k.cookieStand("ChineseCookieCake", "ChineseCookieCakeDish");
 }

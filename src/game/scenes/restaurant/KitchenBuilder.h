@@ -24,6 +24,8 @@ namespace game::restaurant {
 // plates and ingredients stand (design pixels, origin top-left, y down).
 inline constexpr float kWorktopFootY = 815;
 inline constexpr float kShelfFootY = 982;
+// Drink cups stand on the worktop's front edge, in front of their machine.
+inline constexpr float kCupFootY = 800;
 
 // The sizes the kitchens' pictures share, in design pixels.
 namespace sizes {
