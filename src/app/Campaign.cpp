@@ -92,6 +92,9 @@ public:
 
     CampaignReport report;
 
+    // The first stretch asked for is played.
+    bool stretchPlayed() const { return stretchPlayed_; }
+
     // False once the campaign is over, finished or stuck.
     bool observe(double seconds) {
         const engine::Handle<game::RestaurantManager>& level = game::RestaurantManager::instance;
@@ -174,7 +177,12 @@ private:
         pending_.upgrades = bought(upgradesAtArrival_, upgradeLevels(world_));
         report.attempts.push_back(pending_);
         if (onAttempt_) onAttempt_(pending_);
+        if (settings_.attemptsToPlay > 0 &&
+            static_cast<int>(report.attempts.size()) >= settings_.attemptsToPlay) {
+            stretchPlayed_ = true;
+        }
     }
+
 
     engine::World& world_;
     const CampaignSettings& settings_;
@@ -186,6 +194,7 @@ private:
     std::optional<Wallet> arrival_;
     std::map<std::string, int> upgradesAtArrival_;
     bool decidedSeen_ = false;
+    bool stretchPlayed_ = false;
     double sinceStart_ = 0.0;
     double sinceDecision_ = 0.0;
 };
@@ -286,7 +295,7 @@ CampaignReport playCampaign(engine::World& world, const CampaignSettings& settin
         clock.advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));
         run.report.simulatedSeconds += seconds;
         if (bot.waitsForALife()) run.report.minutesWaitedForLives += waitForALife(world, clock);
-        if (!run.observe(seconds)) break;
+        if (!run.observe(seconds) || run.stretchPlayed()) break;
     }
     world.preferences()->save();
     run.report.wallSeconds =

@@ -39,6 +39,8 @@ struct CampaignSettings {
     double levelLimitSeconds = 30.0 * 60.0;
     // So does this many attempts at one level: the game cannot be won this way.
     int attemptsPerLevel = 25;
+    // Above 0: the campaign ends after this many attempts (a first stretch of the game).
+    int attemptsToPlay = 0;
 };
 
 struct CampaignReport {

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Image.h"
+#include "game/bot/TapCheck.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -129,10 +130,6 @@ bool putsOn(const TappableItems& station, const engine::GameObject& food) {
                            const engine::GameObject* s = slot.get();
                            return s && (s == &food || s == food.parent());
                        });
-}
-
-bool shown(const engine::GameObject* object) {
-    return object && object->activeInHierarchy() && !object->isDestroyed();
 }
 
 std::string_view pictureOf(const engine::GameObject& object) {
@@ -357,7 +354,7 @@ engine::GameObject* LevelBot::decide(double now) {
             std::string(levelNames::popupWindow) + "/" + levelNames::declineExtraTime;
         for (engine::GameObject* button : {popupButton(level->MissionPopup, levelNames::playButton),
                                            popupButton(level->_CusBuyTime, decline)}) {
-            if (shown(button)) return reachable(*button) ? button : nullptr;
+            if (shownOnScreen(button)) return reachable(*button) ? button : nullptr;
         }
     }
     mainCharacter* chef = mainCharacter::instance.get();
@@ -380,7 +377,7 @@ engine::GameObject* LevelBot::goOnTap() const {
     // The rating prompt over the won popup is put off, as most players do.
     const std::string later = std::string(names::canvas) + "/" + kRateUsName + "/" + kRateUsLater;
     // Absent on most levels: quietly looked for.
-    if (engine::GameObject* prompt = world_.find(later); shown(prompt)) {
+    if (engine::GameObject* prompt = world_.find(later); shownOnScreen(prompt)) {
         return reachable(*prompt) ? prompt : nullptr;
     }
     const std::string button =
@@ -391,7 +388,7 @@ engine::GameObject* LevelBot::goOnTap() const {
     const engine::GameObject* shownPopup = popup.get();
     if (!shownPopup || !shownPopup->activeInHierarchy()) return nullptr;
     engine::GameObject* target = popupButton(popup, button);
-    return shown(target) && reachable(*target) ? target : nullptr;
+    return shownOnScreen(target) && reachable(*target) ? target : nullptr;
 }
 
 void LevelBot::readKitchen() {
@@ -434,7 +431,7 @@ engine::GameObject* LevelBot::handsFreeTap(double now) {
     if (engine::GameObject* plate = throwing_.get()) {
         throwing_.reset();
         const auto* dish = engine::requireComponent<TappableDish>(*plate);
-        if (now - throwStarted_ <= kSecondTapWithin && shown(plate) && dish &&
+        if (now - throwStarted_ <= kSecondTapWithin && shownOnScreen(plate) && dish &&
             dish->isReadyToServe && reachable(*plate)) {
             return plate;
         }
@@ -442,7 +439,7 @@ engine::GameObject* LevelBot::handsFreeTap(double now) {
     // Burnt food goes in the bin at a tap; it only blocks its pan.
     for (const CookedPiece& piece : cooked_) {
         TappableCookedItem* food = piece.food.get();
-        if (food && food->isBurned && shown(&food->gameObject()) && reachable(food->gameObject())) {
+        if (food && food->isBurned && shownOnScreen(&food->gameObject()) && reachable(food->gameObject())) {
             return &food->gameObject();
         }
     }
@@ -452,7 +449,7 @@ engine::GameObject* LevelBot::handsFreeTap(double now) {
             const engine::GameObject* place = handle.get();
             const auto* orderPlace = place ? engine::requireComponent<OrderPlace>(*place) : nullptr;
             engine::GameObject* coins = orderPlace ? orderPlace->Coins.get() : nullptr;
-            if (shown(coins) && reachable(*coins)) return coins;
+            if (shownOnScreen(coins) && reachable(*coins)) return coins;
         }
     }
     return nullptr;
@@ -475,7 +472,7 @@ void LevelBot::readOrders(Snapshot& now) const {
         engine::GameObject& customer = customers->child(i);
         // The spawn points stand among the customers.
         const auto* order = customer.getComponent<PlayerController>();
-        if (!order || !shown(&customer)) continue;
+        if (!order || !shownOnScreen(&customer)) continue;
         if (!order->isOrder) {
             now.customersComing = now.customersComing || !order->hideOrderBanner;
             continue;
@@ -564,7 +561,7 @@ void LevelBot::readHolders(Snapshot& now) const {
     }
     for (const auto& handle : counterPlates_) {
         TappableDish* plate = handle.get();
-        if (!plate || !shown(&plate->gameObject()) || plate->DishBeneath) continue;
+        if (!plate || !shownOnScreen(&plate->gameObject()) || plate->DishBeneath) continue;
         now.holders.push_back({.spot = Spot::Counter,
                                .object = &plate->gameObject(),
                                .plate = plate,
@@ -573,7 +570,7 @@ void LevelBot::readHolders(Snapshot& now) const {
     }
     for (const auto& handle : singleDishes_) {
         TappableDish* cup = handle.get();
-        if (!cup || !shown(&cup->gameObject()) || cup->DishBeneath) continue;
+        if (!cup || !shownOnScreen(&cup->gameObject()) || cup->DishBeneath) continue;
         const CookingTimer* clock = CookingTimer::of(cup->gameObject());
         now.holders.push_back({.spot = Spot::Stand,
                                .object = &cup->gameObject(),
@@ -585,7 +582,7 @@ void LevelBot::readHolders(Snapshot& now) const {
     for (const CookedPiece& piece : cooked_) {
         TappableCookedItem* food = piece.food.get();
         now.hands = now.hands || (food && food->DishContainer.get() == dishes);
-        if (!food || !shown(&food->gameObject()) || food->isBurned) continue;
+        if (!food || !shownOnScreen(&food->gameObject()) || food->isBurned) continue;
         const CookingTimer* clock = CookingTimer::of(food->gameObject());
         Holder holder{.spot = Spot::Pan,
                       .object = &food->gameObject(),
@@ -603,7 +600,7 @@ void LevelBot::readHolders(Snapshot& now) const {
     for (const auto& handle : stations_) {
         TappableItems* station = handle.get();
         const engine::GameObject* clock = station ? station->Clock.get() : nullptr;
-        if (!clock || !clock->activeSelf() || !shown(&station->gameObject())) continue;
+        if (!clock || !clock->activeSelf() || !shownOnScreen(&station->gameObject())) continue;
         // A batch cooking: one more portion on its way.
         for (const CookedPiece& piece : cooked_) {
             if (piece.station.get() != station || !piece.food) continue;
@@ -667,7 +664,7 @@ void LevelBot::offerCooking(const Snapshot& now, Choice& choice) const {
         if (planned[w] || want.chain.empty()) continue;
         const CookedPiece* piece = pieceOf(want.chain.front());
         TappableItems* station = piece ? piece->station.get() : nullptr;
-        if (!station || !shown(&station->gameObject()) || !stationCanStart(*station) ||
+        if (!station || !shownOnScreen(&station->gameObject()) || !stationCanStart(*station) ||
             !roomToCook(now, *piece)) {
             continue;
         }
@@ -689,7 +686,7 @@ void LevelBot::offerCookingAhead(const Snapshot& now, Choice& choice) const {
     long bestCount = -1;
     for (const CookedPiece& piece : cooked_) {
         const TappableItems* station = piece.station.get();
-        if (!piece.food || !station || !shown(&station->gameObject()) || !orderable(piece.dishName))
+        if (!piece.food || !station || !shownOnScreen(&station->gameObject()) || !orderable(piece.dishName))
             continue;
         const std::string& item = piece.food->gameObject().name();
         const long count = std::count_if(now.wants.begin(), now.wants.end(), [&](const Want& w) {
@@ -868,11 +865,11 @@ bool LevelBot::available(std::string_view item) const {
     if (ingredientStation(item)) return true;
     if (const CookedPiece* piece = pieceOf(item)) {
         const TappableItems* station = piece->station.get();
-        return station && shown(&station->gameObject());
+        return station && shownOnScreen(&station->gameObject());
     }
     return std::any_of(singleDishes_.begin(), singleDishes_.end(), [item](const auto& handle) {
         const TappableDish* cup = handle.get();
-        return cup && cup->foodID == item && shown(&cup->gameObject());
+        return cup && cup->foodID == item && shownOnScreen(&cup->gameObject());
     });
 }
 
@@ -880,7 +877,7 @@ TappableIngredient* LevelBot::ingredientStation(std::string_view item) const {
     for (const auto& handle : ingredients_) {
         TappableIngredient* station = handle.get();
         const engine::GameObject* named = station ? station->DraggableItem.get() : nullptr;
-        if (named && named->name() == item && shown(&station->gameObject())) return station;
+        if (named && named->name() == item && shownOnScreen(&station->gameObject())) return station;
     }
     return nullptr;
 }
@@ -894,9 +891,7 @@ const LevelBot::CookedPiece* LevelBot::pieceOf(std::string_view item) const {
 }
 
 bool LevelBot::reachable(engine::GameObject& target) const {
-    const engine::Vec2 at = engine::space::canvasToWorld(engine::canvasCentreOf(target));
-    const engine::GameObject* hit = world_.input().hitTest(world_, at);
-    return hit && (hit == &target || hit->isChildOf(target));
+    return tapReaches(world_, target);
 }
 
 float LevelBot::walkSeconds(const Snapshot& now, const engine::GameObject& spot) const {

@@ -1,0 +1,226 @@
+#include "game/bot/CampaignBot.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Lookup.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "game/bot/TapCheck.h"
+#include "game/core/GameConstant.h"
+#include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
+#include "game/level/RestaurantManager.h"
+#include "game/meta/InteriorUpgrades.h"
+#include "game/meta/InteriorUpgradesPopup.h"
+#include "game/meta/InteriorUpgradesPopupItem.h"
+#include "game/meta/KitchenUpgrades.h"
+#include "game/meta/PrePlayPopup.h"
+#include "game/meta/UnlockRestaurant.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/LevelsSet.h"
+#include "game/progress/StoreKeys.h"
+#include "game/scenes/MapScene.h"
+#include "game/templates/RateUsTemplate.h"
+#include "platform/Lives.h"
+#include "platform/SceneLoader.h"
+
+namespace game {
+namespace {
+
+using State = GameSetting::GameState;
+
+// Buttons that close a popup without buying anything, in the order a player would pick them.
+constexpr std::array<const char*, 4> kClosingButtons{kRateUsLater, "OK", "Close", "Continue"};
+
+struct Price {
+    int coins = 0;
+    int gems = 0;
+    bool operator<(const Price& other) const {
+        return coins != other.coins ? coins < other.coins : gems < other.gems;
+    }
+};
+
+bool affordable(engine::World& world, const Price& price) {
+    return GlobalFunctions::GetCoins(world) >= price.coins &&
+           GlobalFunctions::GetGems(world) >= price.gems;
+}
+
+// The number a price label shows; nullopt for none.
+std::optional<int> shownNumber(engine::GameObject& card, const char* labelPath) {
+    const auto* label = engine::require<engine::Label>(card, labelPath);
+    if (!label) return std::nullopt;
+    int value = 0;
+    const std::string& text = label->text;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+engine::GameObject* findByName(engine::GameObject& node, std::string_view name) {
+    if (node.name() == name && shownOnScreen(&node)) return &node;
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        if (engine::GameObject* found = findByName(node.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+bool levelInPlay() {
+    return RestaurantManager::instance && GameSetting::_gameState != State::isGameWin &&
+           GameSetting::_gameState != State::isGameover;
+}
+
+}  // namespace
+
+CampaignBot::CampaignBot(engine::World& world, UpgradePolicy policy)
+    : world_(world), policy_(policy) {}
+
+bool CampaignBot::waitsForALife() const {
+    return !levelInPlay() && platform::Lives::current(world_) <= 0;
+}
+
+engine::GameObject* CampaignBot::nextTap() {
+    if (platform::SceneLoader::instance) return nullptr;  // the loading screen is up
+    // The map's popups (and the lives popup over a lost level) come before anything else.
+    if (engine::GameObject* target = menuTap()) return target;
+    if (RestaurantManager::instance) return levelTap();
+    return nullptr;
+}
+
+engine::GameObject* CampaignBot::levelTap() {
+    if (!(botLevel_ == RestaurantManager::instance)) {
+        // A fresh level bot for each level: it reads each kitchen anew.
+        LevelBot::Options options;
+        options.playOn = true;
+        levelBot_.emplace(world_, options);
+        botLevel_ = RestaurantManager::instance;
+    }
+    return levelBot_->nextTap();
+}
+
+engine::GameObject* CampaignBot::menuTap() {
+    const double now = world_.time().unscaledTime();
+    if (lastMenuTap_ && now - *lastMenuTap_ < kMenuReactionSeconds) return nullptr;
+    engine::GameObject* canvas = world_.findWithTag(names::canvas);
+    engine::GameObject* target = nullptr;
+    if (canvas) {
+        // The popup opened last is on top: it is the one to answer.
+        for (std::size_t i = canvas->childCount(); i-- > 0 && !target;) {
+            engine::GameObject& child = canvas->child(i);
+            if (shownOnScreen(&child)) target = popupTap(child);
+        }
+    }
+    if (!target && !RestaurantManager::instance &&
+        world_.scenes().activeSceneName() == names::mapScene) {
+        target = mapTap();
+    }
+    if (target) lastMenuTap_ = now;
+    return target;
+}
+
+// The answer to one child of the canvas, or nullptr when it is not a popup of the map's or
+// it has nothing to tap yet.
+engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
+    if (auto* screen = popup.getComponent<KitchenUpgrades>()) return kitchenTap(*screen);
+    if (auto* interior = popup.getComponent<InteriorUpgradesPopup>()) return interiorTap(*interior);
+    if (auto* prePlay = popup.getComponent<PrePlayPopup>()) return prePlayTap(*prePlay);
+    if (auto* unlocked = popup.getComponent<UnlockRestaurantComplete>()) {
+        engine::GameObject* open = unlocked->btnOpenRestaurant.get();
+        return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
+    }
+    // The level-up, the rating prompt, the lives popups and the shops are closed.
+    const std::string_view name = popup.name();
+    for (std::string_view closable : {std::string_view("LevelUp"), std::string_view(kRateUsName),
+                                      std::string_view("LifeInGame"),
+                                      std::string_view("LifeRefillMap"),
+                                      std::string_view("CoinsIAP"), std::string_view("GemsIAP")}) {
+        if (name == closable) return closeButton(popup);
+    }
+    return nullptr;
+}
+
+engine::GameObject* CampaignBot::kitchenTap(KitchenUpgrades& screen) {
+    const int restaurant = screen.CurrentRestaurant;
+    const KitchenAppliance* cheapest = nullptr;
+    engine::GameObject* cheapestCard = nullptr;
+    Price best;
+    if (policy_ != UpgradePolicy::None) {
+        for (const KitchenAppliance& appliance : kKitchenAppliances) {
+            if (appliance.restaurant != restaurant) continue;
+            const int level = world_.preferences()->getInt(appliance.key);
+            engine::GameObject* panel = (screen.*appliance.right).get();
+            if (level < 1 || level >= 3 || !panel) continue;
+            // The card of the next level shows what it costs.
+            engine::GameObject* card =
+                engine::require(*panel, KitchenUpgrades::kLevels[static_cast<std::size_t>(level)]);
+            if (!card) continue;
+            const std::optional<int> coins = shownNumber(*card, KitchenUpgrades::kCoinsText);
+            const std::optional<int> gems = shownNumber(*card, KitchenUpgrades::kGemsText);
+            if (!coins || !gems) continue;
+            const Price price{*coins, *gems};
+            if (!affordable(world_, price) || (cheapest && !(price < best))) continue;
+            cheapest = &appliance;
+            cheapestCard = card;
+            best = price;
+        }
+    }
+    if (!cheapest) return closeButton(screen.gameObject());
+    // Its price panel first, then the card's button.
+    if (!shownOnScreen(cheapestCard)) return tappable((screen.*cheapest->left).get());
+    return tappable(engine::require(*cheapestCard, KitchenUpgrades::kButton));
+}
+
+engine::GameObject* CampaignBot::interiorTap(InteriorUpgradesPopup& popup) {
+    engine::GameObject* area = popup.UpgradeArea.get();
+    if (policy_ != UpgradePolicy::Balanced || !area) {
+        return tappable(findByName(popup.gameObject(), "Continue"));
+    }
+    const int restaurant = LevelsSet::getCurrentRestaurant(world_);
+    engine::GameObject* cheapest = nullptr;
+    Price best;
+    for (std::string_view item : keys::interiorItems) {
+        const int level = world_.preferences()->getInt(keys::interior(item, restaurant));
+        if (level >= GameConstant::maxInteriorUpgradeLevelPerItem) continue;
+        engine::GameObject* card = engine::require(
+            *area, InteriorUpgrades::levelPath(restaurant, item, level));
+        const auto* offer = card ? card->getComponent<InteriorUpgradesPopupItem>() : nullptr;
+        if (!offer || !shownOnScreen(card)) continue;
+        const Price price{offer->ItemInfo.coins, offer->ItemInfo.gems};
+        if (!affordable(world_, price) || (cheapest && !(price < best))) continue;
+        cheapest = card;
+        best = price;
+    }
+    if (!cheapest) return tappable(findByName(popup.gameObject(), "Continue"));
+    return tappable(findByName(*cheapest, "UpgradeButton"));
+}
+
+engine::GameObject* CampaignBot::prePlayTap(PrePlayPopup& popup) {
+    engine::GameObject* play = popup.PlayBtn.get();
+    // A locked restaurant's popup has no play button: the player closes it.
+    return shownOnScreen(play) ? tappable(play) : closeButton(popup.gameObject());
+}
+
+engine::GameObject* CampaignBot::mapTap() {
+    const int restaurant = LevelsSet::getCurrentRestaurant(world_);
+    const int level = LevelsSet::getCurrentLevelRestaurant(world_);
+    const int number = (restaurant - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL + level;
+    const std::string path = std::string(names::canvas) + "/" + mapNames::scrollView + "/" +
+                             mapNames::content + "/" + mapNames::levelsContainer + "/Level" +
+                             std::to_string(number);
+    return tappable(engine::require(world_, path));
+}
+
+engine::GameObject* CampaignBot::closeButton(engine::GameObject& popup) {
+    for (const char* name : kClosingButtons) {
+        if (engine::GameObject* button = findByName(popup, name)) return tappable(button);
+    }
+    return nullptr;
+}
+
+engine::GameObject* CampaignBot::tappable(engine::GameObject* button) {
+    return shownOnScreen(button) && tapReaches(world_, *button) ? button : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "game/bot/LevelBot.h"
+#include "game/bot/UpgradePolicy.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class InteriorUpgradesPopup;
+class KitchenUpgrades;
+class PrePlayPopup;
+class RestaurantManager;
+
+// A player for the whole game, tapping only what a player taps: in a level it plays as the
+// level bot does and goes on through the result popup; on the map it takes each popup as it
+// comes (the upgrade screens the last win opened, the announcement of a new restaurant, the
+// pre-play popup, the level-up, the rating prompt put off, a shop closed) and then taps the
+// next level's button. On the upgrade screens it buys what its policy picks while the wallet
+// covers it, the cheapest first. Like the level bot it reads the scene and never changes it.
+class CampaignBot {
+public:
+    // Between two taps on the map and its popups: a player reads before tapping.
+    static constexpr double kMenuReactionSeconds = 0.6;
+
+    CampaignBot(engine::World& world, UpgradePolicy policy);
+
+    // The object to tap now, or nullptr to let this frame pass.
+    engine::GameObject* nextTap();
+    // No life is left for the level the player wants to play: only waiting brings one.
+    bool waitsForALife() const;
+
+private:
+    engine::GameObject* menuTap();
+    engine::GameObject* popupTap(engine::GameObject& popup);
+    engine::GameObject* kitchenTap(KitchenUpgrades& screen);
+    engine::GameObject* interiorTap(InteriorUpgradesPopup& popup);
+    engine::GameObject* prePlayTap(PrePlayPopup& popup);
+    engine::GameObject* mapTap();
+    engine::GameObject* levelTap();
+    // A button of `popup` that closes it ("Close", "OK", "Later"), if it has one.
+    engine::GameObject* closeButton(engine::GameObject& popup);
+    // `button` if it is up and a tap on it reaches it, else nullptr (it is still flying in).
+    engine::GameObject* tappable(engine::GameObject* button);
+
+    engine::World& world_;
+    UpgradePolicy policy_;
+    std::optional<LevelBot> levelBot_;
+    engine::Handle<RestaurantManager> botLevel_;  // the level the level bot was made for
+    std::optional<double> lastMenuTap_;
+};
+
+}  // namespace game

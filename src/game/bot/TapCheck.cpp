@@ -1,0 +1,20 @@
+#include "game/bot/TapCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Space.h"
+#include "engine/core/World.h"
+#include "engine/scene/HeadlessRunner.h"
+
+namespace game {
+
+bool shownOnScreen(const engine::GameObject* object) {
+    return object && object->activeInHierarchy() && !object->isDestroyed();
+}
+
+bool tapReaches(engine::World& world, engine::GameObject& target) {
+    const engine::Vec2 at = engine::space::canvasToWorld(engine::canvasCentreOf(target));
+    const engine::GameObject* hit = world.input().hitTest(world, at);
+    return hit && (hit == &target || hit->isChildOf(target));
+}
+
+}  // namespace game

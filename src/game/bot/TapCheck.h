@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// Shown: active in the hierarchy and not on its way out.
+bool shownOnScreen(const engine::GameObject* object);
+
+// A tap on the centre of `target` reaches it (or something inside it): nothing covers it there.
+bool tapReaches(engine::World& world, engine::GameObject& target);
+
+}  // namespace game
