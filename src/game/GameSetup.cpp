@@ -18,6 +18,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
 #include "game/templates/LoadingTemplates.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
@@ -49,6 +50,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerLevelTemplates(world);
     registerLivesTemplates(world);
     registerLoadingTemplates(world);
+    registerMapTemplates(world);
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);

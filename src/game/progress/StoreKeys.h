@@ -139,4 +139,11 @@ inline std::string tutorialDone(int restaurantNumber, int level) {
     return "TutRes" + std::to_string(restaurantNumber) + "Level" + std::to_string(level);
 }
 
+// The world map: the first launch's mark, and purchases that stop the map's offers (the game
+// never writes those three).
+inline constexpr const char* alreadyStarted = "AlreadyStarted";
+inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
+inline constexpr const char* mapPromoIap = "MapPromoIap";
+inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
+
 }  // namespace game::keys
