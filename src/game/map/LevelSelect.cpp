@@ -24,8 +24,8 @@ std::string LevelSelect::starPath(int star) {
 void LevelSelect::start() {
     const std::optional<int> number = LevelsSet::numberInName(gameObject().name());
     if (!number) {
-        engine::log().error("LevelSelect: no level number in \"" +
-                            engine::pathOf(gameObject()) + "\"");
+        engine::log().error("LevelSelect: no level number in \"" + engine::pathOf(gameObject()) +
+                            "\"");
         return;
     }
     if (currentRestaurant < 2) {

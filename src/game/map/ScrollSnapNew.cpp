@@ -47,8 +47,9 @@ void ScrollSnapNew::start() {
     engine::World& w = world();
     const int unlocked = GlobalFunctions::getUnlockedRestaurant(w);
     const int level = LevelsSet::getCurrentLevelRestaurant(w);
-    nbrItemToScroll =
-        unlocked >= 2 ? level + (unlocked - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL : level;
+    nbrItemToScroll = unlocked >= 2
+                          ? level + (unlocked - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL
+                          : level;
     const engine::GameObject* container = LevelsContainer.get();
     if (!container) {
         engine::log().error("ScrollSnapNew: no LevelsContainer on " + engine::pathOf(gameObject()));

@@ -60,28 +60,26 @@ void buildWorld(GameObject& content, int number) {
 // what the level's state asks for.
 void buildLevelButton(GameObject& container, int restaurant, int level) {
     const int number = (restaurant - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL + level;
-    GameObject& button = w::makeNode(container, "Level" + std::to_string(number),
-                                     mapRoad::onStrip(restaurant, mapRoad::levelPoint(level)),
-                                     kButtonSize);
+    GameObject& button =
+        w::makeNode(container, "Level" + std::to_string(number),
+                    mapRoad::onStrip(restaurant, mapRoad::levelPoint(level)), kButtonSize);
     button.addComponent<engine::TapArea>();
     auto& select = button.addComponent<LevelSelect>();
     select.currentRestaurant = restaurant;
-    button.addComponent<engine::Button>().addListener(
-        w::calls(select, &LevelSelect::startLevel));
+    button.addComponent<engine::Button>().addListener(w::calls(select, &LevelSelect::startLevel));
 
     hide(w::makeImage(button, LevelSelect::kShine, art("level_shine"), {0, 0}, kShineSize)
              .gameObject());
     w::makeImage(button, "Plate", art("level_button"), {0, 0}, kButtonSize).raycastTarget = false;
     w::makeLabel(button, LevelSelect::kText, std::to_string(level), 52, {0, -2}, {100, 70});
-    engine::Image& lock = w::makeImage(button, LevelSelect::kLocker, art("level_lock"), {0, 0},
-                                       kButtonSize);
+    engine::Image& lock =
+        w::makeImage(button, LevelSelect::kLocker, art("level_lock"), {0, 0}, kButtonSize);
     lock.raycastTarget = false;
     hide(lock.gameObject());
     GameObject& stars = w::makeNode(button, LevelSelect::kStars, {0, 0});
     for (int star = 1; star <= 3; ++star) {
-        engine::Image& image =
-            w::makeImage(stars, LevelSelect::kStar + std::to_string(star), art("level_star"),
-                         kStarCentres[star - 1], kStarSize);
+        engine::Image& image = w::makeImage(stars, LevelSelect::kStar + std::to_string(star),
+                                            art("level_star"), kStarCentres[star - 1], kStarSize);
         image.raycastTarget = false;
         hide(image.gameObject());
     }
