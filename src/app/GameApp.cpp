@@ -155,6 +155,7 @@ bool GameApp::openScene(const std::string& scene) {
 
 int GameApp::runHeadless(const backend::AssetRoot& assets) {
     engine::HeadlessRunner runner(world_);
+    world_.setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     runner.frames(2);  // the scene is built at the end of the first frame, started in the next
     for (const auto& step : options_.script) {
         if (step.tap.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
+#include "game/map/CameraController.h"
 #include "game/map/InitialLoading.h"
 #include "game/map/ScrollSnapNew.h"
 #include "game/map/TopMenuMap.h"
@@ -55,6 +56,7 @@ void buildMapScene(engine::World& world) {
     buildStrip(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
+    world.createObject("Main Camera").addComponent<CameraController>();
     buildMusic(canvas);
 }
 
