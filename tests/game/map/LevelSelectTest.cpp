@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MapFixture.h"
+#include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
 #include "game/map/LevelSelect.h"
 #include "game/progress/LevelsSet.h"
@@ -18,6 +19,12 @@ class LevelSelectTest : public map_test::MapTest {
 protected:
     std::string part(int button, const std::string& child) {
         return levelButton(button) + "/" + child;
+    }
+    void spendAllLives() {
+        prefs().setInt(platform::Lives::kInfiniteKey, 0);  // past the first run's free spell
+        for (int i = 0; i < platform::Lives::kMaxLives; ++i) {
+            ASSERT_TRUE(platform::Lives::consume(world));
+        }
     }
     bool locked(int button) { return active(part(button, LevelSelect::kLocker)); }
     bool hasMarker(int button) { return world.find(part(button, "Avatar")) != nullptr; }
@@ -101,9 +108,7 @@ TEST_F(LevelSelectTest, ATapOnAnOpenLevelMakesItCurrentAndOpensThePrePlayPopup) 
 }
 
 TEST_F(LevelSelectTest, WithNoLifeLeftATapOpensTheRefillPopupAndStoresNothing) {
-    prefs().setInt(platform::Lives::kInfiniteKey, 0);  // past the first run's free spell
-    for (int i = 0; i < platform::Lives::kMaxLives; ++i)
-        ASSERT_TRUE(platform::Lives::consume(world));
+    spendAllLives();
     openMap();
     ASSERT_TRUE(run.tap(levelButton(1)));
     EXPECT_NE(world.find("Canvas/LifeRefillMap"), nullptr);
@@ -113,6 +118,18 @@ TEST_F(LevelSelectTest, WithNoLifeLeftATapOpensTheRefillPopupAndStoresNothing) {
 
     ASSERT_TRUE(run.tap("Canvas/LifeRefillMap/Panel/Close"));
     run.frames(1);
+    EXPECT_EQ(world.find("Canvas/LifeRefillMap"), nullptr);
+}
+
+TEST_F(LevelSelectTest, TheRefillPopupFillsTheLivesForGems) {
+    spendAllLives();
+    prefs().setInt(game::keys::globalGems, game::GameConstant::LIFE_GEMS_COST);
+    openMap();
+    ASSERT_TRUE(run.tap(levelButton(1)));
+    ASSERT_TRUE(run.tap("Canvas/LifeRefillMap/Panel/Refill"));
+    run.frames(1);
+    EXPECT_EQ(platform::Lives::current(world), platform::Lives::kMaxLives);
+    EXPECT_EQ(prefs().getInt(game::keys::globalGems), 0);
     EXPECT_EQ(world.find("Canvas/LifeRefillMap"), nullptr);
 }
 
