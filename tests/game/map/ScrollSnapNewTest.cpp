@@ -49,14 +49,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Centring{"LastLevelStopsAtTheRightEnd", 4, 30, 120, 1.0f}),
     [](const testing::TestParamInfo<Centring>& param) { return std::string(param.param.name); });
 
-class CentredButton : public map_test::MapTest {};
+class MapStrip : public map_test::MapTest {};
 
-TEST_F(CentredButton, StandsInTheMiddleOfTheView) {
+TEST_F(MapStrip, TheCentredButtonStandsInTheMiddleOfTheView) {
     prefs().setInt(game::keys::unlockedRestaurant, 2);
     prefs().setInt(game::keys::currentRestaurantLevel, 7);
     openMap();
     const engine::GameObject& button = testing_support::mustFind(world, levelButton(37));
     EXPECT_NEAR(game::ScrollSnapNew::GetWidgetWorldPoint(button).x, 0.0f, 1e-3f);
+}
+
+// The worlds' pictures catch the finger, so a drag anywhere on the strip, level buttons
+// included, scrolls it; a drag that started on a button does not start its level.
+TEST_F(MapStrip, ADragOnTheMapScrollsTheStripAndStartsNoLevel) {
+    openMap();
+    const auto& scroll = component<engine::ScrollView>("Canvas/ScrollView");
+    ASSERT_EQ(scroll.normalizedPosition().x, 0.0f);
+    using Phase = engine::PointerEvent::Phase;
+    // Level 1 first, while it is under the finger at (120, 760); then open ground.
+    for (const engine::Vec2 from : {engine::Vec2{120, 760}, engine::Vec2{1500, 900}}) {
+        const float before = scroll.normalizedPosition().x;
+        world.input().pushPointer(Phase::Down, from);
+        run.frames(1);
+        for (float dx = -100; dx >= -600; dx -= 100) {
+            world.input().pushPointer(Phase::Move, from + engine::Vec2{dx, 0});
+            run.frames(1);
+        }
+        world.input().pushPointer(Phase::Up, from + engine::Vec2{-600, 0});
+        run.frames(1);
+        EXPECT_GT(scroll.normalizedPosition().x, before) << "dragged from " << from.x;
+    }
+    EXPECT_EQ(world.find("Canvas/PrePlay"), nullptr) << "the drag from level 1 was no tap";
 }
 
 }  // namespace
