@@ -68,8 +68,17 @@ void buildLevelButton(GameObject& container, int restaurant, int level) {
     select.currentRestaurant = restaurant;
     button.addComponent<engine::Button>().addListener(w::calls(select, &LevelSelect::startLevel));
 
-    hide(w::makeImage(button, LevelSelect::kShine, art("level_shine"), {0, 0}, kShineSize)
-             .gameObject());
+    engine::Image& shine =
+        w::makeImage(button, LevelSelect::kShine, art("level_shine"), {0, 0}, kShineSize);
+    shine.raycastTarget = false;
+    // A slow breath, so the level to play catches the eye.
+    container.world()
+        .tweens()
+        .scale(shine.gameObject(), {1.12f, 1.12f}, 0.9f)
+        .setEase(engine::Ease::InOutSine)
+        .setRepeat(-1)
+        .setPingPong();
+    hide(shine.gameObject());
     w::makeImage(button, "Plate", art("level_button"), {0, 0}, kButtonSize).raycastTarget = false;
     w::makeLabel(button, LevelSelect::kText, std::to_string(level), 52, {0, -2}, {100, 70});
     engine::Image& lock =
