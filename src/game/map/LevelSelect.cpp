@@ -1,5 +1,7 @@
 #include "game/map/LevelSelect.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ void LevelSelect::start() {
     const int unlocked = GlobalFunctions::getUnlockedRestaurant(world());
     UnlockedRestaurantNbr = unlocked == 0 ? 1 : unlocked;
     currentLevel = keys::levelRecord(currentRestaurant, LevelNbr);
-    // Level 1's names level 0, which is never stored.
+    // For level 1 this names level 0, which is never stored.
     previousLevel = keys::levelRecord(currentRestaurant, LevelNbr - 1);
     showLevelStats();
 }
@@ -46,9 +48,9 @@ void LevelSelect::showLevelStats() {
     const engine::PreferenceStore& prefs = *world().preferences();
     const bool restaurantOpen = currentRestaurant <= UnlockedRestaurantNbr;
     if (prefs.hasKey(currentLevel)) {
-        // Element 1 of the record is the star count.
+        // Element 1 of the record is the star count; a button has three.
         const std::vector<int> record = prefs.getIntArray(currentLevel);
-        const int stars = record.size() > 1 ? record[1] : 0;
+        const int stars = record.size() > 1 ? std::min(record[1], kStarCount) : 0;
         for (int star = 1; star <= stars; ++star) setChildActive(starPath(star).c_str(), true);
     } else if (currentLevel == keys::levelRecord(currentRestaurant, 1) && restaurantOpen) {
         placeMarker();

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kShine = "LevelShine";
     static constexpr const char* kStars = "stars";
     static constexpr const char* kStar = "star";
+    static constexpr int kStarCount = 3;
     // "stars/star1".."stars/star3".
     static std::string starPath(int star);
     static constexpr const char* kMarkerTemplate = "Game/Avatar";

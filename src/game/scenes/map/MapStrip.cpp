@@ -23,7 +23,7 @@ constexpr Vec2 kButtonSize{120, 120};
 constexpr Vec2 kShineSize{180, 180};
 constexpr Vec2 kStarSize{44, 44};
 // The three stars in an arc under the button, the middle one lowest.
-constexpr Vec2 kStarCentres[3] = {{-44, 62}, {0, 74}, {44, 62}};
+constexpr Vec2 kStarCentres[LevelSelect::kStarCount] = {{-44, 62}, {0, 74}, {44, 62}};
 
 std::string art(const char* name) {
     return std::string(kArt) + name;
@@ -86,7 +86,7 @@ void buildLevelButton(GameObject& container, int restaurant, int level) {
     lock.raycastTarget = false;
     hide(lock.gameObject());
     GameObject& stars = w::makeNode(button, LevelSelect::kStars, {0, 0});
-    for (int star = 1; star <= 3; ++star) {
+    for (int star = 1; star <= LevelSelect::kStarCount; ++star) {
         engine::Image& image = w::makeImage(stars, LevelSelect::kStar + std::to_string(star),
                                             art("level_star"), kStarCentres[star - 1], kStarSize);
         image.raycastTarget = false;
