@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/bot/CampaignBot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
 #include "game/level/LevelStart.h"
@@ -45,7 +46,8 @@ double hundredths(double value) {
 }
 
 // One step of play: the bot's tap (a press and a release, one frame each) or a frame passing.
-int stepWith(engine::HeadlessRunner& runner, game::LevelBot& bot) {
+template <typename Bot>
+int stepWith(engine::HeadlessRunner& runner, Bot& bot) {
     if (engine::GameObject* target = bot.nextTap()) {
         runner.tap(*target);
         return 2;
@@ -77,7 +79,8 @@ std::string AutoplayResult::json() const {
 namespace {
 
 // Plays the level in play with `bot` until it is decided or the frame budget runs out.
-AutoplayResult playLevel(engine::HeadlessRunner& runner, game::LevelBot& bot, int frameLimit,
+template <typename Bot>
+AutoplayResult playLevel(engine::HeadlessRunner& runner, Bot& bot, int frameLimit,
                          std::uint64_t seed) {
     using game::GameSetting;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -106,9 +109,9 @@ AutoplayResult playLevel(engine::HeadlessRunner& runner, game::LevelBot& bot, in
     return result;
 }
 
-// Lets the bot tap through the result popup and the loading screen until the next level's
-// controller runs. False when that did not happen within the budget.
-bool goOn(engine::HeadlessRunner& runner, game::LevelBot& bot, int frameLimit) {
+// Lets the bot tap through the result popup, the map and the loading screens until the next
+// level's controller runs. False when that did not happen within the budget.
+bool goOn(engine::HeadlessRunner& runner, game::CampaignBot& bot, int frameLimit) {
     const engine::Handle<game::RestaurantManager> decidedLevel = game::RestaurantManager::instance;
     int frames = 0;
     const auto nextLevelRuns = [&] {
@@ -132,17 +135,18 @@ std::vector<AutoplayResult> autoplay(engine::World& world, const AutoplaySetting
     const int frameLimit =
         static_cast<int>(std::ceil(settings.limitSeconds / runner.frameSeconds()));
 
-    // A run of several levels goes through every result popup, the last one's too, so the
-    // store holds each result as a player's would; a single level ends at its decision.
-    game::LevelBot::Options options = settings.bot;
-    options.playOn = settings.levels > 1;
+    if (settings.levels <= 1) {
+        game::LevelBot bot(world, settings.bot);
+        return {playLevel(runner, bot, frameLimit, settings.seed)};
+    }
+    // A run of several levels goes through every result popup, the last one's too, and the
+    // map between them, buying nothing, so the store holds each result as a player's would.
     std::vector<AutoplayResult> results;
+    game::CampaignBot bot(world, game::UpgradePolicy::None, settings.bot);
     for (int played = 0; played < settings.levels; ++played) {
-        // A fresh bot for each level: it reads each kitchen anew.
-        game::LevelBot bot(world, options);
         results.push_back(playLevel(runner, bot, frameLimit, settings.seed));
         if (!results.back().decided) break;
-        if (options.playOn && !goOn(runner, bot, frameLimit)) {
+        if (!goOn(runner, bot, frameLimit)) {
             results.back().wentOn = false;
             break;
         }

@@ -100,7 +100,7 @@ public:
         const engine::Handle<game::RestaurantManager>& level = game::RestaurantManager::instance;
         const bool loading = static_cast<bool>(platform::SceneLoader::instance);
         if (level && !(level == current_) && !loading) return startAttempt(level);
-        const bool playing = current_ && !decidedSeen_;
+        const bool playing = attemptOpen_ && !decidedSeen_;
         if (playing && decided()) noteDecision();
         if (decidedSeen_ && !arrival_ && !loading &&
             world_.scenes().activeSceneName() == game::names::mapScene) {
@@ -127,10 +127,11 @@ public:
 
 private:
     bool startAttempt(const engine::Handle<game::RestaurantManager>& level) {
-        if (current_) {
+        if (attemptOpen_) {
             if (!arrival_) arrive();  // the very first level goes straight on to the next
             finishAttempt();
         }
+        attemptOpen_ = true;
         current_ = level;
         pending_ = {};
         pending_.restaurant = game::GameSetting::currentRestaurant;
@@ -171,6 +172,7 @@ private:
     }
 
     void finishAttempt() {
+        attemptOpen_ = false;
         const Wallet now = walletOf(world_);
         pending_.walletCoins = now.coins;
         pending_.walletGems = now.gems;
@@ -193,6 +195,8 @@ private:
     Wallet start_;
     std::optional<Wallet> arrival_;
     std::map<std::string, int> upgradesAtArrival_;
+    // An attempt started and not yet written down; its level scene may be gone already.
+    bool attemptOpen_ = false;
     bool decidedSeen_ = false;
     bool stretchPlayed_ = false;
     double sinceStart_ = 0.0;

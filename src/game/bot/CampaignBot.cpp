@@ -74,8 +74,10 @@ bool levelInPlay() {
 
 }  // namespace
 
-CampaignBot::CampaignBot(engine::World& world, UpgradePolicy policy)
-    : world_(world), policy_(policy) {}
+CampaignBot::CampaignBot(engine::World& world, UpgradePolicy policy, LevelBot::Options level)
+    : world_(world), policy_(policy), levelOptions_(level) {
+    levelOptions_.playOn = true;
+}
 
 bool CampaignBot::waitsForALife() const {
     return !levelInPlay() && platform::Lives::current(world_) <= 0;
@@ -92,9 +94,7 @@ engine::GameObject* CampaignBot::nextTap() {
 engine::GameObject* CampaignBot::levelTap() {
     if (!(botLevel_ == RestaurantManager::instance)) {
         // A fresh level bot for each level: it reads each kitchen anew.
-        LevelBot::Options options;
-        options.playOn = true;
-        levelBot_.emplace(world_, options);
+        levelBot_.emplace(world_, levelOptions_);
         botLevel_ = RestaurantManager::instance;
     }
     return levelBot_->nextTap();

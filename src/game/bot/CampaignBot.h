@@ -29,7 +29,8 @@ public:
     // Between two taps on the map and its popups: a player reads before tapping.
     static constexpr double kMenuReactionSeconds = 0.6;
 
-    CampaignBot(engine::World& world, UpgradePolicy policy);
+    // `level` is how it plays the levels; it always plays on through their result popups.
+    CampaignBot(engine::World& world, UpgradePolicy policy, LevelBot::Options level = {});
 
     // The object to tap now, or nullptr to let this frame pass.
     engine::GameObject* nextTap();
@@ -51,6 +52,7 @@ private:
 
     engine::World& world_;
     UpgradePolicy policy_;
+    LevelBot::Options levelOptions_;
     std::optional<LevelBot> levelBot_;
     engine::Handle<RestaurantManager> botLevel_;  // the level the level bot was made for
     std::optional<double> lastMenuTap_;

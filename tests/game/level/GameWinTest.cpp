@@ -6,6 +6,9 @@
 
 #include "engine/core/Lookup.h"
 #include "game/level/GameWin.h"
+#include "game/meta/InteriorUpgradesPopup.h"
+#include "game/meta/KitchenUpgrades.h"
+#include "game/meta/UnlockRestaurant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
@@ -35,7 +38,7 @@ class GameWinTest : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        for (auto [restaurant, level] : {std::pair{1, 3}, {1, 4}, {1, 5}, {2, 30}, {1, 30}}) {
+        for (auto [restaurant, level] : {std::pair{1, 3}, {1, 4}, {1, 5}, {2, 30}, {1, 30}, {4, 30}}) {
             game::LevelDB& record = levelRecord(restaurant, level);
             record.star1 = 100;
             record.star2 = 200;
@@ -100,11 +103,12 @@ TEST_F(GameWinTest, FirstWinStoresTheRecordCountsTheLevelAndPaysWhatItShows) {
     EXPECT_EQ(game::LevelsSet::getTotalDishesServed(world), 9);
     EXPECT_EQ(game::GlobalFunctions::getTotalCoinsPerRestaurant(world), 300);
     EXPECT_EQ(game::GlobalFunctions::getTotalGemsPerRestaurant(world), 4);
-    // On to the next level, with the interior screen marked for the map after an odd one.
+    // On to the map with the next level the current one; after an odd level the map opens
+    // the interior screen.
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
     EXPECT_EQ(game::LevelsSet::getCurrentLevelRestaurant(world), 4);
-    EXPECT_EQ(GameSetting::currentLevel, 4);
-    EXPECT_EQ(prefs().getInt(game::keys::showInteriorUpgrade), 1);
-    EXPECT_EQ(prefs().getInt(game::keys::showKitchenUpgrade), 0);
+    EXPECT_NE(world.findObjectOfType<game::InteriorUpgradesPopup>(), nullptr);
+    EXPECT_EQ(world.findObjectOfType<game::KitchenUpgrades>(), nullptr);
 }
 
 TEST_F(GameWinTest, ADamagedRecordIsNamedInTheLogAndTheWinWritesItAfresh) {
@@ -200,22 +204,37 @@ TEST_F(GameWinTest, DoublingBeforeGoingNextStoresAndPaysTheDoubledCoinsAndGems) 
     EXPECT_EQ(record(1, 4), (std::vector<int>{1, 3, 900, 30, 10, 5, 5}));
     EXPECT_EQ(coins(), coinsBefore + 900);
     EXPECT_EQ(gems(), gemsBefore + 10);
-    EXPECT_EQ(prefs().getInt(game::keys::showKitchenUpgrade), 1);  // an even level
-    EXPECT_FALSE(prefs().hasKey(game::keys::showInteriorUpgrade));
+    // After an even level the map opens the kitchen screen.
+    EXPECT_NE(world.findObjectOfType<game::KitchenUpgrades>(), nullptr);
+    EXPECT_EQ(world.findObjectOfType<game::InteriorUpgradesPopup>(), nullptr);
 }
 
-TEST_F(GameWinTest, WinningALastLevelUnlocksTheNextRestaurantAndOpensItsFirstLevel) {
+TEST_F(GameWinTest, WinningALastLevelUnlocksTheNextRestaurantAndTheMapAnnouncesIt) {
     prefs().setInt(game::keys::rating, 1);  // no rating prompt over the popup
     winLevel(2, 30, {300, 40, 6, 9});
     goNext();
     EXPECT_EQ(game::GlobalFunctions::getUnlockedRestaurant(world), 3);
-    EXPECT_EQ(prefs().getInt(game::keys::newRestaurantUnlockedPopup), 1);
-    EXPECT_EQ(game::LevelsSet::getCurrentLevelRestaurant(world), 1);
     EXPECT_EQ(record(2, 30).size(), 7u);
-    EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant3");
-    EXPECT_EQ(GameSetting::currentRestaurant, 3);
-    EXPECT_EQ(GameSetting::currentLevel, 1);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    EXPECT_NE(world.findObjectOfType<game::UnlockRestaurantComplete>(), nullptr);
+    // The announcement makes the new restaurant's first level the current one.
+    EXPECT_EQ(game::LevelsSet::getCurrentRestaurant(world), 3);
+    EXPECT_EQ(game::LevelsSet::getCurrentLevelRestaurant(world), 1);
+    EXPECT_FALSE(prefs().hasKey(game::keys::newRestaurantUnlockedPopup));
     EXPECT_FALSE(prefs().hasKey(game::keys::showInteriorUpgrade));
+}
+
+// The game's end: there is no fifth restaurant to open or announce.
+TEST_F(GameWinTest, WinningTheLastRestaurantsLastLevelOpensNothingMore) {
+    prefs().setInt(game::keys::rating, 1);
+    prefs().setInt(game::keys::unlockedRestaurant, 4);
+    winLevel(4, 30, {300, 40, 6, 9});
+    goNext();
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    EXPECT_EQ(game::GlobalFunctions::getUnlockedRestaurant(world), 4);
+    EXPECT_EQ(game::LevelsSet::getCurrentLevelRestaurant(world), 30);
+    EXPECT_EQ(world.findObjectOfType<game::UnlockRestaurantComplete>(), nullptr);
+    EXPECT_EQ(record(4, 30).size(), 7u);
 }
 
 TEST_F(GameWinTest, TheVeryFirstLevelGoesStraightOnToTheSecondAndReplayPlaysTheSameAgain) {

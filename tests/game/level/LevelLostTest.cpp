@@ -329,7 +329,7 @@ TEST_F(LevelLostTest, QuitAsksFirstAndLeavingGoesToTheMapForALife) {
 
     ASSERT_TRUE(run.tap("Canvas/PausePopup/Window/Quit"));
     ASSERT_TRUE(run.tap("Canvas/LoseLifeMessage/Panel/Leave"));
-    run.frames(2);
+    throughLoadScreen();
     EXPECT_EQ(world.scenes().activeSceneName(), "Map");
     EXPECT_EQ(Lives::current(world), Lives::kMaxLives - 1);
 }
