@@ -21,6 +21,7 @@
 #include "game/GameSetup.h"
 #include "game/core/DataRoot.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
 #include "game/scenes/SceneCatalog.h"
@@ -130,8 +131,9 @@ int GameApp::run() {
         }
     } else if (options_.scene) {
         if (!openScene(*options_.scene)) return 2;
-    } else if (!game::continuePlaying(world_)) {
-        std::cerr << "brasova: the level database has no level to start\n";
+    } else if (!world_.scenes().loadScene(game::names::mapScene)) {
+        // The map shows the store's progress; a new player goes on into level 1 from there.
+        std::cerr << "brasova: there is no map scene\n";
         return 1;
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
@@ -153,6 +155,7 @@ bool GameApp::openScene(const std::string& scene) {
 
 int GameApp::runHeadless(const backend::AssetRoot& assets) {
     engine::HeadlessRunner runner(world_);
+    world_.setScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     runner.frames(2);  // the scene is built at the end of the first frame, started in the next
     for (const auto& step : options_.script) {
         if (step.tap.empty()) {

@@ -10,13 +10,17 @@ namespace backend {
 using engine::space::kCanvasHeight;
 using engine::space::kCanvasWidth;
 
-Letterbox::Letterbox(int outputWidth, int outputHeight)
-    : outputWidth_(std::max(outputWidth, 1)),
-      outputHeight_(std::max(outputHeight, 1)),
-      scale_(std::min(static_cast<float>(outputWidth_) / kCanvasWidth,
-                      static_cast<float>(outputHeight_) / kCanvasHeight)),
-      origin_(std::round((static_cast<float>(outputWidth_) - kCanvasWidth * scale_) * 0.5f),
-              std::round((static_cast<float>(outputHeight_) - kCanvasHeight * scale_) * 0.5f)) {}
+Letterbox::Letterbox(int outputWidth, int outputHeight, const engine::Viewport& viewport)
+    : outputWidth_(std::max(outputWidth, 1)), outputHeight_(std::max(outputHeight, 1)) {
+    const float w = static_cast<float>(outputWidth_);
+    const float h = static_cast<float>(outputHeight_);
+    // The viewport counts from the bottom; output pixels from the top.
+    const engine::Vec2 areaMin{viewport.x * w, (1.0f - viewport.y - viewport.height) * h};
+    const engine::Vec2 area{viewport.width * w, viewport.height * h};
+    scale_ = std::min(area.x / kCanvasWidth, area.y / kCanvasHeight);
+    origin_ = {std::round(areaMin.x + (area.x - kCanvasWidth * scale_) * 0.5f),
+               std::round(areaMin.y + (area.y - kCanvasHeight * scale_) * 0.5f)};
+}
 
 PixelRect Letterbox::canvasRect() const {
     return toOutputRect({0, 0}, {kCanvasWidth, kCanvasHeight});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Viewport.h"
 
 namespace backend {
 
@@ -15,11 +16,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// The 1920x1080 design canvas fitted whole into an output of W x H pixels, keeping its
-// proportions and centred, with bars on the sides that do not match.
+// The 1920x1080 design canvas fitted whole into an output of W x H pixels (or into the part of
+// it a viewport names), keeping its proportions and centred, with bars on the sides that do
+// not match.
 class Letterbox {
 public:
-    Letterbox(int outputWidth, int outputHeight);
+    Letterbox(int outputWidth, int outputHeight, const engine::Viewport& viewport = {});
 
     // Output pixels per canvas pixel.
     float scale() const { return scale_; }
@@ -39,7 +41,7 @@ public:
 private:
     int outputWidth_;
     int outputHeight_;
-    float scale_;
+    float scale_ = 1.0f;
     // Where the canvas's top-left corner lands: whole pixels, so images stay on the grid.
     engine::Vec2 origin_;
 };

@@ -38,7 +38,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    letterbox_ = Letterbox(width, height);
+    letterbox_ = Letterbox(width, height, list.viewport);
     sprites_.beginFrame();
     text_.beginFrame();
 

@@ -78,8 +78,13 @@ bool SdlWindow::pumpEvents(engine::World& world) {
         const engine::Vec2 windowSize{static_cast<float>(windowWidth),
                                       static_cast<float>(windowHeight)};
         std::visit(apply,
-                   translator_.translate(event, Letterbox(outputWidth, outputHeight), windowSize));
+                   translator_.translate(
+                       event, Letterbox(outputWidth, outputHeight, world.viewport()), windowSize));
     }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    world.setScreenSize({static_cast<float>(outputWidth), static_cast<float>(outputHeight)});
     return open;
 }
 

@@ -20,6 +20,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/LivesTemplates.h"
 #include "game/templates/LoadingTemplates.h"
+#include "game/templates/MapTemplates.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/templates/PrePlayTemplate.h"
 #include "game/templates/ProgressTemplates.h"
@@ -53,6 +54,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerLevelTemplates(world);
     registerLivesTemplates(world);
     registerLoadingTemplates(world);
+    registerMapTemplates(world);
     registerKitchenTemplates(world);
     registerCustomerTemplates(world);
     registerMissionPopupTemplate(world);

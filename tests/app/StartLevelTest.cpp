@@ -13,14 +13,19 @@
 
 namespace {
 
-// Opens a level as --start R L or --scene NAME does, past its mission popup.
-int play(app::Options options, const std::filesystem::path& saveDir) {
+// Runs the game headless with `options`' own script.
+int run(app::Options options, const std::filesystem::path& saveDir) {
     options.headless = true;
     options.saveDir = saveDir;
-    options.script = {{"Canvas/MissionPopup/btn-play", 0.0}};
-    options.seconds = 1.0;
     const testing_support::QuietLogGuard quiet;
     return app::GameApp(options).run();
+}
+
+// Opens a level as --start R L or --scene NAME does, past its mission popup.
+int play(app::Options options, const std::filesystem::path& saveDir) {
+    options.script = {{"Canvas/MissionPopup/btn-play", 0.0}};
+    options.seconds = 1.0;
+    return run(std::move(options), saveDir);
 }
 
 int startLevel(int restaurant, int level) {
@@ -67,22 +72,20 @@ TEST(StartLevel, ARestaurantsScenePlaysTheStoredLevelOfThatRestaurant) {
     EXPECT_EQ(game::GameSetting::STAR1, goal(2, 5));
 }
 
-// Without a level or scene asked for, the game opens where the player left off: a new player
-// in the first level, a returning one in the level they last played.
-TEST(StartLevel, ThePlainGameContinuesWhereThePlayerLeftOff) {
+// Without a level or scene asked for, the game opens the map: a new player goes on into the
+// first level from there, once; a returning one stays on the map.
+TEST(StartLevel, ThePlainGameOpensTheMapAndANewPlayerGoesIntoTheFirstLevelOnce) {
     const std::filesystem::path saveDir = testing_support::freshScratchDir();
     game::GameSetting::resetLevelState();
-    ASSERT_EQ(play({}, saveDir), 0);
+    app::Options first;
+    first.script = {{"", 6.0}, {"Canvas/MissionPopup/btn-play", 0.0}};
+    ASSERT_EQ(run(first, saveDir), 0);
     EXPECT_EQ(game::GameSetting::currentRestaurant, 1);
     EXPECT_EQ(game::GameSetting::currentLevel, 1);
 
-    app::Options start;
-    start.start = app::Options::LevelChoice{3, 7};
-    ASSERT_EQ(play(start, saveDir), 0);
-    game::GameSetting::resetLevelState();
-    ASSERT_EQ(play({}, saveDir), 0);
-    EXPECT_EQ(game::GameSetting::currentRestaurant, 3);
-    EXPECT_EQ(game::GameSetting::currentLevel, 7);
+    app::Options later;
+    later.script = {{"", 6.0}, {"Canvas/ScrollView/Content/LevelsContainer/Level1", 0.0}};
+    EXPECT_EQ(run(later, saveDir), 0) << "still on the map";
 }
 
 }  // namespace

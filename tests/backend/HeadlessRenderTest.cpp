@@ -229,6 +229,17 @@ TEST_F(HeadlessRenderTest, BarsStayDarkAndNestedClipsIntersect) {
     EXPECT_TRUE(colourAt(px, 382, 282, kRed)) << "its corner is cut";
 }
 
+TEST_F(HeadlessRenderTest, TheListsViewportTakesItsPartOfTheOutputAndTheRestIsBars) {
+    list.add(sprite(red, {960, 540}, {3000, 3000}));
+    list.viewport = {0.5f, 0.0f, 0.5f, 0.5f};  // the bottom-right quarter
+    backend::HeadlessTarget target(backend::AssetRoot(root), 640, 360);
+    target.present(list);
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 480, 270, kRed));
+    EXPECT_TRUE(colourAt(px, 160, 270, kBackground));
+    EXPECT_TRUE(colourAt(px, 480, 90, kBackground));
+}
+
 // The horizontal extent of pixels that differ from the canvas colour in a band of rows.
 std::pair<int, int> inkColumns(const Pixels& px, int top, int bottom, int width) {
     int first = width;

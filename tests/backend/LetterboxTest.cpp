@@ -88,3 +88,21 @@ TEST(Letterbox, CanvasRectanglesRoundToSharedEdgesAndIntersect) {
 }
 
 }  // namespace
+
+// A viewport is the part of the output the canvas is fitted into, counted from the bottom
+// left; taps come back through the same sub-rectangle.
+TEST(Letterbox, AViewportFitsTheCanvasIntoItsPartOfTheOutput) {
+    // The map's 16:9 fit of a 2:1 output, as the camera sets it: the same bars as no viewport.
+    const float width = 1.0f / 1.125f;
+    EXPECT_EQ(Letterbox(2160, 1080, {(1.0f - width) * 0.5f, 0.0f, width, 1.0f}).canvasRect(),
+              Letterbox(2160, 1080).canvasRect());
+
+    // The bottom-right quarter of a 16:9 output: y counts up from the bottom.
+    const Letterbox quarter(1920, 1080, {0.5f, 0.0f, 0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(quarter.scale(), 0.5f);
+    EXPECT_EQ(quarter.canvasRect(), (PixelRect{960, 540, 960, 540}));
+    const Vec2 tapped = quarter.windowToCanvas({1440, 810}, {1920, 1080});
+    EXPECT_FLOAT_EQ(tapped.x, 960);
+    EXPECT_FLOAT_EQ(tapped.y, 540);
+    EXPECT_LT(quarter.windowToCanvas({480, 810}, {1920, 1080}).x, 0) << "left of the viewport";
+}

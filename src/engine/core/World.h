@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Viewport.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
@@ -82,6 +83,12 @@ public:
     Resources& resources() { return resources_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
+    // The output the world is shown on, in pixels, as the backend last reported it.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // Where on that output the canvas is fitted, drawn and tapped; the whole of it by default.
+    const Viewport& viewport() const { return viewport_; }
+    void setViewport(Viewport viewport) { viewport_ = viewport; }
     Clock& clock() { return *clock_; }
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     AudioOutput& audio() { return *audio_; }
@@ -119,6 +126,8 @@ private:
     Resources resources_;
     Random random_;
     Input input_;
+    Vec2 screenSize_{1920.0f, 1080.0f};
+    Viewport viewport_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<PreferenceStore> preferences_;

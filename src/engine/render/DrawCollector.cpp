@@ -27,6 +27,7 @@ void collect(const GameObject& object, DrawList& out, DrawContext context) {
 }  // namespace
 
 void collectDrawList(const World& world, DrawList& out) {
+    out.viewport = world.viewport();
     for (const Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
         for (std::size_t i = 0; i < scene->rootCount(); ++i) collect(scene->root(i), out, {});
     }

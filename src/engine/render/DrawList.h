@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Viewport.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -85,6 +86,9 @@ public:
     void clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t size() const { return commands_.size(); }
+
+    // The world's viewport when the list was collected.
+    Viewport viewport;
 
 private:
     std::vector<DrawCommand> commands_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/map/MapArrival.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -54,6 +55,7 @@ std::string TopMenuMap::iconPath(std::string_view counter) {
 
 void TopMenuMap::start() {
     instance = handleAs<TopMenuMap>();
+    mapArrival::openWaitingPopups(world(), world().scenes().activeSceneName());
     updateCoinsGemsXp();
 }
 

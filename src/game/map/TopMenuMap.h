@@ -42,6 +42,7 @@ public:
     static TopMenuMap& build(engine::GameObject& canvas);
 
 protected:
+    // Opens what waits for the player (see MapArrival), then shows the counters.
     void start() override;
 };
 

@@ -62,19 +62,24 @@ void LevelsSet::SetCurrentRestaurant(engine::World& world,
     SetCurrentRestaurant(world, mapRestaurant.name());
 }
 
+std::optional<int> LevelsSet::numberInName(std::string_view name) {
+    const std::size_t first = name.find_first_of("0123456789");
+    int number = 0;
+    if (first == std::string_view::npos ||
+        std::from_chars(name.data() + first, name.data() + name.size(), number).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 void LevelsSet::SetCurrentRestaurant(engine::World& world, std::string_view mapObjectName) {
-    const std::size_t first = mapObjectName.find_first_of("0123456789");
-    int restaurant = 0;
-    const bool parsed = first != std::string_view::npos &&
-                        std::from_chars(mapObjectName.data() + first,
-                                        mapObjectName.data() + mapObjectName.size(), restaurant)
-                                .ec == std::errc{};
-    if (!parsed) {
+    const std::optional<int> restaurant = numberInName(mapObjectName);
+    if (!restaurant) {
         engine::log().error("LevelsSet: no restaurant number in \"" + std::string(mapObjectName) +
                             "\"");
         return;
     }
-    prefs(world).setInt(keys::currentRestaurant, restaurant);
+    prefs(world).setInt(keys::currentRestaurant, *restaurant);
 }
 
 int LevelsSet::getCurrentRestaurant(engine::World& world) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // restaurant; a name without one logs an error and changes nothing.
     static void SetCurrentRestaurant(engine::World& world, std::string_view mapObjectName);
     static void SetCurrentRestaurant(engine::World& world, const engine::GameObject& mapRestaurant);
+    // The first run of decimal digits in `name` ("Level37" -> 37); nothing without one.
+    static std::optional<int> numberInName(std::string_view name);
     // 1 while nothing (or 0) is stored.
     static int getCurrentRestaurant(engine::World& world);
     static void SetCurrentRestaurantLevel(engine::World& world, int CurrentLevel);

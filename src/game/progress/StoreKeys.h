@@ -153,5 +153,11 @@ inline constexpr const char* handActivatedPreplay = "HandActivatedPreplay";
 inline constexpr const char* handInteriorActivatedPreplay = "HandInteriorActivatedPreplay";
 // Present after a restaurant was bought, until the next restaurant-unlocked popup.
 inline constexpr const char* unlockRestaurantFromPurchase = "UnlockRestaurantFromPurchase";
+// The world map: the first launch's mark, and purchases that stop the map's offers (the game
+// never writes those three).
+inline constexpr const char* alreadyStarted = "AlreadyStarted";
+inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
+inline constexpr const char* mapPromoIap = "MapPromoIap";
+inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
 }  // namespace game::keys

@@ -4,6 +4,7 @@
 #include "game/core/SceneNames.h"
 #include "game/scenes/InteriorScene.h"
 #include "game/scenes/LoadScreenScene.h"
+#include "game/scenes/MapScene.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SandboxScene.h"
 
@@ -13,11 +14,12 @@ void registerScenes(engine::World& world) {
     world.scenes().registerScene(kSandboxScene, buildSandboxScene);
     world.scenes().registerScene(kLoadScreenScene, buildLoadScreenScene);
     world.scenes().registerScene(names::interiorScene, buildInteriorScene);
+    world.scenes().registerScene(names::mapScene, buildMapScene);
     registerRestaurantScenes(world);
 }
 
 const char* firstSceneMusic() {
-    return kLevelMusic;
+    return kMapMusic;
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "game/level/LifeInGame.h"
 #include "game/level/LoseLifeMessage.h"
+#include "game/map/LevelSelect.h"
+#include "game/map/LevelsController.h"
 #include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -43,9 +45,10 @@ void buildLoseLifeMessage(GameObject& popup) {
                   w::calls(notice, &LoseLifeMessage::closePopup));
 }
 
-void buildLifeInGame(GameObject& popup) {
+// The wait for the next life and the price of filling them, kept up by the popup's
+// LifeInGame.
+LifeInGame& makeLivesOffer(GameObject& popup, GameObject& panel) {
     auto& lives = popup.addComponent<LifeInGame>();
-    GameObject& panel = makeWindow(popup, "Out of lives");
     makeHeart(panel, "0");
     lives.nextLife =
         w::makeLabel(panel, "NextLife", "", 40, {0, 25}, {720, 56}).handleAs<engine::Label>();
@@ -56,15 +59,33 @@ void buildLifeInGame(GameObject& popup) {
     engine::Label& cost = w::makeLabel(price, "coins", "0", 44, {260, 0}, {90, 60});
     cost.hAlign = engine::HAlign::Left;
     lives.coins = cost.handleAs<engine::Label>();
+    return lives;
+}
 
+void makeCloseButton(GameObject& panel, std::function<void()> onClick) {
+    engine::Image& close =
+        w::makeImage(panel, "Close", "UI/button_round_close", {385, -200}, {110, 110});
+    close.gameObject().addComponent<engine::Button>().addListener(std::move(onClick));
+}
+
+void buildLifeInGame(GameObject& popup) {
+    GameObject& panel = makeWindow(popup, "Out of lives");
+    LifeInGame& lives = makeLivesOffer(popup, panel);
     w::makeButton(panel, "Refill", "UI/button_blue", "Refill", {-190, 195},
                   w::calls(lives, &LifeInGame::buyLives));
     w::makeButton(panel, "RefillAndPlay", "UI/button_green", "Refill & play", {190, 195},
                   w::calls(lives, &LifeInGame::buyLivesAndResetLevel));
-    engine::Image& close =
-        w::makeImage(panel, "Close", "UI/button_round_close", {385, -200}, {110, 110});
-    close.gameObject().addComponent<engine::Button>().addListener(
-        w::calls(lives, &LifeInGame::closePopup));
+    makeCloseButton(panel, w::calls(lives, &LifeInGame::closePopup));
+}
+
+// The map's: the same offer, without a level to play again.
+void buildLifeRefillMap(GameObject& popup) {
+    GameObject& panel = makeWindow(popup, "Out of lives");
+    LifeInGame& lives = makeLivesOffer(popup, panel);
+    w::makeButton(panel, "Refill", "UI/button_green", "Refill", {0, 195},
+                  w::calls(lives, &LifeInGame::buyLives));
+    auto& controller = popup.addComponent<LevelsController>();
+    makeCloseButton(panel, w::calls(controller, &LevelsController::closeLevelPopup));
 }
 
 }  // namespace
@@ -73,6 +94,7 @@ void registerLivesTemplates(engine::World& world) {
     engine::Resources& resources = world.resources();
     resources.registerTemplate(LoseLifeMessage::kTemplate, buildLoseLifeMessage);
     resources.registerTemplate(LifeInGame::kTemplate, buildLifeInGame);
+    resources.registerTemplate(LevelSelect::kLifeRefillPopup, buildLifeRefillMap);
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@ class World;
 
 namespace game {
 
-// The lives popups of a level: the leave-level notice ("Game/LoseLifeMessage") and the
-// buy-lives popup ("Game/LifeInGame").
+// The lives popups: the leave-level notice ("Game/LoseLifeMessage"), the buy-lives popup of a
+// level ("Game/LifeInGame") and of the map ("Game/LifeRefillMap").
 void registerLivesTemplates(engine::World& world);
 
 }  // namespace game

@@ -313,8 +313,8 @@ TEST_F(LevelLostTest, PausePopupResumesWithTheMusicAndReplayCostsALife) {
     EXPECT_EQ(Lives::current(world), Lives::kMaxLives - 1);
 }
 
-TEST_F(LevelLostTest, QuitAsksFirstAndWithoutAMapTheLevelStaysAndNoLifeIsSpent) {
-    expectErrorLine("SceneManager: no scene named \"Map\"");
+TEST_F(LevelLostTest, QuitAsksFirstAndLeavingGoesToTheMapForALife) {
+    expectErrorLine("Graphics/Map/");  // the map's art is drawn apart from its code
     openLevel(1, 3);
     closeMission();
     ASSERT_TRUE(run.tap(kPauseButton));
@@ -330,8 +330,8 @@ TEST_F(LevelLostTest, QuitAsksFirstAndWithoutAMapTheLevelStaysAndNoLifeIsSpent) 
     ASSERT_TRUE(run.tap("Canvas/PausePopup/Window/Quit"));
     ASSERT_TRUE(run.tap("Canvas/LoseLifeMessage/Panel/Leave"));
     run.frames(2);
-    EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant1");
-    EXPECT_EQ(Lives::current(world), Lives::kMaxLives);
+    EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    EXPECT_EQ(Lives::current(world), Lives::kMaxLives - 1);
 }
 
 }  // namespace

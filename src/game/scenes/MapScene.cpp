@@ -1,0 +1,63 @@
+#include "game/scenes/MapScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/GameConstant.h"
+#include "game/core/SceneNames.h"
+#include "game/map/CameraController.h"
+#include "game/map/InitialLoading.h"
+#include "game/map/ScrollSnapNew.h"
+#include "game/map/TopMenuMap.h"
+#include "game/scenes/map/MapRoad.h"
+#include "game/scenes/map/MapStrip.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+namespace w = widgets;
+
+// The strip scrolls sideways under a viewport the size of the canvas; it starts at its left
+// edge and ScrollSnapNew brings the player's level to the middle.
+void buildStrip(GameObject& canvas) {
+    GameObject& viewport = w::makeNode(canvas, mapNames::scrollView, {0, 0}, {1920, 1080});
+    viewport.addComponent<engine::RectMask>();
+    const float width = mapRoad::kWorldWidth * GameConstant::RestaurantsNumber;
+    GameObject& content =
+        w::makeNode(viewport, mapNames::content, {-960, 0}, {width, mapRoad::kWorldHeight});
+    content.transform().setPivot({0.0f, 0.5f});
+    mapStrip::buildWorlds(content);
+    GameObject& levels = w::makeNode(content, mapNames::levelsContainer, {0, 0});
+    mapStrip::buildLevelButtons(levels);
+
+    auto& scroll = viewport.addComponent<engine::ScrollView>();
+    scroll.content = content.handle();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    viewport.addComponent<ScrollSnapNew>().LevelsContainer = levels.handle();
+}
+
+void buildMusic(GameObject& canvas) {
+    auto& music = canvas.addComponent<engine::AudioSource>();
+    music.setClip(kMapMusic);
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(0.6f);
+}
+
+}  // namespace
+
+void buildMapScene(engine::World& world) {
+    GameObject& canvas = world.createObject(names::canvas);
+    canvas.setTag(names::canvas);
+    buildStrip(canvas);
+    TopMenuMap::build(canvas);
+    world.createObject("InitialLoading").addComponent<InitialLoading>();
+    world.createObject("Main Camera").addComponent<CameraController>();
+    buildMusic(canvas);
+}
+
+}  // namespace game
