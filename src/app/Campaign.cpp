@@ -114,7 +114,8 @@ public:
         }
         if (decidedSeen_) sinceDecision_ += seconds;
         if (sinceDecision_ > kLongestBetweenLevels) {
-            return stop("no level started in " + std::to_string(static_cast<int>(kLongestBetweenLevels / 60)) +
+            return stop("no level started in " +
+                        std::to_string(static_cast<int>(kLongestBetweenLevels / 60)) +
                         " minutes on \"" + world_.scenes().activeSceneName() + "\"");
         }
         return true;
@@ -153,7 +154,8 @@ private:
     void noteDecision() {
         decidedSeen_ = true;
         pending_.won = game::GameSetting::_gameState == State::isGameWin;
-        pending_.stars = pending_.won ? game::GameWin::starsFor(game::GameSetting::Current_Coins) : 0;
+        pending_.stars =
+            pending_.won ? game::GameWin::starsFor(game::GameSetting::Current_Coins) : 0;
     }
 
     // The level is paid: the map is up, or the next level started without it.
@@ -184,7 +186,6 @@ private:
             stretchPlayed_ = true;
         }
     }
-
 
     engine::World& world_;
     const CampaignSettings& settings_;
@@ -296,7 +297,8 @@ CampaignReport playCampaign(engine::World& world, const CampaignSettings& settin
             runner.frames(1);
         }
         const double seconds = frames * step.count();
-        clock.advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));
+        clock.advance(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));
         run.report.simulatedSeconds += seconds;
         if (bot.waitsForALife()) run.report.minutesWaitedForLives += waitForALife(world, clock);
         if (!run.observe(seconds) || run.stretchPlayed()) break;

@@ -45,7 +45,7 @@ struct CampaignSettings {
 
 struct CampaignReport {
     std::vector<CampaignAttempt> attempts;
-    bool finished = false;  // the last restaurant's last level won
+    bool finished = false;       // the last restaurant's last level won
     std::string stoppedBecause;  // empty when finished
     // The wallet when each restaurant's last level was won, restaurant by restaurant.
     struct Wallet {

@@ -174,10 +174,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.levels > 1 && !(o.autoplay && o.headless)) {
         result.error = "--levels goes with --autoplay R L --headless";
     }
-    if (o.campaign && (!o.headless || o.autoplay || o.start || o.scene || o.screenshot ||
-                       !o.script.empty())) {
-        result.error = "--campaign plays alone and headless: --headless, no --autoplay, --start, "
-                       "--scene, --screenshot, --tap or --wait";
+    if (o.campaign &&
+        (!o.headless || o.autoplay || o.start || o.scene || o.screenshot || !o.script.empty())) {
+        result.error =
+            "--campaign plays alone and headless: --headless, no --autoplay, --start, "
+            "--scene, --screenshot, --tap or --wait";
     }
     if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {

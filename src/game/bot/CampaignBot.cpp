@@ -132,17 +132,18 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
     }
     // The level-up, the rating prompt, the lives popups and the shops are closed.
     const std::string_view name = popup.name();
-    for (std::string_view closable : {std::string_view("LevelUp"), std::string_view(kRateUsName),
-                                      std::string_view("LifeInGame"),
-                                      std::string_view("LifeRefillMap"),
-                                      std::string_view("CoinsIAP"), std::string_view("GemsIAP")}) {
+    for (std::string_view closable :
+         {std::string_view("LevelUp"), std::string_view(kRateUsName),
+          std::string_view("LifeInGame"), std::string_view("LifeRefillMap"),
+          std::string_view("CoinsIAP"), std::string_view("GemsIAP")}) {
         if (name == closable) return closeButton(popup);
     }
     return nullptr;
 }
 
 engine::GameObject* CampaignBot::kitchenTap(KitchenUpgrades& screen) {
-    const int restaurant = screen.CurrentRestaurant;
+    // The screen shows the current restaurant's kitchen (it notes which at its first frame).
+    const int restaurant = LevelsSet::getCurrentRestaurant(world_);
     const KitchenAppliance* cheapest = nullptr;
     engine::GameObject* cheapestCard = nullptr;
     Price best;
@@ -183,8 +184,8 @@ engine::GameObject* CampaignBot::interiorTap(InteriorUpgradesPopup& popup) {
     for (std::string_view item : keys::interiorItems) {
         const int level = world_.preferences()->getInt(keys::interior(item, restaurant));
         if (level >= GameConstant::maxInteriorUpgradeLevelPerItem) continue;
-        engine::GameObject* card = engine::require(
-            *area, InteriorUpgrades::levelPath(restaurant, item, level));
+        engine::GameObject* card =
+            engine::require(*area, InteriorUpgrades::levelPath(restaurant, item, level));
         const auto* offer = card ? card->getComponent<InteriorUpgradesPopupItem>() : nullptr;
         if (!offer || !shownOnScreen(card)) continue;
         const Price price{offer->ItemInfo.coins, offer->ItemInfo.gems};

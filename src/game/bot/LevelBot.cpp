@@ -439,7 +439,8 @@ engine::GameObject* LevelBot::handsFreeTap(double now) {
     // Burnt food goes in the bin at a tap; it only blocks its pan.
     for (const CookedPiece& piece : cooked_) {
         TappableCookedItem* food = piece.food.get();
-        if (food && food->isBurned && shownOnScreen(&food->gameObject()) && reachable(food->gameObject())) {
+        if (food && food->isBurned && shownOnScreen(&food->gameObject()) &&
+            reachable(food->gameObject())) {
             return &food->gameObject();
         }
     }
@@ -686,7 +687,8 @@ void LevelBot::offerCookingAhead(const Snapshot& now, Choice& choice) const {
     long bestCount = -1;
     for (const CookedPiece& piece : cooked_) {
         const TappableItems* station = piece.station.get();
-        if (!piece.food || !station || !shownOnScreen(&station->gameObject()) || !orderable(piece.dishName))
+        if (!piece.food || !station || !shownOnScreen(&station->gameObject()) ||
+            !orderable(piece.dishName))
             continue;
         const std::string& item = piece.food->gameObject().name();
         const long count = std::count_if(now.wants.begin(), now.wants.end(), [&](const Want& w) {

@@ -38,7 +38,8 @@ class GameWinTest : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        for (auto [restaurant, level] : {std::pair{1, 3}, {1, 4}, {1, 5}, {2, 30}, {1, 30}, {4, 30}}) {
+        for (auto [restaurant, level] :
+             {std::pair{1, 3}, {1, 4}, {1, 5}, {2, 30}, {1, 30}, {4, 30}}) {
             game::LevelDB& record = levelRecord(restaurant, level);
             record.star1 = 100;
             record.star2 = 200;

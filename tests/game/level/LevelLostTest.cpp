@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Label.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/PlayerController.h"
@@ -34,6 +37,8 @@ protected:
         LevelSceneTest::SetUp();
         // Past the first run's spell of infinite lives, so lives are counted.
         world.preferences()->setInt(Lives::kInfiniteKey, 0);
+        // The clock stands still: a slow run must not see the next life's countdown move.
+        world.setClock(std::make_unique<engine::ManualClock>(std::chrono::system_clock::now()));
     }
 
     void setGems(int gems) { world.preferences()->setInt(game::keys::globalGems, gems); }
