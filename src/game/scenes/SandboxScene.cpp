@@ -25,6 +25,8 @@ namespace game {
 namespace {
 
 using palette::hudSprite;
+using palette::kCaramel;
+using palette::kCream;
 using palette::kCreamDeep;
 
 using engine::Color;
@@ -33,8 +35,6 @@ using engine::Vec2;
 using Controller = engine::Handle<sandbox::SandboxController>;
 namespace w = widgets;
 
-constexpr Color kCream = Color::hex(0xFFF4DF);
-constexpr Color kCaramel = Color::hex(0xF0A24E);
 constexpr Color kCocoaShade = Color::hex(0x4A2A1A, 0.6f);
 
 // A listener that reports a tap to the scene's controller, if it is still there.

@@ -148,7 +148,8 @@ void buildUpgradeArea(GameObject& panel, InteriorUpgradesPopup& popup) {
 void buildInteriorUpgradePopup(GameObject& root) {
     auto& popup = root.addComponent<InteriorUpgradesPopup>();
     w::makeRect(root, "Backdrop", kShade, {0, 0}, {1920, 1080});
-    GameObject& panel = w::makeTitledPanel(root, "Panel", kPanelSize, "Interior").panel;
+    GameObject& panel =
+        w::makeLargeTitledPanel(root, "Panel", {0, 0}, kPanelSize, "Interior").panel;
     buildCompletion(panel, popup);
     for (const Bonus& bonus : kBonuses) buildBar(panel, bonus, popup);
     buildUpgradeArea(panel, popup);

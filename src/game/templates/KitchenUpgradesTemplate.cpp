@@ -21,14 +21,13 @@ using engine::GameObject;
 using engine::Vec2;
 using palette::hudSprite;
 using palette::kCocoa;
+using palette::kCream;
 using palette::kCreamDeep;
 using palette::kShade;
 namespace w = widgets;
 
 using Call = void (KitchenUpgrades::*)(GameObject&);
 
-constexpr engine::Color kCream = engine::Color::hex(0xFFF4DF);
-constexpr engine::Color kCaramel = engine::Color::hex(0xF0A24E);
 constexpr engine::Color kEmptySlot = engine::Color::hex(0xD9C09A);
 
 constexpr Vec2 kPanelSize{1720, 900};
@@ -232,12 +231,8 @@ void buildRestaurant(GameObject& pictures, GameObject& panels, int restaurant,
 void buildKitchenUpgrades(GameObject& popup) {
     auto& screen = popup.addComponent<KitchenUpgrades>();
     w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
-    // Drawn to its size rather than stretching the popup frame, which is made for smaller popups.
-    GameObject& panel = makeCard(popup, "BG", kPanelCentre, kPanelSize, kCaramel, 56);
-    w::makeRect(panel, "Well", kCream, {0, 40}, {kPanelSize.x - 80, kPanelSize.y - 140}, 34);
-    GameObject& ribbon =
-        w::makeImage(panel, "Ribbon", "UI/ribbon", {0, -kPanelSize.y / 2}, {760, 150}).gameObject();
-    w::makeLabel(ribbon, "Title", "Kitchen upgrades", 60, {0, -12}, {560, 80});
+    GameObject& panel =
+        w::makeLargeTitledPanel(popup, "BG", kPanelCentre, kPanelSize, "Kitchen upgrades").panel;
     GameObject& pictures = w::makeNode(panel, "Appliances", kApplianceArea);
     w::makeRect(panel, "UpgradeWell", kCreamDeep, kUpgradeAreaCentre, {740, 690}, 30);
     GameObject& panels = w::makeNode(panel, "UpgradeArea", kUpgradeAreaCentre);

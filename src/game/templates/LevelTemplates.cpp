@@ -8,6 +8,7 @@
 #include "game/core/GameSetting.h"
 #include "game/level/GameWin.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/Palette.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/StarEffect.h"
 #include "game/ui/StarReveal.h"
@@ -20,9 +21,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
+using palette::kCream;
 
 constexpr Color kGold = Color::hex(0xFFC928);
-constexpr Color kCream = Color::hex(0xFFF4DF);
 constexpr float kBannerPopSeconds = 0.45f;
 constexpr float kRewardFlightSeconds = 0.9f;
 // The banner stays 1.5 s: its stars come quicker than the result popup's.

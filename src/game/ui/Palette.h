@@ -11,6 +11,8 @@ namespace game::palette {
 inline constexpr engine::Color kCocoa = engine::Color::hex(0x4A2A1A);        // text on cream
 inline constexpr engine::Color kCreamDeep = engine::Color::hex(0xF2DDB8);    // wells in panels
 inline constexpr engine::Color kShade = engine::Color::hex(0x4A2A1A, 0.6f);  // behind a popup
+inline constexpr engine::Color kCream = engine::Color::hex(0xFFF4DF);        // popup wells
+inline constexpr engine::Color kCaramel = engine::Color::hex(0xF0A24E);      // popup frames
 
 // "coin" -> "Graphics/INGAME Top GUI/coin"
 inline std::string hudSprite(std::string_view name) {

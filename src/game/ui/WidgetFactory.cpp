@@ -68,4 +68,16 @@ TitledPanel makeTitledPanel(engine::GameObject& parent, std::string name, engine
     return {panel, makeLabel(ribbon, "Title", std::move(title), 64, {0, -12}, {520, 80})};
 }
 
+TitledPanel makeLargeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 centre,
+                                 engine::Vec2 size, std::string title) {
+    constexpr float kRadius = 56.0f;
+    engine::GameObject& panel =
+        makeRect(parent, std::move(name), palette::kCocoa, centre, size, kRadius).gameObject();
+    makeRect(panel, "Face", palette::kCaramel, {0, 0}, {size.x - 12, size.y - 12}, kRadius - 5);
+    makeRect(panel, "Well", palette::kCream, {0, 40}, {size.x - 80, size.y - 140}, 34);
+    engine::GameObject& ribbon =
+        makeImage(panel, "Ribbon", "UI/ribbon", {0, -size.y / 2}, {760, 150}).gameObject();
+    return {panel, makeLabel(ribbon, "Title", std::move(title), 60, {0, -12}, {560, 80})};
+}
+
 }  // namespace game::widgets

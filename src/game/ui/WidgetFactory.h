@@ -40,6 +40,10 @@ struct TitledPanel {
 };
 TitledPanel makeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 size,
                             std::string title);
+// The same for screens larger than the popup frame picture is drawn for (stretched, its
+// title band would show beside the ribbon): a flat frame drawn to the size, with a cream well.
+TitledPanel makeLargeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 centre,
+                                 engine::Vec2 size, std::string title);
 
 // A button listener calling `call` on `component` while it exists.
 template <class T>
