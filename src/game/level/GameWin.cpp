@@ -21,7 +21,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
 constexpr int kRatingEvery = 5;     // levels between rating prompts
 constexpr int kPromoFromLevel = 6;  // the offer popup comes only after the first levels
 // The offer may come up once the stars have had their moment.
@@ -126,7 +125,7 @@ void GameWin::HandleShowResult() {
     GameSetting::Current_Coins = doubled(GameSetting::Current_Coins);
     GameSetting::Current_Gems = doubled(GameSetting::Current_Gems);
     showPopupInfo();
-    GlobalFunctions::playEffect(world(), kCollectGemSound);
+    GlobalFunctions::playEffect(world(), GlobalFunctions::kCollectGemSound);
     if (engine::GameObject* button = DoubleCoinsBtn.get()) button->setActive(false);
 }
 

@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
-
 // The number label of a price plate: its first child.
 void showPrice(const engine::Handle<engine::GameObject>& plate, int amount) {
     engine::GameObject* object = plate.get();
@@ -65,7 +63,7 @@ void InteriorUpgradesPopupItem::Upgrade() {
     LevelsSet::addToStoredInt(w, currentLevelName, 1);
     LevelsSet::addToStoredInt(w, keys::maxInteriorUpgrades(currentRestaurant), 1);
     w.preferences()->save();
-    GlobalFunctions::playEffect(w, kCollectGemSound);
+    GlobalFunctions::playEffect(w, GlobalFunctions::kCollectGemSound);
     gameObject().setActive(false);
     if (InteriorUpgradesPopup* popup = InteriorUpgradesPopup::instance.get()) {
         popup->SetInteriorTypes();

@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
 constexpr int kFirstUnlockable = 2;  // restaurant 1 is open from the start
 
 void showPicture(const std::vector<std::string>& pictures, const engine::Handle<engine::Image>& at,
@@ -77,7 +76,7 @@ void UnlockRestaurant::unlockRestaurants() {
     GlobalFunctions::UnlockRestaurant(world(), currentRestaurant);
     world().preferences()->setInt(keys::unlockRestaurantFromPurchase, 1);
     if (PrePlayPopup* prePlay = PrePlayPopup::instance.get()) prePlay->showButtons();
-    GlobalFunctions::playEffect(world(), kCollectGemSound);
+    GlobalFunctions::playEffect(world(), GlobalFunctions::kCollectGemSound);
     world().destroy(gameObject());
 }
 

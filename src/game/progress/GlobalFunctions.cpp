@@ -25,8 +25,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
-
 engine::PreferenceStore& prefs(engine::World& world) {
     return *world.preferences();
 }
@@ -47,7 +45,7 @@ void changeBalance(engine::World& world, const char* key, long long delta) {
 
 bool checkEnough(engine::World& world, int balance, int price, std::string_view shop) {
     if (balance >= price) {
-        GlobalFunctions::playEffect(world, kCollectGemSound);
+        GlobalFunctions::playEffect(world, GlobalFunctions::kCollectGemSound);
         return true;
     }
     GlobalFunctions::openPopup(world, shop);

@@ -130,6 +130,8 @@ public:
     static void playEffect(engine::World& world, std::string_view clipPath);
     // The click every button plays.
     static constexpr const char* kButtonClickSound = "Sound/sound_button_click";
+    // Played when gems or a purchase are collected.
+    static constexpr const char* kCollectGemSound = "Sound/soundCollectGem";
     static void playButtonClick(engine::World& world) { playEffect(world, kButtonClickSound); }
 
     // The first launch's change of scene, under the loading overlay "Game/Loading": the scene
