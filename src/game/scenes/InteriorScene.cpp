@@ -10,6 +10,8 @@
 #include "game/map/TopMenuMap.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/progress/LevelsSet.h"
+#include "game/scenes/MapScene.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/interior/InteriorRoom.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -19,7 +21,6 @@ namespace {
 using engine::GameObject;
 namespace w = widgets;
 
-constexpr const char* kMenuMusic = "Sound/menu_music";
 // The wall of the level backdrop ends here; the room's floor runs from it to the bottom.
 constexpr float kFloorTop = 60.0f;
 constexpr engine::Color kFloor = engine::Color::hex(0xF6CF9E);
@@ -42,14 +43,6 @@ void buildBackdrop(GameObject& canvas, int restaurant) {
         {0, -12}, {600, 70});
 }
 
-void buildMusic(GameObject& canvas) {
-    auto& music = canvas.addComponent<engine::AudioSource>();
-    music.setClip(kMenuMusic);
-    music.loop = true;
-    music.playOnAwake = true;
-    music.setVolume(0.6f);
-}
-
 }  // namespace
 
 void buildInteriorScene(engine::World& world) {
@@ -64,7 +57,7 @@ void buildInteriorScene(engine::World& world) {
                       w::calls(room, &InteriorUpgrades::goBackToMap));
     back.gameObject().transform().setLocalScale(0.8f);
     TopMenuMap::build(canvas);
-    buildMusic(canvas);
+    addSceneMusic(canvas, kMapMusic);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/map/InitialLoading.h"
 #include "game/map/ScrollSnapNew.h"
 #include "game/map/TopMenuMap.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
 #include "game/ui/WidgetFactory.h"
@@ -40,14 +41,6 @@ void buildStrip(GameObject& canvas) {
     viewport.addComponent<ScrollSnapNew>().LevelsContainer = levels.handle();
 }
 
-void buildMusic(GameObject& canvas) {
-    auto& music = canvas.addComponent<engine::AudioSource>();
-    music.setClip(kMapMusic);
-    music.loop = true;
-    music.playOnAwake = true;
-    music.setVolume(0.6f);
-}
-
 }  // namespace
 
 void buildMapScene(engine::World& world) {
@@ -57,7 +50,7 @@ void buildMapScene(engine::World& world) {
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
-    buildMusic(canvas);
+    addSceneMusic(canvas, kMapMusic);
 }
 
 }  // namespace game

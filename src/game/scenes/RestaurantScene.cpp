@@ -12,6 +12,7 @@
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/restaurant/Kitchens.h"
 #include "game/scenes/restaurant/LevelInterior.h"
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
@@ -99,14 +100,6 @@ void buildComboDisplay(GameObject& canvas, RestaurantManager& manager) {
     manager.ComboTimerContainer = combo.handle();
 }
 
-void buildMusic(GameObject& canvas) {
-    auto& music = canvas.addComponent<engine::AudioSource>();
-    music.setClip(kLevelMusic);
-    music.loop = true;
-    music.playOnAwake = true;
-    music.setVolume(0.6f);
-}
-
 void buildRestaurant(engine::World& world, int number) {
     const restaurant::RestaurantLook look = restaurant::lookOf(number);
     GameObject& canvas = world.createObject(names::canvas);
@@ -137,7 +130,7 @@ void buildRestaurant(engine::World& world, int number) {
     buildComboDisplay(canvas, manager);
     topBar.gameObject().setAsLastSibling();
     restaurant::buildLevelPopups(canvas, manager);
-    buildMusic(canvas);
+    addSceneMusic(canvas, kLevelMusic);
 }
 
 }  // namespace
