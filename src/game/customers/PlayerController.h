@@ -94,6 +94,8 @@ public:
 
     // The level controller on the object tagged "Canvas", looked up once.
     RestaurantManager* Manage();
+    // What a dish at `step` pays, with the kitchen's dish upgrade.
+    static int dishCoins(const Dish& dish, const Levels& step);
 
     // Sends the chef to this customer to hand over what it carries.
     void ServeMe();

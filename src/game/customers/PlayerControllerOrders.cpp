@@ -9,6 +9,7 @@
 #include "game/customers/TutorialOrders.h"
 #include "game/kitchen/DishItemStage.h"
 #include "game/kitchen/FoodStages.h"
+#include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
 
 namespace game {
@@ -95,8 +96,14 @@ bool PlayerController::getRandomDish(int dishLevel) {
     const int offered = stageLimit > 0 ? std::min(stageLimit, stages) : stages;
     randomDish.push_back(picked);
     randomFoodStage.push_back(step.FoodStages[static_cast<std::size_t>(random.range(0, offered))]);
-    dishesTotalCoins += step.levelCoins;
+    dishesTotalCoins += dishCoins(picked, step);
     return true;
+}
+
+int PlayerController::dishCoins(const Dish& dish, const Levels& step) {
+    // No level controller, as in an order drawn outside a level: the menu price.
+    const RestaurantManager* manager = RestaurantManager::instance.get();
+    return step.levelCoins + (manager ? manager->dishUpgradeCoinsFor(dish.DishName) : 0);
 }
 
 bool PlayerController::getSingleDish(int dishLevel, std::string_view dishName, int FoodStageNbr) {
@@ -110,7 +117,7 @@ bool PlayerController::getSingleDish(int dishLevel, std::string_view dishName, i
             return false;
         randomDish.push_back(dish);
         randomFoodStage.push_back(step.FoodStages[static_cast<std::size_t>(FoodStageNbr)]);
-        dishesTotalCoins += step.levelCoins;
+        dishesTotalCoins += dishCoins(dish, step);
         return true;
     }
     return false;

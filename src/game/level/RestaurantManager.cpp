@@ -16,6 +16,7 @@
 #include "game/customers/OrderPlace.h"
 #include "game/customers/PlayerController.h"
 #include "game/level/GameTopBar.h"
+#include "game/meta/KitchenUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
@@ -72,7 +73,26 @@ void RestaurantManager::awake() {
 void RestaurantManager::start() {
     firstCusHasMoved = false;
     AddWaitingTimeBonus();
+    readDishUpgrades();
     InitChar();
+}
+
+void RestaurantManager::readDishUpgrades() {
+    const engine::PreferenceStore* store = world().preferences();
+    dishUpgradeBonus.clear();
+    for (const DishUpgrade& upgrade : kDishUpgrades) {
+        const int level = store ? store->getInt(upgrade.key) : 0;
+        if (const int coins = dishUpgradeCoins(level); coins > 0) {
+            dishUpgradeBonus.emplace_back(upgrade.dishName, coins);
+        }
+    }
+}
+
+int RestaurantManager::dishUpgradeCoinsFor(std::string_view dishName) const {
+    for (const auto& [name, coins] : dishUpgradeBonus) {
+        if (name == dishName) return coins;
+    }
+    return 0;
 }
 
 void RestaurantManager::update() {

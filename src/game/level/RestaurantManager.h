@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,6 +55,9 @@ public:
     // The coin piles found by the last level check.
     std::vector<engine::Handle<engine::GameObject>> Coins;
     InteriorUpgradeInfo customerWaitTimeInfo;  // "Plants" of the restaurant
+    // What the restaurant's dish upgrades add to each dish of their kind, read at level start.
+    std::vector<std::pair<std::string, int>> dishUpgradeBonus;
+    int dishUpgradeCoinsFor(std::string_view dishName) const;
     engine::Handle<engine::GameObject> PreLose;
     engine::Handle<engine::GameObject> PreWin;
 
@@ -90,6 +95,7 @@ protected:
 
 private:
     void scheduleNextRelease();
+    void readDishUpgrades();
     void releaseCustomer(game::OrderPlace& place, const engine::GameObject& spawnPoint);
     bool anyPlaceFree() const;
     void collectPendingCoins();

@@ -153,6 +153,37 @@ inline constexpr std::array<KitchenAppliance, 24> kKitchenAppliances{{
      &KitchenUpgrades::RoundWaffleGrillPanUpgradeLvl},
 }};
 
+// The dish each plate upgrade pays more for, by its catalogue name (data/recipes.json): every
+// level above 1 adds kDishUpgradeCoins to each such dish ordered.
+struct DishUpgrade {
+    const char* key;
+    const char* dishName;
+};
+inline constexpr int kDishUpgradeCoins = 2;
+inline constexpr std::array<DishUpgrade, 8> kDishUpgrades{{
+    {keys::burgerDishUpgrade, "burgerDish"},
+    {keys::hotdogDishUpgrade, "hotdogDish"},
+    {keys::pastaDishUpgrade, "pastaDish"},
+    {keys::salmonDishUpgrade, "fishDish"},
+    {keys::springRollsDishUpgrade, "SpringRollsDish"},
+    {keys::chickenWingsDishUpgrade, "ChickenWingsDish"},
+    {keys::rectangleWaffleDishUpgrade, "SquaredWafflesDish"},
+    {keys::roundWaffleDishUpgrade, "RoundWafflesDish"},
+}};
+
+// The dish upgrade of the appliance stored under `key`, none for other appliances.
+constexpr const DishUpgrade* dishUpgradeOf(std::string_view key) {
+    for (const DishUpgrade& upgrade : kDishUpgrades) {
+        if (upgrade.key == key) return &upgrade;
+    }
+    return nullptr;
+}
+
+// What a dish upgrade at `level` adds to each dish of its kind.
+constexpr int dishUpgradeCoins(int level) {
+    return level > 1 ? (level - 1) * kDishUpgradeCoins : 0;
+}
+
 // How many records each row of restaurant R's prices must hold: one past its highest record
 // index.
 constexpr std::size_t kitchenRecordsNeeded(int restaurant) {

@@ -44,18 +44,17 @@ struct ApplianceLook {
     const char* key;
     const char* sprite;
     const char* title;
-    const char* unit;   // what one level more of it gives, one of them
-    const char* units;  // and several
+    const char* unit;   // what one level more of it gives, one of them; a plate: "a <dish>"
+    const char* units;  // and several; empty for a plate
 };
 
 constexpr std::array<ApplianceLook, kKitchenAppliances.size()> kLooks{{
     {keys::cokeMachineUpgrade, "Graphics/Kitchen/Restaurant1/cola_machine", "Cola machine", "cup",
      "cups"},
     {keys::fryUpgrade, "Graphics/Kitchen/Restaurant1/fryer", "Fryer", "portion", "portions"},
-    {keys::burgerDishUpgrade, "Graphics/Food/Restaurant1/Burger", "Burger plates", "plate",
-     "plates"},
-    {keys::hotdogDishUpgrade, "Graphics/Food/Restaurant1/HotDog", "Hot dog plates", "plate",
-     "plates"},
+    {keys::burgerDishUpgrade, "Graphics/Food/Restaurant1/Burger", "Burger plates", "a burger", ""},
+    {keys::hotdogDishUpgrade, "Graphics/Food/Restaurant1/HotDog", "Hot dog plates", "a hot dog",
+     ""},
     {keys::burgerPanUpgrade, "Graphics/Kitchen/Restaurant1/burger_pan", "Burger grill", "patty",
      "patties"},
     {keys::hotdogPanUpgrade, "Graphics/Kitchen/Restaurant1/hotdog_pan", "Hot dog grill", "sausage",
@@ -63,19 +62,19 @@ constexpr std::array<ApplianceLook, kKitchenAppliances.size()> kLooks{{
     {keys::coffeeMachineUpgrade, "Graphics/Kitchen/Restaurant2/coffee_machine", "Coffee machine",
      "cup", "cups"},
     {keys::soupUpgrade, "Graphics/Kitchen/Restaurant2/soup_pot", "Soup pot", "bowl", "bowls"},
-    {keys::pastaDishUpgrade, "Graphics/Food/Restaurant2/Pasta", "Pasta plates", "plate", "plates"},
-    {keys::salmonDishUpgrade, "Graphics/Food/Restaurant2/Salmon", "Salmon plates", "plate",
-     "plates"},
+    {keys::pastaDishUpgrade, "Graphics/Food/Restaurant2/Pasta", "Pasta plates", "a pasta dish", ""},
+    {keys::salmonDishUpgrade, "Graphics/Food/Restaurant2/Salmon", "Salmon plates", "a salmon dish",
+     ""},
     {keys::pastaPanUpgrade, "Graphics/Kitchen/Restaurant2/pasta_pan", "Pasta pans", "pan", "pans"},
     {keys::salmonPanUpgrade, "Graphics/Kitchen/Restaurant2/salmon_pan", "Salmon pans", "pan",
      "pans"},
     {keys::teaUpgrade, "Graphics/Kitchen/Restaurant3/tea_machine", "Tea machine", "cup", "cups"},
     {keys::chineseSoupUpgrade, "Graphics/Kitchen/Restaurant3/chinese_soup_pot", "Soup pot", "bowl",
      "bowls"},
-    {keys::springRollsDishUpgrade, "Graphics/Food/Restaurant3/SpringRolls", "Roll plates", "plate",
-     "plates"},
+    {keys::springRollsDishUpgrade, "Graphics/Food/Restaurant3/SpringRolls", "Roll plates", "a roll",
+     ""},
     {keys::chickenWingsDishUpgrade, "Graphics/Food/Restaurant3/ChickenWings", "Wing plates",
-     "plate", "plates"},
+     "a wing plate", ""},
     {keys::springRollsPanUpgrade, "Graphics/Kitchen/Restaurant3/wok_pan", "Woks", "wok", "woks"},
     {keys::chickenWingsPanUpgrade, "Graphics/Kitchen/Restaurant3/wings_pan", "Wing pans", "pan",
      "pans"},
@@ -84,9 +83,9 @@ constexpr std::array<ApplianceLook, kKitchenAppliances.size()> kLooks{{
     {keys::shakesMachineUpgrade, "Graphics/Kitchen/Restaurant4/shake_blender", "Shake blender",
      "cup", "cups"},
     {keys::rectangleWaffleDishUpgrade, "Graphics/Food/Restaurant4/SquareWaffle", "Square plates",
-     "plate", "plates"},
-    {keys::roundWaffleDishUpgrade, "Graphics/Food/Restaurant4/RoundWaffle", "Round plates", "plate",
-     "plates"},
+     "a waffle", ""},
+    {keys::roundWaffleDishUpgrade, "Graphics/Food/Restaurant4/RoundWaffle", "Round plates",
+     "a waffle", ""},
     {keys::rectangleWaffleGrillPanUpgrade, "Graphics/Kitchen/Restaurant4/square_waffle_iron",
      "Square irons", "iron", "irons"},
     {keys::roundWaffleGrillPanUpgrade, "Graphics/Kitchen/Restaurant4/round_waffle_iron",
@@ -131,6 +130,10 @@ std::function<void()> callsWith(engine::Handle<KitchenUpgrades> screen, Call cal
 }
 
 std::string unitsText(const ApplianceLook& look, int count) {
+    if (dishUpgradeOf(look.key)) {
+        if (count == 1) return "The menu price";
+        return "+" + std::to_string(dishUpgradeCoins(count)) + " coins " + look.unit;
+    }
     return std::to_string(count) + " " + (count == 1 ? look.unit : look.units) + " at once";
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "game/customers/CoinsEffect.h"
@@ -11,6 +12,7 @@
 #include "game/customers/PlayerController.h"
 #include "game/customers/TutorialOrders.h"
 #include "game/kitchen/TappableDish.h"
+#include "game/progress/StoreKeys.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -154,6 +156,23 @@ INSTANTIATE_TEST_SUITE_P(ExcludedFood, OrderCaps,
                                          CapCase{"CappedAtStepTwo", {"burgerDish", 2, 0, false}},
                                          CapCase{"FirstStageOnly", {"burgerDish", 0, 1, false}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Each level above 1 of a dish upgrade adds its coins to every such dish; other dishes keep
+// the menu price.
+TEST_F(PlayerControllerTest, ADishUpgradeAddsItsCoinsToThatDishOnly) {
+    const int burger = 10;  // burgerDish step 1 in data/recipes.json
+    const int hotdog = 10;  // hotdogDish step 1
+    for (const auto& [level, extra] : {std::pair{1, 0}, {2, 2}, {3, 4}}) {
+        SCOPED_TRACE("BurgerDishUpgrade " + std::to_string(level));
+        world.preferences()->setInt(game::keys::burgerDishUpgrade, level);
+        open(1, 5);
+        PlayerController& c = drawer();
+        ASSERT_TRUE(c.getSingleDish(1, "burgerDish", 0));
+        EXPECT_EQ(c.dishesTotalCoins, burger + extra);
+        ASSERT_TRUE(c.getSingleDish(1, "hotdogDish", 0));
+        EXPECT_EQ(c.dishesTotalCoins, burger + extra + hotdog);
+    }
+}
 
 struct PatienceCase {
     int restaurant;

@@ -107,6 +107,11 @@ TEST_P(KitchenUpgradesFreshGame, ShowsTheRestaurantsOwnAppliancesAtLevel1) {
         EXPECT_EQ(text(panel + "/level2", KitchenUpgrades::kGemsText), std::to_string(record.gems));
         EXPECT_EQ(text(panel + "/level2", KitchenUpgrades::kXpVal),
                   "+" + std::to_string(record.xp));
+        // A plate's card says what it pays, not what it holds.
+        if (game::dishUpgradeOf(appliance.key)) {
+            EXPECT_TRUE(text(panel + "/level3", "Units").starts_with("+4 coins a "))
+                << text(panel + "/level3", "Units");
+        }
         // Only the drink machine's panel is open, at its level-2 card.
         EXPECT_EQ(active(panel), first);
         if (first) {
