@@ -469,6 +469,15 @@ void checkRestaurantRecipes(const Restaurant& restaurant, std::size_t index,
         checkDish(dish, itemsOf(index), dishEntry, assets, pictures, report);
     }
     if (!smallOrders) report.add(entry, "dish has no CookieType dish for the small orders");
+    // A dish upgrade pays by the dish's name: a renamed dish would quietly stop paying.
+    for (const KitchenAppliance& appliance : kKitchenAppliances) {
+        const DishUpgrade* upgrade = dishUpgradeOf(appliance.key);
+        if (!upgrade || appliance.restaurant != static_cast<int>(index) + 1) continue;
+        if (!dishes.contains(upgrade->dishName)) {
+            report.add(entry, std::string("dish has no DishName \"") + upgrade->dishName +
+                                  "\", which the kitchen upgrade " + appliance.key + " pays for");
+        }
+    }
 }
 
 // --- Interior ------------------------------------------------------------------------------

@@ -352,10 +352,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{"restaurants out of order", set(R1 + "RestaurantName", "Restaurant2"),
                    "recipes.json: restaurant 1: RestaurantName is \"Restaurant2\", expected "
                    "\"Restaurant1\""},
-        BrokenCopy{"a dish twice", set(R1 + "dish/1/DishName", "burgerDish"),
-                   "recipes.json: restaurant 1, dish 2: DishName \"burgerDish\" is also dish 1's"},
-        BrokenCopy{"a nameless dish", set(R1 + "dish/1/DishName", ""),
-                   "recipes.json: restaurant 1, dish 2: DishName is empty"},
+        BrokenCopy{"a dish twice", set(R1 + "dish/2/DishName", "burgerDish"),
+                   "recipes.json: restaurant 1, dish 3: DishName \"burgerDish\" is also dish 1's"},
+        BrokenCopy{"a nameless dish", set(R1 + "dish/2/DishName", ""),
+                   "recipes.json: restaurant 1, dish 3: DishName is empty"},
+        BrokenCopy{
+            "a dish a kitchen upgrade pays for renamed",
+            set("/Restaurants/2/dish/1/DishName", "WingsDish"),
+            "recipes.json: restaurant 3: dish has no DishName \"ChickenWingsDish\", which the "
+            "kitchen upgrade ChickenWingsDishUpgrade pays for"},
         BrokenCopy{"no small orders", set("/Restaurants/1/dish/4/foodType", "Food"),
                    "recipes.json: restaurant 2: dish has no CookieType dish for the small orders"},
         BrokenCopy{"a dish without steps", set(R1 + "dish/3/LevelsNumber", json::array()),
