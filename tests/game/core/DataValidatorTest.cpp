@@ -453,10 +453,10 @@ std::filesystem::path folderWith(const std::string& name, const json& recipes) {
 
 TEST(DataValidatorTest, OrdersAreCheckedAgainstASoundCatalogueOnly) {
     json recipes = shipped(kRecipesFile);
-    recipes["Restaurants"][0]["dish"].erase(1);  // no hot dogs, which the levels restrict
-    EXPECT_THAT(validateDataDirectory(folderWith("no-hotdogs", recipes), shippedAssets()),
-                Contains("levels.json: restaurant 1, level 1, ExcludedFood 1: DishName "
-                         "\"hotdogDish\" is not a dish of CRISPY RESTAURANT"));
+    recipes["Restaurants"][0]["dish"].erase(2);  // no fries, which the levels restrict
+    EXPECT_THAT(validateDataDirectory(folderWith("no-fries", recipes), shippedAssets()),
+                Contains("levels.json: restaurant 1, level 1, ExcludedFood 2: DishName "
+                         "\"FryDish\" is not a dish of CRISPY RESTAURANT"));
 
     recipes["Restaurants"][0]["dish"][0]["LevelsNumber"][0]["levelCoins"] = -1;
     EXPECT_THAT(validateDataDirectory(folderWith("broken", recipes), shippedAssets()),
