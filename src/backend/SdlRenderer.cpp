@@ -10,8 +10,9 @@
 namespace backend {
 namespace {
 
-// Longest side a picture is rasterised at; anything larger is scaled up from this.
-constexpr int kMaxRasterSide = 4096;
+// Longest side a picture is rasterised at, unless the renderer allows less; anything larger
+// is scaled up from this. A map world is 3840 canvas pixels wide: 5120 at 2560x1440.
+constexpr int kMaxRasterSide = 8192;
 
 // The placeholder's checker: magenta and a dark grey, so a missing picture stands out.
 constexpr int kCheckerCells = 4;
@@ -22,9 +23,17 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-int rasterSide(int shown, float uvSpan) {
+int rasterSide(int shown, float uvSpan, int longest) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(shown) / uvSpan)), 1,
-                      kMaxRasterSide);
+                      longest);
+}
+
+// The software renderer reports no limit.
+int longestTextureSide(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return kMaxRasterSide;
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    return limit > 0 ? std::min(limit, kMaxRasterSide) : kMaxRasterSide;
 }
 
 }  // namespace
@@ -32,7 +41,8 @@ int rasterSide(int shown, float uvSpan) {
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets)
     : renderer_(renderer),
       sprites_(renderer, assets, budgets.spriteBytes),
-      text_(renderer, assets.fontFile(), budgets.textBytes) {}
+      text_(renderer, assets.fontFile(), budgets.textBytes),
+      longestRasterSide_(longestTextureSide(renderer)) {}
 
 void SdlRenderer::draw(const engine::DrawList& list) {
     int width = 0;
@@ -44,8 +54,10 @@ void SdlRenderer::draw(const engine::DrawList& list) {
 
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(&renderer_);
+    if (!firstDrawHidesOutput(list, width, height)) {
+        SDL_SetRenderDrawColor(&renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(&renderer_);
+    }
     // Nothing spills from the canvas into the bars.
     clips_.assign(1, letterbox_.canvasRect());
     applyClip();
@@ -65,6 +77,29 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
+bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, int height) {
+    if (list.commands().empty()) return false;
+    const auto* first = std::get_if<engine::SpriteDraw>(&list.commands().front());
+    if (!first || !first->sprite || first->sprite->placeholder) return false;
+    if (first->fill != engine::FillMethod::None || toSdlColor(first->color).a < 255) return false;
+    if (first->uvMin != engine::Vec2{0, 0} || first->uvMax != engine::Vec2{1, 1}) return false;
+    const PixelRect output{0, 0, width, height};
+    const OutputQuad quad(first->place, letterbox_);
+    if (!quad.upright() || intersect(letterbox_.canvasRect(), output) != output ||
+        intersect(quad.box(), output) != output) {
+        return false;
+    }
+    SDL_Texture* texture = spriteTexture(*first, quad);
+    return texture && isOpaque(texture);
+}
+
+SDL_Texture* SdlRenderer::spriteTexture(const engine::SpriteDraw& s, const OutputQuad& quad) {
+    const engine::Vec2 span = s.uvMax - s.uvMin;
+    // The whole picture at the scale this part of it is shown at.
+    return sprites_.texture(s.sprite->path, rasterSide(quad.box().w, span.x, longestRasterSide_),
+                            rasterSide(quad.box().h, span.y, longestRasterSide_));
+}
+
 void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (!s.sprite || s.color.a <= 0.0f) return;
     if (s.fill != engine::FillMethod::None && s.fillAmount <= 0.0f) return;
@@ -73,12 +108,7 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 
-    SDL_Texture* texture = nullptr;
-    if (!s.sprite->placeholder) {
-        // The whole picture at the scale this part of it is shown at.
-        texture = sprites_.texture(s.sprite->path, rasterSide(quad.box().w, span.x),
-                                   rasterSide(quad.box().h, span.y));
-    }
+    SDL_Texture* texture = s.sprite->placeholder ? nullptr : spriteTexture(s, quad);
     if (!texture) texture = placeholder();
     if (!texture) return;
 
@@ -89,6 +119,9 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    // A turned copy has see-through corners, so only an upright one may skip blending.
+    const bool blend = !isOpaque(texture) || color.a < 255 || !quad.upright();
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -138,6 +171,7 @@ void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::vector<FillVert
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        nullptr, 0);

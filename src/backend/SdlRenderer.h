@@ -36,6 +36,10 @@ public:
     const TextRenderer& text() const { return text_; }
 
 private:
+    // The list starts with an opaque upright picture over the whole output, so clearing
+    // first would only be painted over.
+    bool firstDrawHidesOutput(const engine::DrawList& list, int width, int height);
+    SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad);
     void drawSprite(const engine::SpriteDraw& sprite);
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);
@@ -49,6 +53,7 @@ private:
     SpriteTextures sprites_;
     TextRenderer text_;
     TexturePtr placeholder_;
+    int longestRasterSide_;
     Letterbox letterbox_{1920, 1080};
     std::vector<PixelRect> clips_;      // the canvas first, then each open ClipPush
     std::vector<SDL_Vertex> vertices_;  // reused between draws

@@ -3,15 +3,30 @@
 #include "engine/Log.h"
 
 namespace backend {
+namespace {
+
+// Opaque pictures have no alpha channel: an unblended copy onto the software renderer's
+// surface, which has the same layout, is a plain copy of the rows.
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
+constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace
 
 TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
-    TexturePtr texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+    TexturePtr texture(SDL_CreateTexture(&renderer,
+                                         image.opaque() ? kOpaqueFormat : kTranslucentFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+bool isOpaque(SDL_Texture* texture) {
+    Uint32 format = 0;
+    return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+           format == kOpaqueFormat;
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)

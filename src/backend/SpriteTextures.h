@@ -12,8 +12,12 @@
 
 namespace backend {
 
-// A static, alpha-blended, smoothly scaled texture holding `image`; nullptr on failure.
+// A static, alpha-blended, smoothly scaled texture holding `image`, without an alpha channel
+// when the image is opaque; nullptr on failure.
 TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image);
+// Whether `texture` was uploaded from an opaque image: drawn whole-alpha and upright, it may
+// be copied without blending, which the software renderer does several times faster.
+bool isOpaque(SDL_Texture* texture);
 
 // Sprites rasterised from their SVG files at the pixel sizes they are shown at.
 class SpriteTextures {

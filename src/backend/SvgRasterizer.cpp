@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 namespace backend {
 namespace {
 
@@ -27,6 +29,11 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
 }
 
 }  // namespace
+
+bool RgbaImage::opaque() const {
+    return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(),
+                                          [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
 
 void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
     g_object_unref(handle);

@@ -21,6 +21,8 @@ struct RgbaImage {
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    // Not a single pixel lets anything through: copied without blending, it looks the same.
+    bool opaque() const;
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.

@@ -240,6 +240,47 @@ TEST_F(HeadlessRenderTest, TheListsViewportTakesItsPartOfTheOutputAndTheRestIsBa
     EXPECT_TRUE(colourAt(px, 480, 90, kBackground));
 }
 
+// An opaque picture over the whole output stands in for the clear; anything less must not
+// leave the last frame showing.
+TEST_F(HeadlessRenderTest, AFrameShowsNothingOfTheLastUnlessItsFirstPictureHidesIt) {
+    const auto backdrop = sprite(red, {960, 540}, {1920, 1080});
+    auto smaller = sprite(white, {960, 540}, {960, 540});
+    auto faded = backdrop;
+    faded.color = Color{1, 1, 1, 0.5f};
+    auto turned = backdrop;
+    turned.place.rotation = 10;
+    struct Case {
+        const char* name;
+        engine::SpriteDraw first;
+        Rgb atTheCorner;
+    };
+    const Rgb halfRed{(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2};
+    for (const Case& c :
+         {Case{"the backdrop again", backdrop, kRed},
+          Case{"a smaller picture", smaller, kBackground}, Case{"a faded backdrop", faded, halfRed},
+          Case{"a turned backdrop", turned, kBackground}}) {
+        backend::HeadlessTarget target(backend::AssetRoot(root), 320, 180);
+        list.clear();
+        list.add(backdrop);
+        target.present(list);
+        list.clear();
+        list.add(c.first);
+        target.present(list);
+        EXPECT_TRUE(colourAt(Pixels(target), 1, 1, c.atTheCorner)) << c.name;
+    }
+}
+
+// A map world at 2560x1440 is wider than 4096 pixels and is still rasterised at its size:
+// scaled up from less, the edge between the halves would blur.
+TEST_F(HeadlessRenderTest, WidePicturesAreRasterisedAtTheirFullWidth) {
+    list.add(sprite(halves, {960, 540}, {3840, 1080}));  // 5120 output pixels wide
+    backend::HeadlessTarget target(backend::AssetRoot(root), 2560, 1440);
+    target.present(list);
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 1279, 700, kRed));
+    EXPECT_TRUE(colourAt(px, 1280, 700, kBlue));
+}
+
 // The horizontal extent of pixels that differ from the canvas colour in a band of rows.
 std::pair<int, int> inkColumns(const Pixels& px, int top, int bottom, int width) {
     int first = width;
