@@ -30,8 +30,7 @@ void buildBurnSmoke(GameObject& root) {
     s.startSpeed = {0.25f, 0.45f};
     s.startLifetime = {1.4f, 2.0f};
     s.startSize = {0.2f, 0.3f};
-    s.startRotation = {0.0f, 360.0f};
-    s.angularVelocity = {-25.0f, 25.0f};
+    // Upright: a round puff looks the same turned, and a turned copy costs several plain ones.
     s.drag = 0.3f;
     s.endSizeScale = 2.2f;
     s.startColor = Color::hex(0xD8D8D8, 0.6f);
