@@ -89,15 +89,16 @@ bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, 
         intersect(quad.box(), output) != output) {
         return false;
     }
-    SDL_Texture* texture = spriteTexture(*first, quad);
+    SDL_Texture* texture = spriteTexture(*first, quad, {});
     return texture && isOpaque(texture);
 }
 
-SDL_Texture* SdlRenderer::spriteTexture(const engine::SpriteDraw& s, const OutputQuad& quad) {
+SDL_Texture* SdlRenderer::spriteTexture(const engine::SpriteDraw& s, const OutputQuad& quad,
+                                        SpriteTextures::Mirror mirror) {
     const engine::Vec2 span = s.uvMax - s.uvMin;
     // The whole picture at the scale this part of it is shown at.
     return sprites_.texture(s.sprite->path, rasterSide(quad.box().w, span.x, longestRasterSide_),
-                            rasterSide(quad.box().h, span.y, longestRasterSide_));
+                            rasterSide(quad.box().h, span.y, longestRasterSide_), mirror);
 }
 
 void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
@@ -108,36 +109,52 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 
-    SDL_Texture* texture = s.sprite->placeholder ? nullptr : spriteTexture(s, quad);
-    if (!texture) texture = placeholder();
+    const bool turned = quad.rotation() != 0.0f;
+    const bool filled = s.fill != engine::FillMethod::None;
+    // Mirroring alone goes into the texture, so that the copy stays a plain one.
+    SpriteTextures::Mirror baked{};
+    SDL_Texture* texture = nullptr;
+    if (!s.sprite->placeholder) {
+        if (!turned && !filled) baked = {quad.flipX(), quad.flipY()};
+        texture = spriteTexture(s, quad, baked);
+    }
+    if (!texture) {
+        texture = placeholder();
+        baked = {};
+    }
     if (!texture) return;
 
     const SDL_Color color = toSdlColor(s.color);
-    if (s.fill != engine::FillMethod::None) {
+    if (filled) {
         drawTriangles(texture, fillTriangles(s), quad, color);
         return;
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     // A turned copy has see-through corners, so only an upright one may skip blending.
-    const bool blend = !isOpaque(texture) || color.a < 255 || !quad.upright();
+    const bool blend = !isOpaque(texture) || color.a < 255 || turned;
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const auto at = [](float uv, int side) {
-        return static_cast<int>(std::lround(uv * static_cast<float>(side)));
+    // The part shown, in the texture's own (maybe mirrored) pixels.
+    const auto span1D = [](float from, float to, bool mirrored, int side) {
+        const auto at = [side](float uv) {
+            return static_cast<int>(std::lround(uv * static_cast<float>(side)));
+        };
+        return mirrored ? std::pair{at(1.0f - to), at(1.0f - from)} : std::pair{at(from), at(to)};
     };
-    const SDL_Rect source{at(s.uvMin.x, tw), at(s.uvMin.y, th),
-                          at(s.uvMax.x, tw) - at(s.uvMin.x, tw),
-                          at(s.uvMax.y, th) - at(s.uvMin.y, th)};
+    const auto [x0, x1] = span1D(s.uvMin.x, s.uvMax.x, baked.horizontally, tw);
+    const auto [y0, y1] = span1D(s.uvMin.y, s.uvMax.y, baked.vertically, th);
+    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
     const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
     const SDL_Rect destination = toSdl(quad.box());
-    if (quad.upright()) {
+    const bool flipX = quad.flipX() != baked.horizontally;
+    const bool flipY = quad.flipY() != baked.vertically;
+    if (!turned && !flipX && !flipY) {
         SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
     } else {
-        const int flip =
-            (quad.flipX() ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY() ? SDL_FLIP_VERTICAL : 0);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
                          quad.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
     }

@@ -39,7 +39,8 @@ private:
     // The list starts with an opaque upright picture over the whole output, so clearing
     // first would only be painted over.
     bool firstDrawHidesOutput(const engine::DrawList& list, int width, int height);
-    SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad);
+    SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad,
+                               SpriteTextures::Mirror mirror);
     void drawSprite(const engine::SpriteDraw& sprite);
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);

@@ -32,12 +32,14 @@ bool isOpaque(SDL_Texture* texture) {
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
     : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size) {
+const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
     key_.assign(path);
     key_ += '@';
     key_ += std::to_string(size.width);
     key_ += 'x';
     key_ += std::to_string(size.height);
+    if (mirror.horizontally) key_ += "|h";
+    if (mirror.vertically) key_ += "|v";
     return key_;
 }
 
@@ -52,15 +54,17 @@ const SvgRasterizer* SpriteTextures::document(const std::string& path) {
     return stored ? &*stored : nullptr;
 }
 
-SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int height) {
-    if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}))) return exact;
+SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int height,
+                                     Mirror mirror) {
+    if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}, mirror))) return exact;
     const auto last = lastRasterized_.find(path);
     if (rasterPixelsLeft_ <= 0 && last != lastRasterized_.end()) {
-        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second))) return standIn;
+        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second, mirror))) return standIn;
     }
     const SvgRasterizer* svg = document(path);
     if (!svg) return nullptr;
-    const RgbaImage image = svg->rasterize(width, height);
+    RgbaImage image = svg->rasterize(width, height);
+    image.mirror(mirror.horizontally, mirror.vertically);
     TexturePtr texture = image.pixels.empty() ? nullptr : uploadTexture(renderer_, image);
     if (!texture) {
         engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
@@ -70,7 +74,7 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     }
     rasterPixelsLeft_ -= static_cast<long>(width) * height;
     lastRasterized_[path] = {width, height};
-    return cache_.insert(keyFor(path, {width, height}), std::move(texture));
+    return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
 }
 
 }  // namespace backend

@@ -22,6 +22,13 @@ bool isOpaque(SDL_Texture* texture);
 // Sprites rasterised from their SVG files at the pixel sizes they are shown at.
 class SpriteTextures {
 public:
+    // Which way a picture is mirrored when rasterised, so that a mirrored sprite is a plain
+    // copy rather than a flipped one (several times dearer in software).
+    struct Mirror {
+        bool horizontally = false;
+        bool vertically = false;
+    };
+
     // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
 
@@ -34,7 +41,7 @@ public:
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
     // sprites that grow or shrink every frame would otherwise rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
-    SDL_Texture* texture(const std::string& path, int width, int height);
+    SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
 
     const TextureCache& cache() const { return cache_; }
 
@@ -44,7 +51,7 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
-    const std::string& keyFor(const std::string& path, Size size);
+    const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
 
     SDL_Renderer& renderer_;
     AssetRoot root_;

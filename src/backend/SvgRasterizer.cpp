@@ -35,6 +35,19 @@ bool RgbaImage::opaque() const {
                                           [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
 }
 
+void RgbaImage::mirror(bool horizontally, bool vertically) {
+    const auto row = [this](int y) {
+        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    };
+    if (horizontally) {
+        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+    }
+    if (vertically) {
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    }
+}
+
 void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
     g_object_unref(handle);
 }

@@ -23,6 +23,8 @@ struct RgbaImage {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     // Not a single pixel lets anything through: copied without blending, it looks the same.
     bool opaque() const;
+    // Left for right and/or top for bottom, in place.
+    void mirror(bool horizontally, bool vertically);
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.

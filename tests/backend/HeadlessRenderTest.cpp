@@ -186,6 +186,52 @@ TEST_F(HeadlessRenderTest, RotationTurnsClockwiseAndMirroringSwapsSides) {
     EXPECT_TRUE(colourAt(px, 225, 375, kBackground));
 }
 
+// Mirroring alone is rasterised into the texture; the part shown is still the part asked for.
+TEST_F(HeadlessRenderTest, MirroredPartsShowThePartAskedForTheWayRoundAsked) {
+    backend_test::writeFile(
+        root / "Test/stack.svg",
+        backend_test::svg(100, 200,
+                          "<rect width='100' height='100' fill='#FF0000'/>"
+                          "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
+    const auto stack = std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    struct Case {
+        const char* name;
+        engine::SpriteDraw draw;
+        Rgb left;  // at output x 170 (top: y 170), and x 230 (bottom: y 230)
+        Rgb right;
+        bool acrossY;
+    };
+    auto leftPart = sprite(halves, {400, 400}, {100, 100});
+    leftPart.uvMax = {0.5f, 1.0f};
+    leftPart.place.flipX = true;
+    auto sideways = sprite(halves, {400, 400}, {200, 100});
+    sideways.place.flipX = true;
+    sideways.place.flipY = true;
+    auto upsideDown = sprite(stack, {400, 400}, {100, 200});
+    upsideDown.place.flipY = true;
+    auto topPart = sprite(stack, {400, 400}, {200, 100});
+    topPart.uvMax = {1.0f, 0.5f};
+    topPart.place.flipY = true;
+    auto bothAndTurned = sprite(halves, {400, 400}, {200, 100});
+    bothAndTurned.place.flipX = true;
+    bothAndTurned.place.rotation = 180;
+    for (const Case& c : {Case{"left half mirrored", leftPart, kRed, kRed, false},
+                          Case{"mirrored both ways", sideways, kBlue, kRed, false},
+                          Case{"upside down", upsideDown, kBlue, kRed, true},
+                          Case{"top half upside down", topPart, kRed, kRed, true},
+                          Case{"mirrored and half turned", bothAndTurned, kRed, kBlue, false}}) {
+        list.clear();
+        list.add(c.draw);
+        backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+        target.present(list);
+        const Pixels px(target);
+        EXPECT_TRUE(c.acrossY ? colourAt(px, 200, 180, c.left) : colourAt(px, 180, 200, c.left))
+            << c.name;
+        EXPECT_TRUE(c.acrossY ? colourAt(px, 200, 220, c.right) : colourAt(px, 220, 200, c.right))
+            << c.name;
+    }
+}
+
 TEST_F(HeadlessRenderTest, MissingPicturesShowTheCheckerPlaceholderAndAreReportedOnce) {
     list.add(sprite(std::make_shared<SpriteAsset>(SpriteAsset{"Test/missing", {64, 64}, false}),
                     {200, 200}, {128, 128}));
