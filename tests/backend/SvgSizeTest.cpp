@@ -69,14 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"NotAnSvg", "<html width=\"10\" height=\"10\">", std::nullopt}),
     [](const testing::TestParamInfo<RootCase>& c) { return c.param.name; });
 
-// The loader reads sizes from the root; whatever it reads must be what librsvg would say,
-// for every picture the game ships.
+// Every picture the game ships gives its size plainly on its root, so headless runs parse
+// none, and that size is what librsvg would say.
 TEST(ShippedSvgSizes, RootSizeIsLibrsvgsSize) {
     const fs::path assets = backend::AssetRoot::locate().directory();
     int read = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
         if (entry.path().extension() != ".svg") continue;
         const std::optional<engine::Vec2> fromRoot = backend::svgSizeOfFile(entry.path());
+        EXPECT_TRUE(fromRoot) << entry.path() << ": no plain width and height on the root";
         if (!fromRoot) continue;
         std::string error;
         const auto parsed = backend::SvgRasterizer::open(entry.path(), error);
@@ -84,7 +85,7 @@ TEST(ShippedSvgSizes, RootSizeIsLibrsvgsSize) {
         EXPECT_EQ(*fromRoot, parsed->intrinsicSize()) << entry.path();
         ++read;
     }
-    EXPECT_GT(read, 100) << "hardly any shipped picture has a plain size: " << assets;
+    EXPECT_GT(read, 100) << "the asset folder looks empty: " << assets;
 }
 
 TEST(SpriteLoaderSizes, AskLibrsvgWhereTheRootIsNotPlain) {
