@@ -89,7 +89,8 @@ struct Game {
         world.resources().sprites().setLoader(backend::makeSpriteLoader(root));
         // As in the window: every clip is made on worker threads from the start, so none is
         // synthesised in the middle of a frame.
-        game::installGame(world, {game::synthesizedClipPaths()});
+        game::installGame(world,
+                          {.withSamples = true, .preloadClips = game::synthesizedClipPaths()});
         for (const std::string& clip : game::synthesizedClipPaths())
             world.resources().clips().get(clip);
         game::startGame(world, std::move(data.data));

@@ -101,7 +101,11 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
-    if (!options_.headless) setup.preloadClips.push_back(game::firstSceneMusic());
+    if (!options_.headless) {
+        // Only the window makes sound.
+        setup.withSamples = true;
+        setup.preloadClips.push_back(game::firstSceneMusic());
+    }
     game::installGame(world_, setup);
     if (options_.campaign && world_.preferences()->hasKey(game::keys::initialCoinsGemsGiven)) {
         std::cerr << "brasova: --campaign starts from a fresh store, and "

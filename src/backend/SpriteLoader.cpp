@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "backend/SvgRasterizer.h"
+#include "backend/SvgSize.h"
 
 namespace backend {
 
@@ -11,14 +12,19 @@ engine::AssetCatalog<engine::SpriteAsset>::Loader makeSpriteLoader(const AssetRo
         const std::filesystem::path file = root.spriteFile(path);
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
-        std::string error;
-        const auto svg = SvgRasterizer::open(file, error);
-        if (!svg) {
-            engine::log().error("Sprites: cannot read " + file.string() + ": " + error);
-            return nullptr;
+        // Layout needs only the size: the picture is parsed when something draws it.
+        std::optional<engine::Vec2> size = svgSizeOfFile(file);
+        if (!size) {
+            std::string error;
+            const auto svg = SvgRasterizer::open(file, error);
+            if (!svg) {
+                engine::log().error("Sprites: cannot read " + file.string() + ": " + error);
+                return nullptr;
+            }
+            size = svg->intrinsicSize();
         }
         return std::make_shared<engine::SpriteAsset>(
-            engine::SpriteAsset{std::string(path), svg->intrinsicSize(), false});
+            engine::SpriteAsset{std::string(path), *size, false});
     };
 }
 

@@ -46,6 +46,30 @@ std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
     return preloads;
 }
 
+// Clips are synthesised on first use, so start-up pays for none of them, and kept for the
+// whole process: the same path always gives the same bytes, in any world.
+engine::AssetCatalog<engine::ClipAsset>::Loader synthesizingLoader(
+    const std::vector<std::string>& preloadClips) {
+    return [preloads = preload(preloadClips)](std::string_view path) -> ClipPtr {
+        static std::map<std::string, ClipPtr, std::less<>> made;
+        if (auto it = made.find(path); it != made.end()) return it->second;
+        auto it = preloads->find(path);
+        auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
+        if (!pcm) return nullptr;
+        const double seconds = pcm->durationSeconds();
+        auto clip = std::make_shared<engine::ClipAsset>(
+            engine::ClipAsset{std::string(path), seconds, std::move(*pcm)});
+        made.emplace(std::string(path), clip);
+        return clip;
+    };
+}
+
+ClipPtr silentClip(std::string_view path) {
+    const std::optional<double> seconds = synthesizedClipSeconds(path);
+    if (!seconds) return nullptr;
+    return std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), *seconds, {}});
+}
+
 }  // namespace
 
 void installGame(engine::World& world, SetupOptions options) {
@@ -64,20 +88,11 @@ void installGame(engine::World& world, SetupOptions options) {
     registerPrePlayTemplate(world);
     registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
-    std::shared_ptr<Preloads> preloads = preload(options.preloadClips);
-    // Clips are synthesised on first use, so start-up pays for none of them, and kept for
-    // the whole process: the same path always gives the same bytes, in any world.
-    world.resources().clips().setLoader([preloads](std::string_view path) -> ClipPtr {
-        static std::map<std::string, ClipPtr, std::less<>> made;
-        if (auto it = made.find(path); it != made.end()) return it->second;
-        auto it = preloads->find(path);
-        auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
-        if (!pcm) return nullptr;
-        auto clip = std::make_shared<engine::ClipAsset>(
-            engine::ClipAsset{std::string(path), std::move(*pcm)});
-        made.emplace(std::string(path), clip);
-        return clip;
-    });
+    if (options.withSamples) {
+        world.resources().clips().setLoader(synthesizingLoader(options.preloadClips));
+    } else {
+        world.resources().clips().setLoader(silentClip);
+    }
 }
 
 void startGame(engine::World& world, GameData data) {

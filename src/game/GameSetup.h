@@ -10,8 +10,11 @@ class World;
 namespace game {
 
 struct SetupOptions {
+    // Whether clips come with their samples: only where they are heard. Without, a clip is
+    // its length alone (headless runs and tests), and nothing is synthesised.
+    bool withSamples = false;
     // Clips synthesised on worker threads from the start, so the first scene's music is
-    // ready without a hitch. Tests leave it empty.
+    // ready without a hitch; only with samples.
     std::vector<std::string> preloadClips;
 };
 

@@ -7,8 +7,8 @@ namespace engine {
 
 VoiceId SilentAudioOutput::play(const std::shared_ptr<const ClipAsset>& clip, float volume,
                                 float pitch, bool loop) {
-    if (!clip || clip->pcm.samples.empty()) return 0;
-    const double length = clip->pcm.durationSeconds() / std::max(0.01f, pitch);
+    if (!clip || clip->seconds <= 0.0) return 0;
+    const double length = clip->seconds / std::max(0.01f, pitch);
     const VoiceId id = next_++;
     voices_[id] = {length, volume, loop, false};
     return id;

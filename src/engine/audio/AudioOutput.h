@@ -28,7 +28,7 @@ public:
 };
 
 // Plays nothing, but keeps time like a mixer would: a voice plays for its clip's length
-// (divided by its pitch) unless it loops.
+// (divided by its pitch) unless it loops. Needs no samples, only the length.
 class SilentAudioOutput final : public AudioOutput {
 public:
     VoiceId play(const std::shared_ptr<const ClipAsset>& clip, float volume, float pitch,

@@ -73,10 +73,12 @@ struct SpriteAsset {
     bool placeholder = false;
 };
 
-// A sound by resource path ("Sound/meat_burn").
+// A sound by resource path ("Sound/meat_burn"). Where nothing is heard (headless runs, tests)
+// a clip comes without samples: its length alone keeps time.
 struct ClipAsset {
     std::string path;
-    AudioClipData pcm;
+    double seconds = 0.0;  // the length, with samples or without
+    AudioClipData pcm{};   // empty where nothing is heard
 };
 
 class Resources {

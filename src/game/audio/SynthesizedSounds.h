@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,9 @@ enum class ClipKind {
 struct SynthesizedClip {
     std::string_view path;
     ClipKind kind;
+    // The length the synthesis makes, at kAudioSampleRate: runs that play nothing time a clip
+    // without making it.
+    std::size_t frames;
     engine::AudioClipData (*synthesize)();
 };
 
@@ -30,5 +34,8 @@ const std::vector<std::string>& synthesizedClipPaths();
 
 // The clip at `path`, or nullopt when no recipe has that path.
 std::optional<engine::AudioClipData> synthesizeClip(std::string_view path);
+
+// How long the clip at `path` plays, in seconds, without making it; nullopt as above.
+std::optional<double> synthesizedClipSeconds(std::string_view path);
 
 }  // namespace game

@@ -7,10 +7,7 @@
 namespace {
 
 std::shared_ptr<engine::ClipAsset> halfSecondClip() {
-    auto clip = std::make_shared<engine::ClipAsset>();
-    clip->path = "Sound/test";
-    clip->pcm.samples.assign(22050, 1000);
-    return clip;
+    return std::make_shared<engine::ClipAsset>(engine::ClipAsset{"Sound/test", 0.5, {}});
 }
 
 TEST(AudioSource, PlaysForTheClipLengthPausesAndStopsWhenDisabled) {

@@ -62,6 +62,8 @@ TEST_P(SynthesizedClipTest, IsAudibleAndNeverClips) {
 
 TEST_P(SynthesizedClipTest, LengthFitsItsKind) {
     const AudioClipData& clip = rendered(GetParam());
+    EXPECT_EQ(clip.frameCount(), GetParam().frames)
+        << "the catalogue's length, which times the clip where nothing is heard";
     if (GetParam().kind != ClipKind::Music) {
         EXPECT_GE(clip.durationSeconds(), 0.05);
         EXPECT_LE(clip.durationSeconds(), 2.5);

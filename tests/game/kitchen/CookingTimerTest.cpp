@@ -49,9 +49,8 @@ constexpr float kEffectsVolume = 0.4f;
 constexpr double kFrame = engine::HeadlessRunner::kDefaultFrameSeconds;
 
 std::shared_ptr<const engine::ClipAsset> clipOf(std::string path, double seconds) {
-    engine::AudioClipData pcm;
-    pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 1000);
-    return std::make_shared<const engine::ClipAsset>(engine::ClipAsset{std::move(path), pcm});
+    return std::make_shared<const engine::ClipAsset>(
+        engine::ClipAsset{std::move(path), seconds, {}});
 }
 
 // A piece of food on its pan, with its clock.
