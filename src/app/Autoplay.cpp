@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/BotStep.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "game/bot/CampaignBot.h"
@@ -30,11 +31,6 @@ void clearStage(engine::World& world, engine::HeadlessRunner& runner) {
     runner.frames(1);
 }
 
-bool decided() {
-    return game::GameSetting::_gameState == State::isGameWin ||
-           game::GameSetting::_gameState == State::isGameover;
-}
-
 int starsFor(int coins) {
     using game::GameSetting;
     return (coins >= GameSetting::STAR1) + (coins >= GameSetting::STAR2) +
@@ -43,17 +39,6 @@ int starsFor(int coins) {
 
 double hundredths(double value) {
     return std::round(value * 100.0) / 100.0;
-}
-
-// One step of play: the bot's tap (a press and a release, one frame each) or a frame passing.
-template <typename Bot>
-int stepWith(engine::HeadlessRunner& runner, Bot& bot) {
-    if (engine::GameObject* target = bot.nextTap()) {
-        runner.tap(*target);
-        return 2;
-    }
-    runner.frames(1);
-    return 1;
 }
 
 }  // namespace
@@ -85,13 +70,14 @@ AutoplayResult playLevel(engine::HeadlessRunner& runner, Bot& bot, int frameLimi
     using game::GameSetting;
     const auto wallStart = std::chrono::steady_clock::now();
     int frames = 0;
-    while (!decided() && frames < frameLimit) frames += stepWith(runner, bot);
+    while (!game::GameSetting::levelDecided() && frames < frameLimit)
+        frames += stepWith(runner, bot);
 
     AutoplayResult result;
     result.restaurant = GameSetting::currentRestaurant;
     result.level = GameSetting::currentLevel;
     result.seed = seed;
-    result.decided = decided();
+    result.decided = game::GameSetting::levelDecided();
     result.won = GameSetting::_gameState == State::isGameWin;
     // The lose type of an earlier level stays behind until a level is lost.
     result.loseType =

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/BotStep.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/store/PreferenceStore.h"
@@ -73,16 +74,6 @@ std::vector<std::string> bought(const std::map<std::string, int>& before,
     return names;
 }
 
-bool decided() {
-    return game::GameSetting::_gameState == State::isGameWin ||
-           game::GameSetting::_gameState == State::isGameover;
-}
-
-bool isLastLevel(int restaurant, int level) {
-    return level ==
-           game::GameConstant::RESTAURANT_MAX_LEVELS.at(static_cast<std::size_t>(restaurant - 1));
-}
-
 // The campaign's bookkeeping, fed one frame at a time.
 class CampaignRun {
 public:
@@ -101,7 +92,7 @@ public:
         const bool loading = static_cast<bool>(platform::SceneLoader::instance);
         if (level && !(level == current_) && !loading) return startAttempt(level);
         const bool playing = attemptOpen_ && !decidedSeen_;
-        if (playing && decided()) noteDecision();
+        if (playing && game::GameSetting::levelDecided()) noteDecision();
         if (decidedSeen_ && !arrival_ && !loading &&
             world_.scenes().activeSceneName() == game::names::mapScene) {
             arrive();
@@ -165,7 +156,8 @@ private:
         upgradesAtArrival_ = upgradeLevels(world_);
         pending_.coins = now.coins - start_.coins;
         pending_.gems = now.gems - start_.gems;
-        if (!pending_.won || !isLastLevel(pending_.restaurant, pending_.level)) return;
+        if (!pending_.won || !game::GameConstant::isLastLevel(pending_.restaurant, pending_.level))
+            return;
         report.restaurantEnds.push_back({pending_.restaurant, now.coins, now.gems});
         if (pending_.restaurant == game::GameConstant::RestaurantsNumber) {
             report.finished = true;
@@ -289,13 +281,7 @@ CampaignReport playCampaign(engine::World& world, const CampaignSettings& settin
     game::CampaignBot bot(world, settings.policy);
     const auto step = std::chrono::duration<double>(runner.frameSeconds());
     for (;;) {
-        int frames = 1;
-        if (engine::GameObject* target = bot.nextTap()) {
-            runner.tap(*target);
-            frames = 2;
-        } else {
-            runner.frames(1);
-        }
+        const int frames = stepWith(runner, bot);
         const double seconds = frames * step.count();
         clock.advance(
             std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));

@@ -36,12 +36,6 @@ constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
 // How long a watched bot's level stays on its end banner before the window closes.
 constexpr double kAutoplayLinger = 3.0;
 
-bool levelDecided() {
-    using State = game::GameSetting::GameState;
-    return game::GameSetting::_gameState == State::isGameWin ||
-           game::GameSetting::_gameState == State::isGameover;
-}
-
 // 2 for "Restaurant2"; nothing for a scene that is no restaurant's.
 std::optional<int> restaurantOfScene(std::string_view scene) {
     constexpr std::string_view kPrefix = "Restaurant";
@@ -238,7 +232,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
                 world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
             }
             // A few seconds on the end banner, then the window closes.
-            if (levelDecided())
+            if (game::GameSetting::levelDecided())
                 decidedFor += std::chrono::duration<double>(frameStart - last).count();
             if (decidedFor > kAutoplayLinger) break;
         }

@@ -30,8 +30,6 @@
 namespace game {
 namespace {
 
-using State = GameSetting::GameState;
-
 // Buttons that close a popup without buying anything, in the order a player would pick them.
 constexpr std::array<const char*, 4> kClosingButtons{kRateUsLater, "OK", "Close", "Continue"};
 
@@ -68,8 +66,7 @@ engine::GameObject* findByName(engine::GameObject& node, std::string_view name) 
 }
 
 bool levelInPlay() {
-    return RestaurantManager::instance && GameSetting::_gameState != State::isGameWin &&
-           GameSetting::_gameState != State::isGameover;
+    return RestaurantManager::instance && !GameSetting::levelDecided();
 }
 
 }  // namespace

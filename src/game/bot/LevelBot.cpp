@@ -344,8 +344,7 @@ engine::GameObject* LevelBot::nextTap() {
 }
 
 engine::GameObject* LevelBot::decide(double now) {
-    if (GameSetting::_gameState == State::isGameWin ||
-        GameSetting::_gameState == State::isGameover) {
+    if (GameSetting::levelDecided()) {
         return options_.playOn ? goOnTap() : nullptr;
     }
     // The level's popups come first; a button still flying in is waited for.

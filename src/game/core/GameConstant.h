@@ -17,6 +17,11 @@ public:
     static constexpr std::array<std::string_view, RestaurantsNumber> RESTAURANT_NAME{
         "CRISPY RESTAURANT", "BAKERY RESTAURANT", "CHINESE RESTAURANT", "PANCAKES RESTAURANT"};
     static constexpr std::array<int, RestaurantsNumber> RESTAURANT_MAX_LEVELS{30, 30, 30, 30};
+    // `level` is the last of restaurant `restaurant` (false for a restaurant that is none).
+    static constexpr bool isLastLevel(int restaurant, int level) {
+        return restaurant >= 1 && restaurant <= RestaurantsNumber &&
+               level == RESTAURANT_MAX_LEVELS[static_cast<std::size_t>(restaurant - 1)];
+    }
     // Level buttons on the map strip.
     static inline int RESTAURANT_MAX_LEVELS_OVERALL = 30;
     static constexpr std::array<int, RestaurantsNumber> RESTAURANT_MAX_KITCHEN_UPGRADES{12, 12, 14,

@@ -27,6 +27,10 @@ public:
     // Every value below back to what it is before any level: the level load calls it before
     // it copies the level's record, so nothing of the level before carries over.
     static void resetLevelState();
+    // The level in play is won or lost for good.
+    static bool levelDecided() {
+        return _gameState == GameState::isGameWin || _gameState == GameState::isGameover;
+    }
 
     static inline GameState _gameState = GameState::isPlaying;
 

@@ -40,11 +40,6 @@ int doubled(int amount) {
     return static_cast<int>(std::min<long long>(2LL * amount, std::numeric_limits<int>::max()));
 }
 
-bool isLastLevel(int restaurant, int level) {
-    return restaurant >= 1 && restaurant <= GameConstant::RestaurantsNumber &&
-           level == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<std::size_t>(restaurant - 1)];
-}
-
 engine::Coroutine offerAfter(engine::Handle<GameWin> popup, float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
     if (GameWin* self = popup.get()) self->showPromoIap();
@@ -161,7 +156,7 @@ void GameWin::storeResult(int restaurant, int level) {
 
 void GameWin::moveOn(int restaurant, int level) {
     engine::PreferenceStore& store = *world().preferences();
-    if (isLastLevel(restaurant, level)) {
+    if (GameConstant::isLastLevel(restaurant, level)) {
         // The last restaurant has none after it: the game is finished, nothing to announce,
         // and the map keeps the player at the end of the road.
         if (restaurant < GameConstant::RestaurantsNumber) {

@@ -53,11 +53,6 @@ game::OrderPlace* placeOf(const engine::Handle<engine::GameObject>& object) {
     return o ? engine::requireComponent<game::OrderPlace>(*o) : nullptr;
 }
 
-bool levelDecided() {
-    return GameSetting::_gameState == State::isGameWin ||
-           GameSetting::_gameState == State::isGameover;
-}
-
 }  // namespace
 
 void RestaurantManager::awake() {
@@ -312,7 +307,7 @@ void RestaurantManager::checkGameWinGameLose() {
 void RestaurantManager::showGameLosePopup() {
     // A decided level stays decided: a later check (the clock of a level already won, a
     // customer walking off behind the banner) must not start a second flow.
-    if (levelDecided()) return;
+    if (GameSetting::levelDecided()) return;
     if (!GameSetting::customerBuyTimeActivated) {
         GameSetting::_gameState = State::isPause;
         if (engine::GameObject* offer = _CusBuyTime.get()) offer->setActive(true);
@@ -325,7 +320,7 @@ void RestaurantManager::showGameLosePopup() {
 }
 
 void RestaurantManager::showGameWinPopup() {
-    if (levelDecided()) return;
+    if (GameSetting::levelDecided()) return;
     GameSetting::_gameState = State::isGameWin;
     showPreWin();
     destroyCustomers();

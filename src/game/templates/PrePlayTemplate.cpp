@@ -38,7 +38,7 @@ using LabelField = engine::Handle<engine::Label> PrePlayPopup::*;
 using ObjectField = engine::Handle<GameObject> PrePlayPopup::*;
 using SliderField = engine::Handle<engine::Slider> PrePlayPopup::*;
 
-struct RingSpec {
+struct RingLayout {
     const char* name;
     const char* caption;
     float x;
@@ -46,7 +46,7 @@ struct RingSpec {
     LabelField percentage;
 };
 
-constexpr std::array<RingSpec, 3> kRings{{
+constexpr std::array<RingLayout, 3> kRings{{
     {"KitchenRing", "Kitchen", -560, &PrePlayPopup::KitchenUpgradesLoaderTimer,
      &PrePlayPopup::KitchenUpgradesLoaderPercentage},
     {"LevelsRing", "Levels", -360, &PrePlayPopup::RestaurantLoaderTimer,
@@ -55,14 +55,14 @@ constexpr std::array<RingSpec, 3> kRings{{
      &PrePlayPopup::interiorUpgradesLoaderPercentage},
 }};
 
-struct SliderSpec {
+struct SliderLayout {
     const char* name;
     const char* caption;
     const char* icon;
     SliderField slider;
 };
 
-constexpr std::array<SliderSpec, 4> kSliders{{
+constexpr std::array<SliderLayout, 4> kSliders{{
     {"BoostDishPriceSlider", "Dish price", "coin", &PrePlayPopup::BoostDishPriceSlider},
     {"BoostCookingTimeSlider", "Cooking time", "timer_icon", &PrePlayPopup::BoostCookingTimeSlider},
     {"TipsIncreaseSlider", "Tips", "coinsIcon", &PrePlayPopup::TipsIncreaseSlider},
@@ -70,27 +70,27 @@ constexpr std::array<SliderSpec, 4> kSliders{{
      &PrePlayPopup::ClientsWaitingTimeSlider},
 }};
 
-struct StatisticsSpec {
+struct StatisticsLayout {
     const char* name;
     int stars;  // 0: the completed levels
     ObjectField row;
 };
 
-constexpr std::array<StatisticsSpec, 4> kStatistics{{
+constexpr std::array<StatisticsLayout, 4> kStatistics{{
     {"nbrCompletedLevels", 0, &PrePlayPopup::nbrCompletedLevels},
     {"nbr3StarsLevels", 3, &PrePlayPopup::nbr3StarsLevels},
     {"nbr2StarsLevels", 2, &PrePlayPopup::nbr2StarsLevels},
     {"nbr1StarsLevels", 1, &PrePlayPopup::nbr1StarsLevels},
 }};
 
-struct TotalSpec {
+struct TotalLayout {
     const char* name;
     const char* icon;
     Vec2 centre;
     LabelField label;
 };
 
-constexpr std::array<TotalSpec, 4> kTotals{{
+constexpr std::array<TotalLayout, 4> kTotals{{
     {"totalCoins", "Graphics/INGAME Top GUI/coin", {200, 90}, &PrePlayPopup::totalCoins},
     {"totalGems", "Graphics/INGAME Top GUI/gem", {540, 90}, &PrePlayPopup::totalGems},
     {"totalCustomerServed",
@@ -101,29 +101,30 @@ constexpr std::array<TotalSpec, 4> kTotals{{
 }};
 
 void buildRings(GameObject& bg, PrePlayPopup& popup) {
-    for (const RingSpec& spec : kRings) {
-        GameObject& node = w::makeNode(bg, spec.name, {spec.x, -170}, kRingSize);
+    for (const RingLayout& layout : kRings) {
+        GameObject& node = w::makeNode(bg, layout.name, {layout.x, -170}, kRingSize);
         w::makeImage(node, "Track", "UI/ring_track", {0, 0}, kRingSize).raycastTarget = false;
         engine::Image& ring = w::makeImage(node, "Ring", "UI/ring_fill", {0, 0}, kRingSize);
         ring.raycastTarget = false;
         ring.fillMethod = engine::FillMethod::Radial360;
         ring.fillOrigin = engine::FillOrigin::Top;
         ring.setFillAmount(0.0f);
-        popup.*spec.ring = ring.handleAs<engine::Image>();
-        popup.*spec.percentage =
+        popup.*layout.ring = ring.handleAs<engine::Image>();
+        popup.*layout.percentage =
             w::makeLabel(node, "Percentage", "0%", 34, {0, 0}, {96, 50}).handleAs<engine::Label>();
-        popup_parts::makeText(node, "Caption", spec.caption, 32, {0, 98}, {200, 44});
+        popup_parts::makeText(node, "Caption", layout.caption, 32, {0, 98}, {200, 44});
     }
 }
 
 void buildSliders(GameObject& bg, PrePlayPopup& popup) {
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
-        const SliderSpec& spec = kSliders[i];
+        const SliderLayout& layout = kSliders[i];
         const float y = 5.0f + 60.0f * static_cast<float>(i);
-        GameObject& row = w::makeNode(bg, spec.name, {-360, y}, {680, 60});
-        w::makeImage(row, "Icon", hudSprite(spec.icon), {-300, 0}, {54, 54}).raycastTarget = false;
+        GameObject& row = w::makeNode(bg, layout.name, {-360, y}, {680, 60});
+        w::makeImage(row, "Icon", hudSprite(layout.icon), {-300, 0}, {54, 54}).raycastTarget =
+            false;
         engine::Label& caption =
-            popup_parts::makeText(row, "Caption", spec.caption, 32, {-140, 0}, {240, 44});
+            popup_parts::makeText(row, "Caption", layout.caption, 32, {-140, 0}, {240, 44});
         caption.hAlign = engine::HAlign::Left;
         GameObject& track = w::makeNode(row, "Track", {170, 0}, kSliderSize);
         track.addComponent<engine::Image>().setSprite("UI/slider_track");
@@ -133,7 +134,7 @@ void buildSliders(GameObject& bg, PrePlayPopup& popup) {
         slider.interactable = false;  // it shows a bonus, it sets nothing
         slider.fill = fill.gameObject().handle();
         slider.setValue(0.0f, false);
-        popup.*spec.slider = slider.handleAs<engine::Slider>();
+        popup.*layout.slider = slider.handleAs<engine::Slider>();
     }
 }
 
@@ -148,15 +149,15 @@ void buildStarsCaption(GameObject& row, int stars) {
 void buildStatistics(GameObject& bg, PrePlayPopup& popup) {
     w::makeRect(bg, "StatisticsWell", kCreamDeep, {370, -100}, {700, 300}, 26);
     for (std::size_t i = 0; i < kStatistics.size(); ++i) {
-        const StatisticsSpec& spec = kStatistics[i];
+        const StatisticsLayout& layout = kStatistics[i];
         const float y = -205.0f + 70.0f * static_cast<float>(i);
-        GameObject& row = w::makeNode(bg, spec.name, {370, y}, {660, 60});
-        if (spec.stars == 0) {
+        GameObject& row = w::makeNode(bg, layout.name, {370, y}, {660, 60});
+        if (layout.stars == 0) {
             engine::Label& caption =
                 popup_parts::makeText(row, "Caption", "Completed", 32, {-240, 0}, {180, 44});
             caption.hAlign = engine::HAlign::Left;
         } else {
-            buildStarsCaption(row, spec.stars);
+            buildStarsCaption(row, layout.stars);
         }
         w::makeImage(row, "Frame", "UI/progress_frame", {50, 0}, kBarSize).raycastTarget = false;
         engine::Image& bar =
@@ -166,16 +167,16 @@ void buildStatistics(GameObject& bg, PrePlayPopup& popup) {
         bar.fillOrigin = engine::FillOrigin::Left;
         bar.setFillAmount(0.0f);
         w::makeLabel(row, PrePlayPopup::kLevelNumber, "0", 40, {260, 0}, {100, 56});
-        popup.*spec.row = row.handle();
+        popup.*layout.row = row.handle();
     }
 }
 
 void buildTotals(GameObject& bg, PrePlayPopup& popup) {
-    for (const TotalSpec& spec : kTotals) {
+    for (const TotalLayout& layout : kTotals) {
         GameObject& well =
-            w::makeRect(bg, spec.name, kCreamDeep, spec.centre, {320, 64}, 30).gameObject();
-        w::makeImage(well, "Icon", spec.icon, {-120, 0}, {56, 56}).raycastTarget = false;
-        popup.*spec.label =
+            w::makeRect(bg, layout.name, kCreamDeep, layout.centre, {320, 64}, 30).gameObject();
+        w::makeImage(well, "Icon", layout.icon, {-120, 0}, {56, 56}).raycastTarget = false;
+        popup.*layout.label =
             w::makeLabel(well, "Value", "0", 40, {30, 0}, {220, 56}).handleAs<engine::Label>();
     }
 }
