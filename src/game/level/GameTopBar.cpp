@@ -35,6 +35,7 @@ void GameTopBar::start() {
     const bool timed = GameSetting::TIME_LEVEL > 0;
     if (engine::GameObject* icon = customersIcon.get()) icon->setActive(!timed);
     if (engine::GameObject* icon = timerIcon.get()) icon->setActive(timed);
+    setText(txtCountCaption, timed ? kSecondsCaption : kCustomersCaption);
     if (!timed) {
         setText(txtCUS_NUM, std::to_string(GameSetting::CUS_NUM));
     } else {
@@ -110,7 +111,6 @@ void GameTopBar::updateProgressCoin() {
     const float star3 = static_cast<float>(GameSetting::STAR3);
     std::array<engine::Image*, 3> stars{imgStar1.get(), imgStar2.get(), imgStar3.get()};
     int won = 0;
-    int goal = GameSetting::STAR1;
     float fill = 0.0f;
     if (c < GameSetting::STAR1) {
         fill = star1 > 0.0f ? coins * 0.6f / star1 : 0.0f;
@@ -119,11 +119,9 @@ void GameTopBar::updateProgressCoin() {
         fill = 0.6f + (coins - star1) * 0.15f / (star2 - star1);
     } else if (c < GameSetting::STAR3) {
         won = 2;
-        goal = GameSetting::STAR2;
         fill = 0.75f + (coins - star2) * 0.15f / (star3 - star2);
     } else {
         won = 3;
-        goal = GameSetting::STAR3;
         fill = star3 > 0.0f ? coins / star3 : 1.0f;
     }
     setFill(CoinBar, fill);
@@ -140,7 +138,9 @@ void GameTopBar::updateProgressCoin() {
     }
     // Burnt food can take the level below 0; it shows and counts as 0.
     if (GameSetting::Current_Coins <= 0) GameSetting::Current_Coins = 0;
-    setText(txtCoins, std::to_string(GameSetting::Current_Coins) + "/" + std::to_string(goal));
+    // The goal stays the level's own: the stars on the bar show the thresholds beyond it.
+    setText(txtCoins,
+            std::to_string(GameSetting::Current_Coins) + "/" + std::to_string(GameSetting::STAR1));
 }
 
 }  // namespace game
