@@ -1,5 +1,6 @@
 #include "game/customers/PlayerController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Lookup.h"
@@ -24,11 +25,17 @@ constexpr const char* kHelloSound = "Sound/sound_hello1";
 constexpr const char* kAngrySound = "Sound/sound_angry1";
 constexpr float kLeaveSpeed = 1.0f;   // world units a second, off to the right
 constexpr float kRemoveAfter = 6.0f;  // seconds after leaving
+// A customer far from the door walks faster so as to be out of the room before removal.
+constexpr float kOutOfRoomBy = kRemoveAfter - 0.5f;
 constexpr float kShortOfPatience = 0.1f;
 constexpr int kPatientLevels = 14;  // restaurant 1's first levels: nobody leaves unserved
-constexpr const char* kReactions[] = {"Graphics/CharacterExpressions/good",
-                                      "Graphics/CharacterExpressions/tasty",
-                                      "Graphics/CharacterExpressions/yummy"};
+struct Reaction {
+    const char* picture;
+    const char* word;  // written on the picture's empty bubble
+};
+constexpr Reaction kReactions[] = {{"Graphics/CharacterExpressions/good", "Good!"},
+                                   {"Graphics/CharacterExpressions/tasty", "Tasty!"},
+                                   {"Graphics/CharacterExpressions/yummy", "Yummy!"}};
 
 using State = GameSetting::GameState;
 
@@ -221,8 +228,11 @@ void PlayerController::showTip(int tip) {
     const std::string coinsPath = std::string(kTip) + "/" + kTipCoins;
     if (auto* text = engine::require<engine::Label>(*expressions, coinsPath))
         text->text = "+" + std::to_string(tip);
+    const Reaction& reaction = kReactions[world().random().range(0, 3)];
     if (auto* image = engine::require<engine::Image>(*expressions, kReaction))
-        image->setSprite(kReactions[world().random().range(0, 3)]);
+        image->setSprite(reaction.picture);
+    if (auto* word = engine::require<engine::Label>(*expressions, kReactionWord))
+        word->text = reaction.word;
     expressions->setActive(true);
 }
 
@@ -232,8 +242,9 @@ void PlayerController::freePlace() {
 
 void PlayerController::leave() {
     switchMood(kMoodMoving, "walking");
+    if (!hideOrderBannerActivated) leaveSpeed_ = walkOutSpeed();
     transform().setPosition(transform().position() +
-                            engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
+                            engine::Vec2{leaveSpeed_ * world().time().deltaTime(), 0.0f});
     if (hideOrderBannerActivated) return;
     hideOrderBannerActivated = true;
     if (!isOrderDone) {
@@ -254,6 +265,14 @@ void PlayerController::leave() {
     }
     if (manager) manager->checkGameWinGameLose();
     invoke("DestroyCustomer", kRemoveAfter, [this] { DestroyCustomer(); });
+}
+
+float PlayerController::walkOutSpeed() {
+    RestaurantManager* manager = Manage();
+    const engine::GameObject* door = manager ? manager->Spawnpoints.back().get() : nullptr;
+    if (!door) return kLeaveSpeed;  // a customer built alone, without a room around it
+    const float way = door->transform().position().x - transform().position().x;
+    return std::max(kLeaveSpeed, way / kOutOfRoomBy);
 }
 
 void PlayerController::DestroyCustomer() {
