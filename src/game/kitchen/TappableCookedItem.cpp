@@ -10,6 +10,7 @@
 #include "game/core/GameSetting.h"
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/ChefErrand.h"
+#include "game/kitchen/CoinLoss.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
@@ -73,6 +74,7 @@ void TappableCookedItem::ProcessFood() {
         leaveStation(timer);
         // Nothing floors the level's coins: a bin can take them below zero.
         GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+        coinLoss::show(world(), transform().position(), GameConstant::BURN_FOOD_VALUE);
         GlobalFunctions::playEffect(world(), kRecycleBinSound);
         if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
         return;

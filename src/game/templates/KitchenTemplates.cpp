@@ -1,8 +1,13 @@
 #include "game/templates/KitchenTemplates.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/TimedDestroy.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "game/kitchen/CoinLoss.h"
+#include "game/ui/Palette.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -81,12 +86,24 @@ void buildFireBall(GameObject& root) {
     s.endSizeScale = 0.5f;
 }
 
+// The coins a tap cost, in tomato red; CoinLoss moves and fades it.
+void buildCoinLoss(GameObject& root) {
+    engine::setPixelRect(root.transform(), {0, 0}, {160, 60});
+    auto& amount = root.addComponent<engine::Label>();
+    amount.fontSize = 46;
+    amount.outlineWidth = 4;
+    amount.outlineColor = palette::kCocoa;
+    amount.setColor(Color::hex(0xF0493A));
+    root.addComponent<engine::TimedDestroy>().seconds = coinLoss::kSeconds;
+}
+
 }  // namespace
 
 void registerKitchenTemplates(engine::World& world) {
     engine::Resources& resources = world.resources();
     resources.registerTemplate("Game/burnSmoke", buildBurnSmoke);
     resources.registerTemplate("Game/FireBall", buildFireBall);
+    resources.registerTemplate(coinLoss::kTemplate, buildCoinLoss);
 }
 
 }  // namespace game
