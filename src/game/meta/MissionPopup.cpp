@@ -110,6 +110,7 @@ void MissionPopup::start() {
         const engine::GameObject* panel = (this->*kind.panel).get();
         if (!panel || !isAvailable(kind)) continue;
         setChildActive(*panel, kLocker, false);
+        setChildActive(*panel, kCaption, true);
         const int stock = this->*kind.stock;
         if (stock <= 0) {
             setChildText(*panel, std::string(kBuyButton) + "/" + kCost,
