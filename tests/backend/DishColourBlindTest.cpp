@@ -69,8 +69,8 @@ Picture draw(const fs::path& svg) {
 Picture grey(const Picture& in) {
     Picture out(in.size());
     std::transform(in.begin(), in.end(), out.begin(), [](Rgb c) {
-        const float y = toSrgb(0.2126f * toLinear(c.r) + 0.7152f * toLinear(c.g) +
-                               0.0722f * toLinear(c.b));
+        const float y =
+            toSrgb(0.2126f * toLinear(c.r) + 0.7152f * toLinear(c.g) + 0.0722f * toLinear(c.b));
         return Rgb{y, y, y};
     });
     return out;
@@ -91,8 +91,8 @@ Picture deuteranopia(const Picture& in) {
 float differingShare(const Picture& a, const Picture& b) {
     int differing = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const float d = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g),
-                                  std::abs(a[i].b - b[i].b)});
+        const float d = std::max(
+            {std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
         if (d > kPixelStep) ++differing;
     }
     return static_cast<float>(differing) / static_cast<float>(a.size());

@@ -1,5 +1,6 @@
 #include "game/templates/LevelTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -21,6 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
+using palette::hudSprite;
 using palette::kCream;
 
 constexpr Color kGold = Color::hex(0xFFC928);
@@ -57,16 +59,34 @@ GameObject& buildBanner(GameObject& root, const char* sprite, const std::string&
     return banner;
 }
 
-// The won banner shows the stars the level's coins earned, one after another once it has
-// landed.
-void buildWinBanner(GameObject& root) {
-    GameObject& banner =
-        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon");
+// Both banners say how the level went: the stars its coins earned, popping one after another
+// once the banner has landed (empty sockets for none), and the coins against the goal on a
+// plaque below.
+void addResult(GameObject& banner) {
     auto& reveal = banner.addComponent<StarReveal>();
     reveal.Star = makeWonStars(banner, {0, 0});
     reveal.count = GameWin::starsFor(GameSetting::Current_Coins);
     reveal.delaySeconds = kBannerPopSeconds;
     reveal.gapSeconds = kBannerStarGapSeconds;
+    GameObject& plaque =
+        w::makeRect(banner, "Result", kCream, {0, 190}, {520, 84}, 42).gameObject();
+    w::makeImage(plaque, "Coin", hudSprite("coin"), {-190, 0}, {64, 64}).raycastTarget = false;
+    engine::Label& coins = w::makeLabel(plaque, "Coins",
+                                        std::to_string(std::max(GameSetting::Current_Coins, 0)) +
+                                            " coins, goal " + std::to_string(GameSetting::STAR1),
+                                        44, {30, 0}, {380, 64});
+    coins.setColor(palette::kCocoa);
+    coins.outlineWidth = 0;
+}
+
+void buildWinBanner(GameObject& root) {
+    addResult(buildBanner(root, "Graphics/Banners/banner_win", "Level complete!",
+                          "Sound/sound_levelWon"));
+}
+
+void buildLoseBanner(GameObject& root) {
+    addResult(
+        buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost"));
 }
 
 engine::ParticleSystem& addBurst(GameObject& parent, const std::string& name, Vec2 at, float when,
@@ -134,9 +154,7 @@ void buildXpFlight(GameObject& container) {
 void registerLevelTemplates(engine::World& world) {
     engine::Resources& resources = world.resources();
     resources.registerTemplate("Game/PreWin", buildWinBanner);
-    resources.registerTemplate("Game/PreLose", [](GameObject& root) {
-        buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost");
-    });
+    resources.registerTemplate("Game/PreLose", buildLoseBanner);
     resources.registerTemplate("Game/fireworks", buildFireworks);
     resources.registerTemplate("Game/StarParticles", buildStarParticles);
     resources.registerTemplate("Game/XpEffect", buildXpFlight);
