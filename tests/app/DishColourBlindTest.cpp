@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFiles.h"
+#include "backend/ScratchFiles.h"
 #include "backend/SvgRasterizer.h"
 #include "game/core/DataRoot.h"
 #include "game/kitchen/RecipeDataLoader.h"
