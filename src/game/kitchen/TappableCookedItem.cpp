@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Lookup.h"
+#include "engine/core/TimedDestroy.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/CoinLoss.h"
@@ -71,6 +73,7 @@ void TappableCookedItem::ProcessFood() {
     CookingTimer* timer = engine::require<CookingTimer>(gameObject(), CookingTimer::kClockName);
     if (isBurned) {
         isBurned = false;
+        throwInBin();
         leaveStation(timer);
         // Nothing floors the level's coins: a bin can take them below zero.
         GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
@@ -115,6 +118,26 @@ void TappableCookedItem::claimForDish(TappableDish& plate) const {
     plate.foodID = dishMatchingName;
     plate.foodStage.comboName = dishMatchingName;
     plate.isReadyToServe = true;
+}
+
+void TappableCookedItem::throwInBin() {
+    const engine::GameObject* bin = engine::requireWithTag(world(), kBinTag);
+    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
+    const auto* food = engine::requireComponent<engine::Image>(gameObject());
+    if (!bin || !canvas || !food) return;
+    engine::GameObject& scrap = world().createObject("BurntScrap", canvas);
+    scrap.transform().setSize(transform().size());
+    scrap.transform().setPosition(transform().position());
+    auto& picture = scrap.addComponent<engine::Image>();
+    picture.setSprite(food->spritePath());
+    picture.setColor(food->color());
+    picture.raycastTarget = false;
+    world()
+        .tweens()
+        .move(scrap, bin->transform().position(), kBinFlightSeconds)
+        .setEase(engine::Ease::InQuad);
+    world().tweens().scale(scrap, {0.3f, 0.3f}, kBinFlightSeconds);
+    scrap.addComponent<engine::TimedDestroy>().seconds = kBinFlightSeconds;
 }
 
 void TappableCookedItem::leaveStation(CookingTimer* timer) {

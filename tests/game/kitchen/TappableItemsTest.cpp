@@ -339,12 +339,21 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     EXPECT_FALSE(timerOf(patty).isBurned);
     EXPECT_FALSE(timerOf(patty).isDone);
     EXPECT_EQ(picture(patty.gameObject()), kRawMeat);
-    // The loss rises from where the food was, then goes.
+    // The burnt food flies into the bin; the loss rises from where the food was, then goes.
+    GameObject& scrap = mustFind(*kitchen, "BurntScrap");
+    EXPECT_EQ(mustGet<engine::Image>(scrap).spritePath(), "Meat/burnt");
     GameObject& loss = mustFind(*kitchen, "CoinLoss");
     EXPECT_EQ(mustGet<engine::Label>(loss).text, "-2");
     const engine::Vec2 at = patty.transform().position();
     EXPECT_LT(engine::distance(loss.transform().position(), at), 0.01f);
+    const engine::Handle<GameObject> flying = scrap.handle();
+    run.seconds(TappableCookedItem::kBinFlightSeconds - 0.05);
+    ASSERT_TRUE(flying);
+    EXPECT_LT(engine::distance(flying->transform().position(),
+                               mustFind(*kitchen, "Bin").transform().position()),
+              engine::distance(at, mustFind(*kitchen, "Bin").transform().position()) * 0.5f);
     run.seconds(coinLoss::kSeconds * 0.5);
+    EXPECT_FALSE(flying) << "it went into the bin";
     EXPECT_GT(loss.transform().position().y, at.y);
     EXPECT_LT(std::abs(loss.transform().position().x - at.x), 0.01f);
     run.seconds(coinLoss::kSeconds);

@@ -86,7 +86,8 @@ KitchenBuilder::KitchenBuilder(GameObject& kitchen, int restaurant, DishesStates
 
 GameObject& KitchenBuilder::shelf() {
     decor(kitchen_, "Shelf", lookOf(restaurant_).artFolder + "Shelf", kShelf);
-    decor(kitchen_, "RecycleBin", "Graphics/INGAME/recycle_bin", kBin);
+    decor(kitchen_, "RecycleBin", "Graphics/INGAME/recycle_bin", kBin)
+        .setTag(TappableCookedItem::kBinTag);
     return group(kitchen_, "Front");
 }
 
