@@ -38,21 +38,22 @@ void FrameLog::frame(double startMs, double workMs, double intervalMs) {
 }
 
 void SessionEvents::collect(engine::World& world, FrameLog& log) {
-    if (const std::string& scene = world.scenes().activeSceneName(); scene != scene_) {
-        scene_ = scene;
-        log.note("scene " + scene);
+    // What a scene is built with is its own; only what opens later is news.
+    const bool sceneChanged = world.scenes().activeSceneName() != scene_;
+    if (sceneChanged) {
+        scene_ = world.scenes().activeSceneName();
+        log.note("scene " + scene_);
     }
-    // Popups are copies of a "Game/..." template under the canvas; a scene without a canvas
-    // (the loading screen) has none.
+    // Popups and effects open as copies under the canvas; a scene without a canvas (the
+    // loading screen) has none.
     std::vector<engine::Handle<engine::GameObject>> open;
     if (engine::GameObject* canvas = world.findWithTag(game::names::canvas)) {
         for (std::size_t i = 0; i < canvas->childCount(); ++i) {
             engine::GameObject& child = canvas->child(i);
-            if (!child.name().starts_with("Game/") || !child.activeInHierarchy()) continue;
-            const bool wasOpen = std::any_of(popups_.begin(), popups_.end(), [&](const auto& p) {
-                return p.get() == &child;
-            });
-            if (!wasOpen) log.note("popup " + child.name());
+            if (!child.activeInHierarchy()) continue;
+            const bool wasOpen = std::any_of(popups_.begin(), popups_.end(),
+                                             [&](const auto& p) { return p.get() == &child; });
+            if (!wasOpen && !sceneChanged) log.note("popup " + child.name());
             open.push_back(child.handle());
         }
     }

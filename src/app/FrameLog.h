@@ -41,8 +41,8 @@ private:
 };
 
 // What changed in the world since the frame before, as frame log events: the scene loaded
-// ("scene Map"), popups opened under the canvas ("popup Game/PrePlay"), the level started
-// ("level 1-2").
+// ("scene Map"), popups and effects opened on the canvas after its scene was built ("popup
+// PrePlay"), the level started ("level 1-2").
 class SessionEvents {
 public:
     void collect(engine::World& world, FrameLog& log);

@@ -1,5 +1,3 @@
-#include "app/FrameLog.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include "app/FrameLog.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void writeSession(const std::filesystem::path& file) {
     log.note("scene Map");
     log.frame(1200.0, 80.0, 1280.0);  // start-up: reported apart
     log.frame(1280.0, 5.0, 16.7);
-    log.note("popup Game/PrePlay");
+    log.note("popup PrePlay");
     log.note("sound Sound/sound_button_click");
     log.frame(1297.0, 40.25, 41.5);
 }
@@ -53,7 +53,7 @@ TEST(FrameLog, WritesAFrameALineWithItsEventsUnderTheHeader) {
                                    "\n"
                                    "1\t1200.000\t80.000\t1280.000\tscene Map\n"
                                    "2\t1280.000\t5.000\t16.700\t\n"
-                                   "3\t1297.000\t40.250\t41.500\tpopup Game/PrePlay; sound "
+                                   "3\t1297.000\t40.250\t41.500\tpopup PrePlay; sound "
                                    "Sound/sound_button_click\n");
 }
 
@@ -62,16 +62,15 @@ TEST(FrameLog, WritesAFrameALineWithItsEventsUnderTheHeader) {
 TEST(FrameLog, TheSessionBenchReadsItBack) {
     const auto file = scratchLog();
     writeSession(file);
-    const auto [code, output] = run("python3 " BRASOVA_SOURCE_ROOT "/tools/bench-session.py --summary " +
-                                    file.string());
+    const auto [code, output] =
+        run("python3 " BRASOVA_SOURCE_ROOT "/tools/bench-session.py --summary " + file.string());
     EXPECT_EQ(code, 1) << "one frame over 33 ms\n" << output;
     EXPECT_NE(output.find("over 33 ms: 1"), std::string::npos) << output;
-    EXPECT_NE(output.find("41.5 ms (work  40.2)  popup Game/PrePlay; sound "
+    EXPECT_NE(output.find("41.5 ms (work  40.2)  popup PrePlay; sound "
                           "Sound/sound_button_click"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("first presented at 1280.0 ms (scene Map)"), std::string::npos)
-        << output;
+    EXPECT_NE(output.find("first presented at 1280.0 ms (scene Map)"), std::string::npos) << output;
 }
 
 TEST(FrameLog, AFileThatCannotBeWrittenIsAnErrorNamingIt) {

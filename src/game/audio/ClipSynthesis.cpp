@@ -14,8 +14,12 @@ std::vector<const SynthesizedClip*> synthesisOrder(std::string_view firstMusic) 
             if (keep(clip)) order.push_back(&clip);
     };
     add([&](const SynthesizedClip& c) { return c.path == firstMusic; });
-    add([&](const SynthesizedClip& c) { return c.kind == ClipKind::Music && c.path != firstMusic; });
-    add([&](const SynthesizedClip& c) { return c.kind != ClipKind::Music && c.path != firstMusic; });
+    add([&](const SynthesizedClip& c) {
+        return c.kind == ClipKind::Music && c.path != firstMusic;
+    });
+    add([&](const SynthesizedClip& c) {
+        return c.kind != ClipKind::Music && c.path != firstMusic;
+    });
     return order;
 }
 

@@ -1,11 +1,11 @@
-#include "engine/audio/ClipWorkers.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/audio/ClipWorkers.h"
 
 namespace {
 
