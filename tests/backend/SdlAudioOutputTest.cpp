@@ -1,10 +1,10 @@
-#include "backend/SdlAudioOutput.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <future>
 #include <memory>
+
+#include "backend/SdlAudioOutput.h"
 
 namespace {
 

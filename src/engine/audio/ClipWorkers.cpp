@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
 namespace engine {
 
 ClipWorkers::ClipWorkers(unsigned threads) {
@@ -30,6 +34,11 @@ std::shared_future<AudioClipData> ClipWorkers::submit(std::function<AudioClipDat
 }
 
 void ClipWorkers::work() {
+#ifdef __linux__
+    // Below the frame loop: a clip may come a little later, a frame must not. (On Linux a
+    // thread has a nice value of its own.)
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
     for (;;) {
         std::packaged_task<AudioClipData()> task;
         {
