@@ -23,7 +23,7 @@ constexpr const char* kAutoHide = "ShowHideTutorial";
 
 bool stillCooking(const engine::GameObject& object) {
     if (object.getComponent<TappableItems>()) return false;  // its clock times a batch
-    const CookingTimer* timer = CookingTimer::of(object);  // cooked items and drinks only
+    const CookingTimer* timer = CookingTimer::of(object);    // cooked items and drinks only
     return timer && !timer->isDone;
 }
 

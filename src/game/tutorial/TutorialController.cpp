@@ -150,7 +150,8 @@ void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) 
 
 void TutorialController::processMapActiveTutorial(int CurrentStepNbr) {
     if (CurrentStepNbr == kMapSecondStart || CurrentStepNbr == kMapResumeStep) {
-        if (!KitchenUpgrades::instance) GlobalFunctions::openPopup(world(), names::kitchenUpgradesPopup);
+        if (!KitchenUpgrades::instance)
+            GlobalFunctions::openPopup(world(), names::kitchenUpgradesPopup);
     } else if (CurrentStepNbr == kMapPrePlayStep) {
         if (!PrePlayPopup::instance) GlobalFunctions::openPopup(world(), names::prePlayPopup);
     }

@@ -4,11 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TapArea.h"
-#include "game/ui/Palette.h"
-#include "game/ui/WidgetFactory.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialScripts.h"
+#include "game/ui/Palette.h"
+#include "game/ui/WidgetFactory.h"
 
 namespace game::tutorialOverlays {
 namespace {
@@ -37,6 +37,7 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
     step.advance = script.advance;
     step.target = script.target;
     step.marker = script.marker;
+    step.needsCustomer = script.needsCustomer;
 
     if (script.blocks) {
         // Swallows taps everywhere but on the catcher drawn over it.
@@ -44,9 +45,8 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
         blocker.addComponent<engine::TapArea>();
     }
     if (!script.marker.name.empty()) {
-        engine::Image& spot =
-            w::makeImage(overlay, TutorialStep::kMarker, "Graphics/UI/tutorial_marker", {0, 0},
-                         {150, 110});
+        engine::Image& spot = w::makeImage(overlay, TutorialStep::kMarker,
+                                           "Graphics/UI/tutorial_marker", {0, 0}, {150, 110});
         spot.raycastTarget = false;
         spot.setColor({1.0f, 1.0f, 1.0f, kMarkerAlpha});
     }
@@ -62,9 +62,8 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
     }
     w::makeImage(overlay, TutorialStep::kHand, "Graphics/UI/hand", {0, 0}, kHandSize)
         .raycastTarget = false;
-    engine::Image& bubble =
-        w::makeImage(overlay, TutorialStep::kBubble, "Graphics/UI/tutorial_bubble", {0, 0},
-                     kBubbleSize);
+    engine::Image& bubble = w::makeImage(overlay, TutorialStep::kBubble,
+                                         "Graphics/UI/tutorial_bubble", {0, 0}, kBubbleSize);
     bubble.raycastTarget = false;
     engine::Label& text = w::makeLabel(bubble.gameObject(), TutorialStep::kText, script.text,
                                        kTextFont, {0, -2}, kTextSize);
@@ -75,7 +74,8 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
     overlay.setActive(false);
 
     auto& steps = controller.Tutorial;
-    if (static_cast<int>(steps.size()) <= number) steps.resize(static_cast<std::size_t>(number) + 1);
+    if (static_cast<int>(steps.size()) <= number)
+        steps.resize(static_cast<std::size_t>(number) + 1);
     steps[static_cast<std::size_t>(number)] = overlay.handle();
 }
 

@@ -32,6 +32,11 @@ StepScript serve(const char* text, bool nextCustomer = false) {
             .text = text,
             .releaseCustomer = nextCustomer};
 }
+// The first step for the guest the previous step sent for: it waits for their order.
+StepScript forNextGuest(StepScript step) {
+    step.needsCustomer = true;
+    return step;
+}
 // A step that only explains, and moves on by itself.
 StepScript look(StepTarget target, const char* text) {
     return {.advance = Advance::Wait, .target = std::move(target), .text = text};
@@ -49,7 +54,7 @@ const std::array<StepScript, 6> kDiner1{{
     collect("Meat", "Sizzling! Tap the patty when it's cooked.", emptySpot("BurgerPlate#")),
     tap(kitchen("BurgerPlate#"), "A burger! Tap it to pick it up."),
     serve("Now tap the customer to serve it!", true),
-    tap(kitchen("ColaCup#"), "Thirsty guest! Tap a full cola."),
+    forNextGuest(tap(kitchen("ColaCup#"), "Thirsty guest! Tap a full cola.")),
     serve("Hand it over. Great job!"),
 }};
 const std::array<StepScript, 9> kDiner2{{
@@ -57,7 +62,7 @@ const std::array<StepScript, 9> kDiner2{{
     collect("Sausage", "Tap the sausage when it's grilled.", emptySpot("HotDogPlate#")),
     tap(kitchen("HotDogPlate#"), "Tap the hot dog to pick it up."),
     serve("Serve it to the customer!", true),
-    tap(kitchen("FriedTap"), "Fries next! Tap the fryer."),
+    forNextGuest(tap(kitchen("FriedTap"), "Fries next! Tap the fryer.")),
     tap(kitchen("Cookie"), "A cookie too? Tap one to take it."),
     collect("Fries", "Tap the fries when they're golden.", emptySpot("FriesCarton#")),
     tap(kitchen("FriesCarton#"), "Pick up the fries."),
@@ -104,7 +109,7 @@ const std::array<StepScript, 6> kBistro1{{
     collect("Pasta", "Tap the pasta when it's ready."),
     tap(kitchen("Cheese"), "Sprinkle some cheese on it!"),
     serve("Serve the cheesy pasta!", true),
-    tap(kitchen("CoffeeCup#"), "Coffee time! Tap a full cup."),
+    forNextGuest(tap(kitchen("CoffeeCup#"), "Coffee time! Tap a full cup.")),
     serve("Hand it over. Lovely!"),
 }};
 const std::array<StepScript, 8> kBistro2{{
@@ -112,7 +117,7 @@ const std::array<StepScript, 8> kBistro2{{
     collect("Salmon", "Tap the salmon when it's done."),
     tap(kitchen("Lemon"), "A squeeze of lemon!"),
     serve("Serve the salmon!", true),
-    tap(kitchen("SoupTap"), "Soup next! Tap the pot."),
+    forNextGuest(tap(kitchen("SoupTap"), "Soup next! Tap the pot.")),
     tap(kitchen("CookieCake"), "A cake too? Tap one."),
     collect("Soup", "Tap the soup when it's hot."),
     serve("Serve both!"),
@@ -138,7 +143,7 @@ const std::array<StepScript, 6> kNoodle1{{
     collect("SpringRolls", "Tap them when they're crispy."),
     tap(kitchen("Rice"), "Add some rice!"),
     serve("Serve them!", true),
-    tap(kitchen("TeaCup#"), "Tea time! Tap a full cup."),
+    forNextGuest(tap(kitchen("TeaCup#"), "Tea time! Tap a full cup.")),
     serve("Hand it over. Well done!"),
 }};
 const std::array<StepScript, 8> kNoodle2{{
@@ -146,7 +151,7 @@ const std::array<StepScript, 8> kNoodle2{{
     collect("ChickenWings", "Tap the wings when they're done."),
     tap(kitchen("TomatoSauce"), "Add tomato sauce!"),
     serve("Serve the wings!", true),
-    tap(kitchen("ChineseSoupTap"), "Soup next! Tap the pot."),
+    forNextGuest(tap(kitchen("ChineseSoupTap"), "Soup next! Tap the pot.")),
     tap(kitchen("ChineseCookieCake"), "A cake too? Tap one."),
     collect("ChineseSoup", "Tap the soup when it's hot."),
     serve("Serve both!"),
@@ -179,7 +184,7 @@ const std::array<StepScript, 7> kWaffle1{{
     collect("SquareWaffle", "Tap the waffle when it's golden."),
     tap(kitchen("Strawberry"), "Top it with strawberries!"),
     serve("Serve it!", true),
-    tap(kitchen("ShakeBlender"), "A shake! Tap the blender."),
+    forNextGuest(tap(kitchen("ShakeBlender"), "A shake! Tap the blender.")),
     collect("Shake", "Tap the shake when it's blended."),
     serve("Hand it over. Sweet!"),
 }};
@@ -248,7 +253,8 @@ const std::array<StepScript, 7> kMap{{
 
 // The interior scene, resumed at step 2.
 const std::array<StepScript, 3> kInterior{{
-    look({"", "RestaurantBG", Pick::FirstShown}, "Your dining room! Nice things make guests happy."),
+    look({"", "RestaurantBG", Pick::FirstShown},
+         "Your dining room! Nice things make guests happy."),
     {.advance = Advance::Wait,
      .target = {"", "RestaurantBG", Pick::FirstShown},
      .text = "Plants keep guests patient; a TV brings tips.",
@@ -266,13 +272,11 @@ struct LevelScripts {
 };
 
 const std::array<LevelScripts, 25> kLevels{{
-    {1, 1, kDiner1},   {1, 2, kDiner2},   {1, 3, kDiner3},   {1, 4, kDiner4},
-    {1, 5, kDiner5},   {1, 6, kDiner6},   {1, 7, kDiner7},   {1, 8, kDiner8},
-    {1, 9, kDiner9},   {1, 10, kDiner10}, {2, 1, kBistro1},  {2, 2, kBistro2},
-    {2, 3, kBistro3},  {2, 4, kBistro4},  {3, 1, kNoodle1},  {3, 2, kNoodle2},
-    {3, 3, kNoodle3},  {3, 4, kNoodle4},  {3, 5, kNoodle5},  {4, 1, kWaffle1},
-    {4, 2, kWaffle2},  {4, 3, kWaffle3},  {4, 4, kWaffle4},  {4, 5, kWaffle5},
-    {4, 6, kWaffle6},
+    {1, 1, kDiner1},  {1, 2, kDiner2},  {1, 3, kDiner3},  {1, 4, kDiner4},  {1, 5, kDiner5},
+    {1, 6, kDiner6},  {1, 7, kDiner7},  {1, 8, kDiner8},  {1, 9, kDiner9},  {1, 10, kDiner10},
+    {2, 1, kBistro1}, {2, 2, kBistro2}, {2, 3, kBistro3}, {2, 4, kBistro4}, {3, 1, kNoodle1},
+    {3, 2, kNoodle2}, {3, 3, kNoodle3}, {3, 4, kNoodle4}, {3, 5, kNoodle5}, {4, 1, kWaffle1},
+    {4, 2, kWaffle2}, {4, 3, kWaffle3}, {4, 4, kWaffle4}, {4, 5, kWaffle5}, {4, 6, kWaffle6},
 }};
 
 }  // namespace

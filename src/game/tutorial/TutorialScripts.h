@@ -13,11 +13,12 @@ struct StepScript {
     TutorialStep::Advance advance = TutorialStep::Advance::Tap;
     StepTarget target;
     const char* text = "";
-    StepTarget marker{};          // a place to show faintly while the step points there
+    StepTarget marker{};           // a place to show faintly while the step points there
     bool releaseCustomer = false;  // the tap lets the next customer come
     bool ends = false;             // the tap finishes this tutorial
     bool resumeMark = false;       // passing it lets the tutorial pick up at the next step
     bool blocks = false;           // nothing but the target takes a tap meanwhile
+    bool needsCustomer = false;    // taken once a customer has ordered
 };
 
 struct TutorialScript {

@@ -12,6 +12,7 @@
 #include "game/core/SceneNames.h"
 #include "game/customers/PlayerController.h"
 #include "game/kitchen/CookingTimer.h"
+#include "game/level/RestaurantManager.h"
 #include "game/progress/LevelsSet.h"
 #include "game/scenes/MapScene.h"
 #include "game/tutorial/TutorialClick.h"
@@ -28,6 +29,7 @@ constexpr float kBobSpeed = 5.0f;  // radians a second
 constexpr Vec2 kFingertip{-12.0f, 51.0f};
 constexpr float kBubbleGap = 40.0f;  // between the hand and the text bubble
 constexpr float kMargin = 20.0f;     // the bubble keeps this far from the canvas edges
+const StepTarget kWaitingCustomer{"Customers", "", StepTarget::Pick::Customer};
 
 void walk(GameObject& node, const std::function<void(GameObject&)>& visit) {
     for (std::size_t i = 0; i < node.childCount(); ++i) {
@@ -135,6 +137,9 @@ GameObject* TutorialStep::tapTarget() const {
 
 void TutorialStep::onEnable() {
     bobClock_ = 0.0f;
+    // Absent outside a level, where no step waits for a customer.
+    const RestaurantManager* level = RestaurantManager::instance.get();
+    customersAtShow_ = level ? level->CountCus : 0;
     follow();
 }
 
@@ -185,7 +190,10 @@ void TutorialStep::follow() {
     }
     GameObject* object = pointedAt();
     if (hand) hand->setActive(object != nullptr);
-    if (catcher) catcher->setActive(object != nullptr && !stillCooking(*object));
+    const RestaurantManager* level = RestaurantManager::instance.get();
+    const bool customerReady = !needsCustomer || (level && level->CountCus > customersAtShow_ &&
+                                                  findStepTarget(world(), kWaitingCustomer));
+    if (catcher) catcher->setActive(object && customerReady && !stillCooking(*object));
     if (advance == Advance::Collect || advance == Advance::DoubleTap) arm(object != nullptr);
     if (!object) return;
 

@@ -13,9 +13,9 @@ namespace game {
 // "BurgerPlate2"...), one ending in '*' for any name that starts with it.
 struct StepTarget {
     enum class Pick {
-        FirstShown,  // the first matching object on screen
-        LastHidden,  // the last matching object off screen: where the next plate appears
-        Customer,    // where to tap the customer with an order up
+        FirstShown,    // the first matching object on screen
+        LastHidden,    // the last matching object off screen: where the next plate appears
+        Customer,      // where to tap the customer with an order up
         CurrentLevel,  // the map's button of the level the player plays next
     };
     std::string under;  // below the canvas; "" for the canvas itself
@@ -41,6 +41,9 @@ public:
     Advance advance = Advance::Tap;
     StepTarget target;
     StepTarget marker;  // none when its name is empty
+    // The tap counts only once a customer has ordered: the guest a previous step sent for
+    // orders what this step's food is for.
+    bool needsCustomer = false;
 
     // The object the step points at now; nullptr while it is not there (yet).
     engine::GameObject* pointedAt() const;
@@ -59,6 +62,7 @@ private:
     engine::GameObject* child(const char* name) const;
 
     engine::Handle<engine::GameObject> armed_;
+    int customersAtShow_ = 0;  // customers sent in when the step came up
     float bobClock_ = 0.0f;
 };
 
