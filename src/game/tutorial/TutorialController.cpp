@@ -149,11 +149,15 @@ void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) 
 }
 
 void TutorialController::processMapActiveTutorial(int CurrentStepNbr) {
+    // One screen of each: the map may have opened it already.
     if (CurrentStepNbr == kMapSecondStart || CurrentStepNbr == kMapResumeStep) {
-        if (!KitchenUpgrades::instance)
+        if (!world().findObjectOfType<KitchenUpgrades>()) {
             GlobalFunctions::openPopup(world(), names::kitchenUpgradesPopup);
+        }
     } else if (CurrentStepNbr == kMapPrePlayStep) {
-        if (!PrePlayPopup::instance) GlobalFunctions::openPopup(world(), names::prePlayPopup);
+        if (!world().findObjectOfType<PrePlayPopup>()) {
+            GlobalFunctions::openPopup(world(), names::prePlayPopup);
+        }
     }
 }
 

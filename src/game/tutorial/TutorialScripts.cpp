@@ -213,7 +213,7 @@ const std::array<StepScript, 6> kWaffle5{{
     tap(kitchen("SquareWafflesStation"), "Tap the batter."),
     collect("SquareWaffle", "Tap the waffle when it's golden."),
     tap(kitchen("Honey"), "Honey..."),
-    tap(kitchen("WhippedCream"), "...whipped cream..."),
+    tap(kitchen("TubeCream"), "...a swirl of cream..."),
     tap(kitchen("Blueberry"), "...and blueberries!"),
     serve("Serve it!"),
 }};
