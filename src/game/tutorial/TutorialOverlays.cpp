@@ -17,8 +17,8 @@ using engine::GameObject;
 namespace w = widgets;
 
 constexpr engine::Vec2 kHandSize{88, 112};
-constexpr engine::Vec2 kBubbleSize{500, 140};
-constexpr engine::Vec2 kTextSize{440, 110};
+constexpr engine::Vec2 kBubbleSize{560, 140};
+constexpr engine::Vec2 kTextSize{500, 110};
 constexpr float kTextFont = 34.0f;
 constexpr float kMarkerAlpha = 0.7f;
 

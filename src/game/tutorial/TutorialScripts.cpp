@@ -227,6 +227,9 @@ const std::array<StepScript, 7> kWaffle6{{
     serve("Serve it!"),
 }};
 
+// The kitchen upgrade screen's panel.
+constexpr const char* kKitchenScreen = "KitchenUpgrades/BG";
+
 // The world map: the first visit (steps 0 to 2) and the second (3 to 6, resumed at 5).
 const std::array<StepScript, 7> kMap{{
     look({"", "", Pick::CurrentLevel}, "This is your map. Every stop is a level!"),
@@ -236,10 +239,11 @@ const std::array<StepScript, 7> kMap{{
      .text = "Tap the next level to keep cooking!",
      .ends = true,
      .blocks = true},
-    look({"", "Appliances", Pick::FirstShown}, "Upgrades give you more pans and machines."),
+    look({kKitchenScreen, "UpgradeWell", Pick::FirstShown},
+         "Upgrades give you more pans and machines."),
     {.advance = Advance::Wait,
-     .target = {"", "UpgradeArea", Pick::FirstShown},
-     .text = "Each upgrade shows its price here.",
+     .target = {std::string(kKitchenScreen) + "/UpgradeArea", "Button", Pick::FirstShown},
+     .text = "Tap Upgrade when your coins cover the price.",
      .resumeMark = true},
     {.advance = Advance::Tap,
      .target = {"", "Close", Pick::FirstShown},
@@ -253,11 +257,10 @@ const std::array<StepScript, 7> kMap{{
 
 // The interior scene, resumed at step 2.
 const std::array<StepScript, 3> kInterior{{
-    look({"", "RestaurantBG", Pick::FirstShown},
-         "Your dining room! Nice things make guests happy."),
+    look({"RestaurantBG", "Plants/LevelBullets", Pick::FirstShown}, "Plants keep guests patient!"),
     {.advance = Advance::Wait,
-     .target = {"", "RestaurantBG", Pick::FirstShown},
-     .text = "Plants keep guests patient; a TV brings tips.",
+     .target = {"RestaurantBG", "Plants/UpgradeButton", Pick::FirstShown},
+     .text = "Each item gets better with an upgrade.",
      .resumeMark = true},
     {.advance = Advance::Tap,
      .target = {"", "BackButton", Pick::FirstShown},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "engine/core/Lookup.h"
 #include "engine/core/Space.h"
@@ -88,6 +89,49 @@ void placeAt(GameObject& object, Vec2 canvasPx) {
     object.transform().setPosition(engine::space::canvasToWorld(canvasPx));
 }
 
+// `offset` (canvas pixels, y down) as it is once its picture is turned by `degrees`.
+Vec2 turned(Vec2 offset, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    return {offset.x * std::cos(r) + offset.y * std::sin(r),
+            -offset.x * std::sin(r) + offset.y * std::cos(r)};
+}
+
+// How the hand points at a target: where its fingertip goes, which way the finger points and
+// how far the picture turns.
+struct Pose {
+    Vec2 tip;
+    Vec2 towards;
+    float degrees;
+};
+
+Pose poseFor(const GameObject& object, const CanvasRect& rect) {
+    const Vec2 half = rect.size * 0.5f;
+    constexpr float kInset = 10.0f;
+    // Food on its clock: from the side, leaving the clock above it in sight.
+    if (CookingTimer::of(object)) {
+        return {{rect.centre.x + half.x - kInset, rect.centre.y}, {-1, 0}, -90.0f};
+    }
+    // Over the upper half (customers, the top bar) from below, so it covers neither the order
+    // bubbles nor the bar; elsewhere from above.
+    if (rect.centre.y < engine::space::kCanvasHeight * 0.5f) {
+        return {{rect.centre.x, rect.centre.y + half.y - kInset}, {0, -1}, 180.0f};
+    }
+    return {{rect.centre.x, rect.centre.y - half.y + kInset}, {0, 1}, 0.0f};
+}
+
+GameObject* findUnder(GameObject& root, std::string_view name, StepTarget::Pick pick) {
+    GameObject* found = nullptr;
+    walk(root, [&](GameObject& o) {
+        if (o.isDestroyed() || !matches(o.name(), name)) return;
+        if (pick == StepTarget::Pick::FirstShown) {
+            if (!found && o.activeInHierarchy()) found = &o;
+        } else if (!o.activeSelf()) {
+            found = &o;
+        }
+    });
+    return found;
+}
+
 }  // namespace
 
 GameObject* findStepTarget(engine::World& world, const StepTarget& target) {
@@ -97,16 +141,13 @@ GameObject* findStepTarget(engine::World& world, const StepTarget& target) {
     if (!under) return nullptr;  // a popup a step points into is not open yet
     if (target.pick == StepTarget::Pick::Customer) return waitingCustomer(*under);
     if (target.pick == StepTarget::Pick::CurrentLevel) return currentLevelButton(world, *canvas);
-    GameObject* found = nullptr;
-    walk(*under, [&](GameObject& o) {
-        if (o.isDestroyed() || !matches(o.name(), target.name)) return;
-        if (target.pick == StepTarget::Pick::FirstShown) {
-            if (!found && o.activeInHierarchy()) found = &o;
-        } else if (!o.activeSelf()) {
-            found = &o;
-        }
-    });
-    return found;
+    // "Plants/UpgradeButton": the first shown "Plants", then its "UpgradeButton".
+    std::string_view rest = target.name;
+    for (std::size_t slash; under && (slash = rest.find('/')) != std::string_view::npos;) {
+        under = findUnder(*under, rest.substr(0, slash), StepTarget::Pick::FirstShown);
+        rest.remove_prefix(slash + 1);
+    }
+    return under ? findUnder(*under, rest, target.pick) : nullptr;
 }
 
 GameObject* TutorialStep::child(const char* name) const {
@@ -198,20 +239,12 @@ void TutorialStep::follow() {
     if (!object) return;
 
     const CanvasRect rect = rectOf(*object);
-    // Over the lower half the hand comes from above; over the upper half (customers, the top
-    // bar), from below, so it covers neither the order bubbles nor the bar.
-    const bool fromBelow = rect.centre.y < engine::space::kCanvasHeight * 0.5f;
+    const Pose pose = poseFor(*object, rect);
     const float bob = kBobPixels * (0.5f + 0.5f * std::sin(bobClock_ * kBobSpeed));
-    Vec2 handCentre;
-    if (fromBelow) {
-        const Vec2 tip{rect.centre.x, rect.centre.y + rect.size.y * 0.5f - 10.0f + bob};
-        handCentre = tip + kFingertip;  // turned half round: the tip is above the centre
-    } else {
-        const Vec2 tip{rect.centre.x, rect.centre.y - rect.size.y * 0.5f + 10.0f - bob};
-        handCentre = tip - kFingertip;
-    }
+    const Vec2 tip = pose.tip + pose.towards * -bob;
+    const Vec2 handCentre = tip - turned(kFingertip, pose.degrees);
     if (hand) {
-        hand->transform().setLocalRotation(fromBelow ? 180.0f : 0.0f);
+        hand->transform().setLocalRotation(pose.degrees);
         placeAt(*hand, handCentre);
     }
     if (catcher) {

@@ -10,7 +10,8 @@ namespace game {
 
 // Where a step points: an object found under the scene's canvas, by the path of a group and
 // the object's name. A name ending in '#' stands for a row numbered from 1 ("BurgerPlate1",
-// "BurgerPlate2"...), one ending in '*' for any name that starts with it.
+// "BurgerPlate2"...), one ending in '*' for any name that starts with it; "Plants/UpgradeButton"
+// is the first shown "Plants", then its "UpgradeButton".
 struct StepTarget {
     enum class Pick {
         FirstShown,    // the first matching object on screen

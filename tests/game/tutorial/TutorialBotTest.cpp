@@ -41,8 +41,7 @@ struct StepCounts {
 };
 StepCounts countSteps(const TutorialLevel& l) {
     StepCounts counts;
-    for (const game::StepScript& step :
-         game::levelTutorialScript(l.restaurant, l.level).steps) {
+    for (const game::StepScript& step : game::levelTutorialScript(l.restaurant, l.level).steps) {
         if (step.advance == game::TutorialStep::Advance::Wait) continue;
         ++counts.taps;
         if (step.target.pick == game::StepTarget::Pick::Customer) ++counts.servings;
@@ -103,8 +102,8 @@ TEST_P(TutorialPlayed, ByFollowingItsStepsTheBotFinishesItAndWinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTutorialLevel, TutorialPlayed, testing::ValuesIn(tutorialLevels()),
                          [](const auto& info) {
-                             return "Restaurant" + std::to_string(info.param.restaurant) +
-                                    "Level" + std::to_string(info.param.level);
+                             return "Restaurant" + std::to_string(info.param.restaurant) + "Level" +
+                                    std::to_string(info.param.level);
                          });
 
 }  // namespace

@@ -270,11 +270,11 @@ TEST_P(InteriorTutorialTest, StartsAtItsResumePointOncePassed) {
     EXPECT_EQ(step(), GetParam().step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Visits, InteriorTutorialTest,
-    testing::Values(InteriorVisit{"First", {}, 0},
-                    InteriorVisit{"Resumed", {"TutInteriorUpgrade_startFromNext2"}, 2},
-                    InteriorVisit{"Done", {"TutInteriorUpgrade"}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Visits, InteriorTutorialTest,
+                         testing::Values(InteriorVisit{"First", {}, 0},
+                                         InteriorVisit{
+                                             "Resumed", {"TutInteriorUpgrade_startFromNext2"}, 2},
+                                         InteriorVisit{"Done", {"TutInteriorUpgrade"}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
