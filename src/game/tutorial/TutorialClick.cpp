@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialClick.h"
 
+#include "engine/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/input/Pointer.h"
@@ -100,8 +101,13 @@ void TutorialClick::writeResumeMark() {
 
 void TriggerClick::triggerTheClick() {
     engine::GameObject* object = target.get();
-    auto* button = object ? engine::requireComponent<engine::Button>(*object) : nullptr;
-    if (button) button->onPointerClick(engine::PointerEvent{});
+    if (!object) {
+        engine::log().error("TriggerClick: " + engine::pathOf(gameObject()) + " has no target");
+        return;
+    }
+    if (auto* button = engine::requireComponent<engine::Button>(*object)) {
+        button->onPointerClick(engine::PointerEvent{});
+    }
 }
 
 }  // namespace game

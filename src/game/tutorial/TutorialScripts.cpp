@@ -100,7 +100,7 @@ const std::array<StepScript, 1> kDiner9{{
     look(kCustomer, "Watch the bar on each order: that's their patience."),
 }};
 const std::array<StepScript, 1> kDiner10{{
-    look({"", "TopBar", Pick::FirstShown}, "Fill the coin bar to earn all three stars!"),
+    look({"GameTopBar", "CoinBar", Pick::FirstShown}, "Fill the coin bar to earn all three stars!"),
 }};
 
 // Restaurant 2, the bistro: food goes straight into the chef's hands.

@@ -28,8 +28,9 @@ constexpr float kBobPixels = 12.0f;
 constexpr float kBobSpeed = 5.0f;  // radians a second
 // The hand's fingertip from its centre, pointing down, at the size the builder gives it.
 constexpr Vec2 kFingertip{-12.0f, 51.0f};
-constexpr float kBubbleGap = 40.0f;  // between the hand and the text bubble
-constexpr float kMargin = 20.0f;     // the bubble keeps this far from the canvas edges
+constexpr float kBubbleGap = 40.0f;      // between the hand and the text bubble
+constexpr float kMargin = 20.0f;         // the bubble keeps this far from the canvas edges
+constexpr float kOrdersBottom = 440.0f;  // the customers and their bubbles stand above
 const StepTarget kWaitingCustomer{"Customers", "", StepTarget::Pick::Customer};
 
 void walk(GameObject& node, const std::function<void(GameObject&)>& visit) {
@@ -259,7 +260,9 @@ void TutorialStep::follow() {
         Vec2 at{handCentre.x + (toTheLeft ? -reach : reach), handCentre.y};
         at.x = std::clamp(at.x, size.x * 0.5f + kMargin,
                           engine::space::kCanvasWidth - size.x * 0.5f - kMargin);
-        at.y = std::clamp(at.y, size.y * 0.5f + kMargin,
+        // In a level the text stays below the customers, clear of their order bubbles.
+        const float top = RestaurantManager::instance ? kOrdersBottom : kMargin;
+        at.y = std::clamp(at.y, top + size.y * 0.5f,
                           engine::space::kCanvasHeight - size.y * 0.5f - kMargin);
         placeAt(*bubble, at);
     }
