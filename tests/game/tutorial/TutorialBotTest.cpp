@@ -101,9 +101,9 @@ TEST_P(TutorialPlayed, ByFollowingItsStepsTheBotFinishesItAndWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTutorialLevel, TutorialPlayed, testing::ValuesIn(tutorialLevels()),
-                         [](const auto& info) {
-                             return "Restaurant" + std::to_string(info.param.restaurant) + "Level" +
-                                    std::to_string(info.param.level);
+                         [](const auto& testCase) {
+                             return "Restaurant" + std::to_string(testCase.param.restaurant) +
+                                    "Level" + std::to_string(testCase.param.level);
                          });
 
 }  // namespace

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MapVisit{"First", {}, 0, false}, MapVisit{"Second", {"TutMap1"}, 3, true},
                     MapVisit{"SecondResumed", {"TutMap1", "TutMap_startFromNext5"}, 5, true},
                     MapVisit{"AfterBoth", {"TutMap1", "TutMap2"}, -1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TutorialTest, TheMapsFirstTutorialWritesItsMarkAndTheNextVisitStartsAtTheSecond) {
     prefs().setInt(game::keys::alreadyStarted, 1);
@@ -275,6 +275,6 @@ INSTANTIATE_TEST_SUITE_P(Visits, InteriorTutorialTest,
                                          InteriorVisit{
                                              "Resumed", {"TutInteriorUpgrade_startFromNext2"}, 2},
                                          InteriorVisit{"Done", {"TutInteriorUpgrade"}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
