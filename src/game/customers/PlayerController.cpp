@@ -16,6 +16,7 @@
 #include "game/customers/mainCharacter.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,11 @@ using State = GameSetting::GameState;
 bool frozen() {
     return GameSetting::_gameState == State::isPause ||
            GameSetting::_gameState == State::isGameover;
+}
+
+// Patience and the small order's clock wait while the game is held or a tutorial runs.
+bool waiting() {
+    return frozen() || TutorialController::running();
 }
 
 bool showing(const engine::Handle<engine::GameObject>& object) {
@@ -123,7 +129,9 @@ void PlayerController::walkIn() {
     if (!place || hideOrderBanner) return;
     const engine::Vec2 to = place->transform().position();
     const engine::Vec2 at = transform().position();
-    if (engine::distance(at, to) > kArrivalDistance) {
+    if (engine::distance(at, to) > kArrivalDistance && TutorialController::running()) {
+        transform().setPosition(to);  // a tutorial customer is there at once
+    } else if (engine::distance(at, to) > kArrivalDistance) {
         transform().setPosition(
             engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
         return;
@@ -135,19 +143,23 @@ void PlayerController::arrive(engine::GameObject& place) {
     transform().setPosition(place.transform().position());
     if (auto* orderPlace = engine::requireComponent<OrderPlace>(place))
         orderPlace->customerInPlace = true;
-    calculateDishes();
+    // Between two scripted orders a tutorial customer waits, and orders at a later frame.
+    if (!ShowSingleOrder()) return;
     switchMood(kMoodIdle, "idle");
     isOrder = true;
     if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(true);
     if (CountTimeOrder* bar = barOf(_OrderBanner))
         bar->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
-    // Never in a level's first level, where the player learns the kitchen.
-    if (world().random().value() < GameConstant::cookieChance && GameSetting::currentLevel > 1) {
+    // Never in a level's first level, where the player learns the kitchen, nor in a tutorial
+    // (whose script brings its own).
+    if (world().random().value() < GameConstant::cookieChance && !TutorialController::running() &&
+        GameSetting::currentLevel > 1) {
         ShowSmallBannerOrder();
-        if (CountTimeOrder* bar = barOf(smallOrderBanner))
-            bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
-    } else if (!showing(smallOrderBanner)) {
+    }
+    if (!showing(smallOrderBanner)) {
         hideSmallOrderBanner = true;
+    } else if (CountTimeOrder* bar = barOf(smallOrderBanner)) {
+        bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
     }
 }
 
@@ -159,7 +171,7 @@ void PlayerController::greetOnce() {
 
 void PlayerController::runSmallOrderClock() {
     if (hideSmallOrderBanner) return;
-    if (!frozen()) timeLeftSmallOrderBanner += world().time().deltaTime();
+    if (!waiting()) timeLeftSmallOrderBanner += world().time().deltaTime();
     if (timeLeftSmallOrderBanner < static_cast<float>(GameConstant::TIME_SMALL_BANNER)) return;
     if (engine::GameObject* bubble = smallOrderBanner.get()) bubble->setActive(false);
     hideSmallOrderBanner = true;
@@ -169,7 +181,7 @@ void PlayerController::runMainOrder() {
     const float patience = static_cast<float>(GameSetting::TIME_CUS);
     const bool patientLevel =
         GameSetting::currentRestaurant < 2 && GameSetting::currentLevel <= kPatientLevels;
-    if (!frozen() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
+    if (!waiting() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
         _timeLeft += world().time().deltaTime();
     }
     if (const CountTimeOrder* bar = barOf(_OrderBanner)) {

@@ -103,6 +103,9 @@ public:
     void ServeMe();
     // A regular order of one to three dishes in the bubble, within the level's limits.
     void calculateDishes();
+    // The scripted order while a tutorial runs, else a regular one; false when the tutorial's
+    // step has no order (the customer waits).
+    bool ShowSingleOrder();
     // One dish drawn at recipe step `dishLevel` (the level's caps applied) joins the order.
     bool getRandomDish(int dishLevel);
     // The named dish at `dishLevel`, stage `FoodStageNbr`, joins the order.

@@ -14,6 +14,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -211,6 +212,10 @@ void CookingTimer::showStationPortions(void (TappableItems::*show)()) {
 
 void CookingTimer::burn() {
     if (isBurned || parentCarriesDish()) return;
+    if (TutorialController::running()) {
+        hideClock();  // nothing burns while a tutorial teaches
+        return;
+    }
     GlobalFunctions::playEffect(world(), kBurnSound);
     engine::Image* food = imgFood.get();
     if (food && !imgBurned) food->setColor(kBurntTint);

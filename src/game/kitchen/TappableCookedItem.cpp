@@ -18,6 +18,8 @@
 #include "game/kitchen/TappableDish.h"
 #include "game/level/GameTopBar.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialClick.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -75,9 +77,12 @@ void TappableCookedItem::ProcessFood() {
         isBurned = false;
         throwInBin();
         leaveStation(timer);
-        // Nothing floors the level's coins: a bin can take them below zero.
-        GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
-        coinLoss::show(world(), transform().position(), GameConstant::BURN_FOOD_VALUE);
+        // Nothing floors the level's coins: a bin can take them below zero. A tutorial charges
+        // nothing.
+        if (!TutorialController::running()) {
+            GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+            coinLoss::show(world(), transform().position(), GameConstant::BURN_FOOD_VALUE);
+        }
         GlobalFunctions::playEffect(world(), kRecycleBinSound);
         if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
         return;
@@ -105,6 +110,9 @@ void TappableCookedItem::collect(CookingTimer& timer) {
         claimForDish(*dish);
         if (!stages->updateDish(gameObject(), *plate)) continue;
         leaveStation(&timer);
+        // A step waiting for this food moves on once it is collected.
+        auto* guided = gameObject().getComponent<TutorialClick>();
+        if (guided && guided->enabled() && TutorialController::running()) guided->processTutorial();
         if (engine::GameObject* slot = gameObject().parent()) {
             // A batch's portions stand in holders without a badge.
             if (engine::GameObject* badge = slot->find(kNoBurnBadge)) badge->setActive(false);

@@ -7,6 +7,7 @@
 #include "game/core/GameSetting.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -55,8 +56,10 @@ void GameTopBar::InvokeCountTime() {
 
 void GameTopBar::CountDownTimer() {
     using State = GameSetting::GameState;
-    // Frozen behind the mission popup, the pause popup and the extra-time offer.
-    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover) {
+    // Frozen behind the mission popup, the pause popup and the extra-time offer, and while a
+    // tutorial runs.
+    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover ||
+        TutorialController::running()) {
         return;
     }
     if (GameSetting::TIME_LEVEL > 0) {

@@ -343,6 +343,7 @@ TEST(TutorialOrders, FollowTheTutorialsSteps) {
 }
 
 TEST_F(PlayerControllerTest, ATutorialOrderIsTheScriptedDishUntilThatTutorialIsDone) {
+    world.preferences()->deleteKey("TutRes2Level3");  // the fixture finished every tutorial
     open(2, 3);
     PlayerController& c = drawer();
     ASSERT_TRUE(c.checkTutorialLevel(1));
