@@ -4,6 +4,7 @@
 #include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ bool shownOnScreen(const engine::GameObject* object) {
 }
 
 bool tapReaches(engine::World& world, engine::GameObject& target) {
+    // A popup coming in or going moves under the finger between press and release.
+    if (!PopupPresenter::settledAround(target)) return false;
     const engine::Vec2 at = engine::space::canvasToWorld(engine::canvasCentreOf(target));
     const engine::GameObject* hit = world.input().hitTest(world, at);
     return hit && (hit == &target || hit->isChildOf(target));

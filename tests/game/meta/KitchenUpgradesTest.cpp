@@ -11,6 +11,7 @@
 #include "game/meta/PrePlayPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
         prefs().setInt(game::keys::currentRestaurant, restaurant);
         GlobalFunctions::openPopup(world, game::names::kitchenUpgradesPopup);
         run.frames(1);
+        run.seconds(game::PopupPresenter::kOpenSeconds);  // its buttons stand still
         return mustGet<KitchenUpgrades>(world, kScreen);
     }
 
