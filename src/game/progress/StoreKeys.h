@@ -160,4 +160,12 @@ inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
 inline constexpr const char* mapPromoIap = "MapPromoIap";
 inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
+// The achievements list: "Achievement_7" (absent open, 1 reached, 2 claimed), and the mark of
+// a first purchase (nothing in the game sets it).
+inline constexpr const char* achievementPrefix = "Achievement_";
+inline std::string achievement(int index) {
+    return achievementPrefix + std::to_string(index);
+}
+inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
+
 }  // namespace game::keys

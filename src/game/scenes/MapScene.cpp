@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
+#include "game/achievements/AchievementWarning.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
 #include "game/map/CameraController.h"
@@ -47,6 +48,7 @@ void buildMapScene(engine::World& world) {
     GameObject& canvas = world.createObject(names::canvas);
     canvas.setTag(names::canvas);
     buildStrip(canvas);
+    AchievementWarning::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
