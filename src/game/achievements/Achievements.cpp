@@ -22,12 +22,13 @@ namespace {
 constexpr const char* kCashSound = "Sound/sound_cash";
 
 void showNumber(engine::GameObject& row, const char* path, int value) {
-    if (auto* label = engine::require<engine::Label>(row, path)) label->text = std::to_string(value);
+    if (auto* label = engine::require<engine::Label>(row, path))
+        label->text = std::to_string(value);
 }
 
 void showOnly(engine::GameObject& row, const char* shown) {
-    for (const char* button : {Achievements::kClaimOff, Achievements::kClaim,
-                               Achievements::kClaimed}) {
+    for (const char* button :
+         {Achievements::kClaimOff, Achievements::kClaim, Achievements::kClaimed}) {
         if (engine::GameObject* object = engine::require(row, button)) {
             object->setActive(std::string_view(button) == shown);
         }

@@ -27,44 +27,44 @@ constexpr Vec2 kTileSize{408, 104};
 constexpr Vec2 kTileGap{16, 12};
 // The first tile's centre, from the panel's centre.
 constexpr Vec2 kFirstTile{-(kTileSize.x + kTileGap.x) * 1.5f, -290};
-constexpr Vec2 kButtonSize{136, 58};
-constexpr float kButtonX = 124;
+constexpr Vec2 kButtonSize{120, 56};
+constexpr float kButtonX = 136;
 constexpr float kRewardsY = 22;
 
-// A reward of the tile: its icon and the number `label` (under a node `name`).
-void makeReward(GameObject& tile, const char* name, const char* label, const char* icon,
-                float x) {
-    GameObject& node = w::makeNode(tile, name, {x, kRewardsY}, {96, 48});
-    w::makeImage(node, "Icon", hudSprite(icon), {-26, 0}, {42, 42}).raycastTarget = false;
-    engine::Label& amount = w::makeLabel(node, label, "0", 30, {24, 0}, {60, 44});
+// A reward of the tile: its icon at `x` and the number `label` after it (under a node `name`).
+void makeReward(GameObject& tile, const char* name, const char* label, const char* icon, float x) {
+    GameObject& node = w::makeNode(tile, name, {x, kRewardsY}, {36, 44});
+    w::makeImage(node, "Icon", hudSprite(icon), {0, 0}, {36, 36}).raycastTarget = false;
+    engine::Label& amount = w::makeLabel(node, label, "0", 28, {54, 0}, {64, 44});
     amount.hAlign = engine::HAlign::Left;
     amount.setColor(kCocoa);
     amount.outlineWidth = 0.0f;
 }
 
 // A small pill with its caption; `dimmed` for the one that cannot be pressed yet.
-engine::Image& makePill(GameObject& tile, const char* name, const char* sprite,
-                        const char* caption, bool dimmed = false) {
+engine::Image& makePill(GameObject& tile, const char* name, const char* sprite, const char* caption,
+                        bool dimmed = false) {
     engine::Image& face = w::makeImage(tile, name, sprite, {kButtonX, kRewardsY}, kButtonSize);
-    w::makeLabel(face.gameObject(), "Label", caption, 30, {0, -5}, {110, 44});
+    w::makeLabel(face.gameObject(), "Label", caption, 30, {0, -5}, {100, 42});
     if (dimmed) face.setColor(engine::Color::white().withAlpha(0.5f));
     return face;
 }
 
 GameObject& buildTile(GameObject& grid, Achievements& list, int index) {
-    const Vec2 centre{kFirstTile.x + static_cast<float>(index % kColumns) * (kTileSize.x + kTileGap.x),
-                      kFirstTile.y + static_cast<float>(index / kColumns) * (kTileSize.y + kTileGap.y)};
-    GameObject& tile = w::makeRect(grid, keys::achievement(index), palette::kCreamDeep, centre,
-                                   kTileSize, 26)
-                           .gameObject();
+    const Vec2 centre{
+        kFirstTile.x + static_cast<float>(index % kColumns) * (kTileSize.x + kTileGap.x),
+        kFirstTile.y + static_cast<float>(index / kColumns) * (kTileSize.y + kTileGap.y)};
+    GameObject& tile =
+        w::makeRect(grid, keys::achievement(index), palette::kCreamDeep, centre, kTileSize, 26)
+            .gameObject();
     const AchievementRule& rule = kAchievementRules.at(static_cast<std::size_t>(index));
-    engine::Label& text = w::makeLabel(tile, "Text", std::string(rule.text), 30, {0, -26},
-                                       {kTileSize.x - 36, 44});
+    engine::Label& text =
+        w::makeLabel(tile, "Text", std::string(rule.text), 30, {0, -26}, {kTileSize.x - 36, 44});
     text.setColor(kCocoa);
     text.outlineWidth = 0.0f;
-    makeReward(tile, "Coins", "CoinsTxt", "coin", -152);
-    makeReward(tile, "Gems", "GemsTxt", "gem", -62);
-    makeReward(tile, "badgeXp", "Value", "xp_star", 28);
+    makeReward(tile, "Coins", "CoinsTxt", "coin", -182);
+    makeReward(tile, "Gems", "GemsTxt", "gem", -84);
+    makeReward(tile, "badgeXp", "Value", "xp_star", -10);
 
     makePill(tile, Achievements::kClaimOff, "UI/button_blue", "Claim", true);
     engine::Image& claim = makePill(tile, Achievements::kClaim, "UI/button_green", "Claim");
@@ -87,8 +87,9 @@ void buildAchievements(GameObject& popup) {
     for (int i = 0; i < kAchievementCount; ++i) {
         list.AchievementsArray.push_back(buildTile(grid, list, i).handle());
     }
-    engine::Image& close = w::makeImage(panel, Achievements::kClose, "UI/button_round_close",
-                                        {kPanelSize.x / 2 - 40, -kPanelSize.y / 2 + 40}, {110, 110});
+    engine::Image& close =
+        w::makeImage(panel, Achievements::kClose, "UI/button_round_close",
+                     {kPanelSize.x / 2 - 40, -kPanelSize.y / 2 + 40}, {110, 110});
     close.gameObject().addComponent<engine::Button>().addListener(
         w::calls(list, &Achievements::closeAchievements));
 }

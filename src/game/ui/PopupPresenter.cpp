@@ -93,7 +93,8 @@ void PopupPresenter::close(AfterClose after) {
 }
 
 void PopupPresenter::close(engine::GameObject& popup, AfterClose after) {
-    if (auto* presenter = popup.getComponent<PopupPresenter>(); presenter && popup.activeInHierarchy()) {
+    if (auto* presenter = popup.getComponent<PopupPresenter>();
+        presenter && popup.activeInHierarchy()) {
         presenter->close(after);
     } else if (after == AfterClose::Destroy) {
         popup.world().destroy(popup);

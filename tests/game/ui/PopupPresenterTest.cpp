@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         canvas = &world.createObject("Canvas");
         canvas->setTag("Canvas");
-        engine::ColorRect& below = game::widgets::makeRect(*canvas, "Below", engine::Color::white(),
-                                                           {0, 0}, {1920, 1080});
+        engine::ColorRect& below =
+            game::widgets::makeRect(*canvas, "Below", engine::Color::white(), {0, 0}, {1920, 1080});
         below.gameObject().addComponent<engine::Button>().addListener(
             [count = tapsBelow] { ++*count; });
         world.resources().registerTemplate(kTemplate, [](engine::GameObject& popup) {
