@@ -13,6 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -102,7 +103,7 @@ void InteriorUpgradesPopup::setBoostUpgradesPercentage() {
 
 void InteriorUpgradesPopup::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void InteriorUpgradesPopup::closeInteriorPopup() {
@@ -110,7 +111,7 @@ void InteriorUpgradesPopup::closeInteriorPopup() {
     GlobalFunctions::playButtonClick(w);
     // The first-visit tutorial of the interior screen comes later; until then none runs.
     if (!PrePlayPopup::instance) GlobalFunctions::openPopup(w, names::prePlayPopup);
-    w.destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

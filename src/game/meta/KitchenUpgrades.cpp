@@ -12,6 +12,7 @@
 #include "game/meta/PrePlayPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -218,7 +219,7 @@ void KitchenUpgrades::closeKitchenPopup() {
     GlobalFunctions::playButtonClick(world());
     // No tutorial controller yet: the tutorial comes later and is never running here.
     if (!PrePlayPopup::instance) GlobalFunctions::openPopup(world(), names::prePlayPopup);
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

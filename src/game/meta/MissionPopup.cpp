@@ -14,6 +14,7 @@
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -166,7 +167,7 @@ void MissionPopup::hideMissionPopup() {
     world().time().setTimeScale(1.0f);
     if (GameSetting::profitBoostActive) showProfitBadges(world());
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

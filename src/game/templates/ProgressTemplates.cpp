@@ -31,7 +31,7 @@ std::function<void()> closes(GameObject& popup) {
         GameObject* self = popup.get();
         if (!self) return;
         GlobalFunctions::playButtonClick(self->world());
-        self->world().destroy(*self);
+        PopupPresenter::close(*self);
     };
 }
 

@@ -26,7 +26,7 @@ std::function<void()> closes(GameObject& popup, bool answered) {
         engine::World& world = self->world();
         GlobalFunctions::playButtonClick(world);
         if (answered) world.preferences()->setInt(keys::rating, 1);
-        world.destroy(*self);
+        PopupPresenter::close(*self);
     };
 }
 

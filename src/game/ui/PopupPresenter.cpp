@@ -59,7 +59,7 @@ void PopupPresenter::onEnable() {
         });
 }
 
-void PopupPresenter::close(AfterClose after) {
+void PopupPresenter::close() {
     if (phase_ == Phase::Closing) return;
     phase_ = Phase::Closing;
     letTapsThrough(true);
@@ -79,27 +79,17 @@ void PopupPresenter::close(AfterClose after) {
                    }
                })
         .setUnscaledTime()
-        .setOnComplete([self, after] {
-            PopupPresenter* p = self.get();
-            if (!p) return;
-            if (after == AfterClose::Destroy) {
-                p->world().destroy(p->gameObject());
-                return;
-            }
-            p->gameObject().setActive(false);
-            p->letTapsThrough(false);
-            p->showAt(1.0f, 1.0f);
+        .setOnComplete([self] {
+            if (PopupPresenter* p = self.get()) p->world().destroy(p->gameObject());
         });
 }
 
-void PopupPresenter::close(engine::GameObject& popup, AfterClose after) {
-    if (auto* presenter = popup.getComponent<PopupPresenter>();
-        presenter && popup.activeInHierarchy()) {
-        presenter->close(after);
-    } else if (after == AfterClose::Destroy) {
-        popup.world().destroy(popup);
+void PopupPresenter::close(engine::GameObject& popup) {
+    auto* presenter = popup.getComponent<PopupPresenter>();
+    if (presenter && popup.activeInHierarchy()) {
+        presenter->close();
     } else {
-        popup.setActive(false);
+        popup.world().destroy(popup);
     }
 }
 

@@ -43,9 +43,7 @@ void PopupShowHide::hidePopup() {
 }
 
 void PopupShowHide::hideWithoutDestroy() {
-    if (engine::GameObject* popup = popupInScene("hide")) {
-        PopupPresenter::close(*popup, PopupPresenter::AfterClose::Hide);
-    }
+    if (engine::GameObject* popup = popupInScene("hide")) popup->setActive(false);
 }
 
 }  // namespace game

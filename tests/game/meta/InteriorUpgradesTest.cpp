@@ -213,6 +213,7 @@ TEST_F(InteriorUpgradesTest, TheClosingButtonsLeaveThePopupOneOfThemForThePrePla
     openPopupOverMap(1);
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Close"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     EXPECT_EQ(world.find("Canvas/PrePlay"), nullptr);
 
@@ -221,6 +222,7 @@ TEST_F(InteriorUpgradesTest, TheClosingButtonsLeaveThePopupOneOfThemForThePrePla
     run.seconds(game::PopupPresenter::kOpenSeconds);
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Continue"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     EXPECT_TRUE(shown("Canvas/PrePlay"));
 }

@@ -243,6 +243,7 @@ TEST_F(KitchenUpgradesTest, ClosingOpensThePrePlayPopupUnlessOneIsOpen) {
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kScreen), nullptr);
     ASSERT_TRUE(game::PrePlayPopup::instance) << "a pre-play popup opens";
     const engine::Handle<game::PrePlayPopup> first = game::PrePlayPopup::instance;
@@ -250,6 +251,7 @@ TEST_F(KitchenUpgradesTest, ClosingOpensThePrePlayPopupUnlessOneIsOpen) {
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kScreen), nullptr);
     EXPECT_TRUE(game::PrePlayPopup::instance == first) << "the open one stays the only one";
     int prePlays = 0;

@@ -90,11 +90,8 @@ TEST_F(PopupPresenterTest, ClosingLetsTapsThroughAtOnceAndThenGoes) {
 TEST_F(PopupPresenterTest, AHiddenPopupComesInAgainWhenShown) {
     PopupPresenter& presenter = open();
     engine::GameObject& popup = presenter.gameObject();
-    presenter.close(PopupPresenter::AfterClose::Hide);
-    run.seconds(PopupPresenter::kCloseSeconds + 0.05);
-    ASSERT_NE(world.find(kPopup), nullptr);
-    EXPECT_FALSE(popup.activeSelf());
-
+    popup.setActive(false);  // the pause popup is hidden so, kept for the next pause
+    run.frames(1);
     popup.setActive(true);
     run.frames(1);
     EXPECT_FALSE(presenter.settled());
