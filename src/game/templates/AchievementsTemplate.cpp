@@ -63,8 +63,8 @@ GameObject& buildTile(GameObject& grid, Achievements& list, int index) {
     text.setColor(kCocoa);
     text.outlineWidth = 0.0f;
     makeReward(tile, "Coins", "CoinsTxt", "coin", -182);
-    makeReward(tile, "Gems", "GemsTxt", "gem", -84);
-    makeReward(tile, "badgeXp", "Value", "xp_star", -10);
+    makeReward(tile, "Gems", "GemsTxt", "gem", -76);
+    makeReward(tile, "badgeXp", "Value", "xp_star", -2);
 
     makePill(tile, Achievements::kClaimOff, "UI/button_blue", "Claim", true);
     engine::Image& claim = makePill(tile, Achievements::kClaim, "UI/button_green", "Claim");
