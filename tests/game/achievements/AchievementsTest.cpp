@@ -9,9 +9,12 @@
 #include "game/achievements/AchievementRules.h"
 #include "game/achievements/AchievementWarning.h"
 #include "game/achievements/Achievements.h"
+#include "game/core/GameConstant.h"
 #include "game/map/TopMenuMap.h"
+#include "game/meta/InteriorUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/ui/PopupPresenter.h"
 #include "game/ui/StarEffect.h"
 
@@ -169,6 +172,40 @@ INSTANTIATE_TEST_SUITE_P(
         Reached{"AllRestaurantsOpen", {{game::keys::unlockedRestaurant, 4}}, {10}},
         Reached{"FirstPurchase", {{game::keys::firstIapPurchase, 1}}, {23}}),
     testing::PrintToStringParamName());
+
+TEST_F(AchievementsTest, RestaurantTwosTwelveInteriorPurchasesReachItsAchievementNextTime) {
+    game::registerInteriorUpgradeTemplate(world);  // the real popup, not the map's stand-in
+    prefs().setInt(game::keys::currentRestaurant, 2);
+    prefs().setInt(game::keys::globalCoins, 1000000);
+    prefs().setInt(game::keys::globalGems, 10000);
+    openMap();
+    GlobalFunctions::openPopup(world, game::names::interiorUpgradePopup);
+    const std::string area = "Canvas/InteriorUpgradePopup/Panel/UpgradeArea/";
+    for (int purchase = 1; purchase <= 12; ++purchase) {
+        run.seconds(game::PopupPresenter::kOpenSeconds);
+        // The level-ups the purchases' experience brings are answered at once.
+        while (engine::GameObject* levelUp = world.find("Canvas/LevelUp")) {
+            world.destroy(*levelUp);
+            run.frames(1);
+        }
+        bool bought = false;
+        for (std::string_view item : game::keys::interiorItems) {
+            const int level = prefs().getInt(game::keys::interior(item, 2));
+            if (level >= game::GameConstant::maxInteriorUpgradeLevelPerItem) continue;
+            ASSERT_TRUE(run.tap(area + game::InteriorUpgrades::levelPath(2, item, level) +
+                                "/UpgradeButton"))
+                << "purchase " << purchase << ": " << item;
+            bought = true;
+            break;
+        }
+        ASSERT_TRUE(bought);
+        EXPECT_EQ(prefs().getInt(game::keys::maxInteriorUpgrades(2)), purchase);
+        EXPECT_FALSE(prefs().hasKey(game::keys::achievement(18))) << "only at an evaluation";
+    }
+    openMap();
+    EXPECT_EQ(state(18), Achievements::kReachedState);
+    EXPECT_FALSE(prefs().hasKey(game::keys::achievement(17))) << "restaurant 1's stays open";
+}
 
 TEST_F(AchievementsTest, ClaimedAndUnreachedLeaveTheSignDown) {
     prefs().setInt(game::keys::achievement(0), Achievements::kClaimedState);
