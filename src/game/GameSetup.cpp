@@ -10,6 +10,7 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/templates/AchievementsTemplate.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
 #include "game/templates/InteriorUpgradeTemplate.h"
@@ -43,6 +44,7 @@ ClipPtr silentClip(std::string_view path) {
 void installGame(engine::World& world, SetupOptions options) {
     registerScenes(world);
     registerProgressTemplates(world);
+    registerAchievementsTemplate(world);
     registerLevelTemplates(world);
     registerLivesTemplates(world);
     registerLoadingTemplates(world);

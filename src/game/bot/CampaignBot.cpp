@@ -8,6 +8,8 @@
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/achievements/AchievementWarning.h"
+#include "game/achievements/Achievements.h"
 #include "game/bot/TapCheck.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
@@ -130,6 +132,7 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
     if (auto* screen = popup.getComponent<KitchenUpgrades>()) return kitchenTap(*screen);
     if (auto* interior = popup.getComponent<InteriorUpgradesPopup>()) return interiorTap(*interior);
     if (auto* prePlay = popup.getComponent<PrePlayPopup>()) return prePlayTap(*prePlay);
+    if (auto* list = popup.getComponent<Achievements>()) return achievementsTap(*list);
     if (auto* unlocked = popup.getComponent<UnlockRestaurantComplete>()) {
         engine::GameObject* open = unlocked->btnOpenRestaurant.get();
         return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
@@ -210,11 +213,29 @@ engine::GameObject* CampaignBot::prePlayTap(PrePlayPopup& popup) {
         return tappable(interior);
     }
     engine::GameObject* play = popup.PlayBtn.get();
-    // A locked restaurant's popup has no play button: the player closes it.
-    return shownOnScreen(play) ? tappable(play) : closeButton(popup.gameObject());
+    // A locked restaurant's popup has no play button: the player closes it; so does one with
+    // an achievement to claim on the map first.
+    if (!shownOnScreen(play) || achievementWaits()) return closeButton(popup.gameObject());
+    return tappable(play);
+}
+
+bool CampaignBot::achievementWaits() const {
+    const AchievementWarning* warning = AchievementWarning::instance.get();
+    return warning && warning->signShown();
+}
+
+engine::GameObject* CampaignBot::achievementsTap(Achievements& list) {
+    for (const engine::Handle<engine::GameObject>& row : list.AchievementsArray) {
+        engine::GameObject* shown = row.get();
+        engine::GameObject* claim = shown ? engine::require(*shown, Achievements::kClaim) : nullptr;
+        if (shownOnScreen(claim)) return tappable(claim);
+    }
+    return closeButton(list.gameObject());
 }
 
 engine::GameObject* CampaignBot::mapTap() {
+    // The sign on the achievements button says a reward waits: claimed before playing on.
+    if (achievementWaits()) return tappable(&AchievementWarning::instance->gameObject());
     const int restaurant = LevelsSet::getCurrentRestaurant(world_);
     const int level = LevelsSet::getCurrentLevelRestaurant(world_);
     const int number = (restaurant - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL + level;

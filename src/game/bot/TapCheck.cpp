@@ -7,6 +7,7 @@
 #include "game/kitchen/CookingTimer.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStep.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ bool shownOnScreen(const engine::GameObject* object) {
 }
 
 bool tapReaches(engine::World& world, engine::GameObject& target) {
+    // A popup coming in or going moves under the finger between press and release.
+    if (!PopupPresenter::settledAround(target)) return false;
     const engine::Vec2 at = engine::space::canvasToWorld(engine::canvasCentreOf(target));
     const engine::GameObject* hit = world.input().hitTest(world, at);
     return hit && (hit == &target || hit->isChildOf(target));

@@ -14,6 +14,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -103,7 +104,7 @@ void InteriorUpgradesPopup::setBoostUpgradesPercentage() {
 
 void InteriorUpgradesPopup::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void InteriorUpgradesPopup::closeInteriorPopup() {
@@ -113,7 +114,7 @@ void InteriorUpgradesPopup::closeInteriorPopup() {
     if (!PrePlayPopup::instance && !TutorialController::running()) {
         GlobalFunctions::openPopup(w, names::prePlayPopup);
     }
-    w.destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

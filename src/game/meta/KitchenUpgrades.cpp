@@ -13,6 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -221,7 +222,7 @@ void KitchenUpgrades::closeKitchenPopup() {
     if (!PrePlayPopup::instance && !TutorialController::running()) {
         GlobalFunctions::openPopup(world(), names::prePlayPopup);
     }
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -178,7 +179,7 @@ void MissionPopup::hideMissionPopup() {
     world().time().setTimeScale(1.0f);
     if (GameSetting::profitBoostActive) showProfitBadges(world());
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

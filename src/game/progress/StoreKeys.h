@@ -176,5 +176,12 @@ inline std::string interiorResumeMark(int step) {
 inline std::string levelResumeMark(int restaurantNumber, int level, int step) {
     return tutorialDone(restaurantNumber, level) + "startFromNext" + std::to_string(step);
 }
+// The achievements list: "Achievement_7" (absent open, 1 reached, 2 claimed), and the mark of
+// a first purchase (nothing in the game sets it).
+inline constexpr const char* achievementPrefix = "Achievement_";
+inline std::string achievement(int index) {
+    return achievementPrefix + std::to_string(index);
+}
+inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
 
 }  // namespace game::keys

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
+#include "game/achievements/AchievementWarning.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
 #include "game/map/CameraController.h"
@@ -51,6 +52,7 @@ void buildMapScene(engine::World& world) {
     // Before the top bar, where a finished tutorial stays out of the way; a running one keeps
     // itself on top.
     tutorialOverlays::buildMapTutorial(canvas);
+    AchievementWarning::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();

@@ -12,6 +12,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -19,7 +20,6 @@ namespace {
 
 using palette::hudSprite;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -129,7 +129,7 @@ void buildMissionPopup(GameObject& popup) {
     const auto self = controller.handleAs<MissionPopup>();
 
     // Dims the level and keeps its taps from reaching it while the popup is open.
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     w::makeImage(popup, "Panel", "UI/panel_popup", {0, 0}, {1200, 800});
     GameObject& ribbon =
         w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -390}, {760, 160}).gameObject();
