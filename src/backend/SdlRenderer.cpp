@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "backend/Overloaded.h"
 #include "backend/RoundedRect.h"
@@ -109,8 +110,16 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 
-    const bool turned = quad.rotation() != 0.0f;
     const bool filled = s.fill != engine::FillMethod::None;
+    const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
+    // A whole picture turned is rasterised turned, at its turn rounded to a fine step; one
+    // that rounds to no turn at all is drawn upright.
+    std::optional<QuantisedTurn> turn;
+    if (quad.rotation() != 0.0f && !filled && whole && !s.sprite->placeholder)
+        turn = quad.quantisedTurn();
+    const bool turned = quad.rotation() != 0.0f && !(turn && turn->steps == 0);
+    if (turned && turn && drawTurnedRaster(s, quad, *turn)) return;
+
     // Mirroring alone goes into the texture, so that the copy stays a plain one.
     SpriteTextures::Mirror baked{};
     SDL_Texture* texture = nullptr;
@@ -129,11 +138,8 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
         drawTriangles(texture, fillTriangles(s), quad, color);
         return;
     }
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
     // A turned copy has see-through corners, so only an upright one may skip blending.
-    const bool blend = !isOpaque(texture) || color.a < 255 || turned;
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    setModulation(texture, color, turned);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -147,7 +153,6 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const auto [x0, x1] = span1D(s.uvMin.x, s.uvMax.x, baked.horizontally, tw);
     const auto [y0, y1] = span1D(s.uvMin.y, s.uvMax.y, baked.vertically, th);
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
-    const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
     const SDL_Rect destination = toSdl(quad.box());
     const bool flipX = quad.flipX() != baked.horizontally;
     const bool flipY = quad.flipY() != baked.vertically;
@@ -158,6 +163,25 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
         SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
                          quad.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderer::drawTurnedRaster(const engine::SpriteDraw& s, const OutputQuad& quad,
+                                   const QuantisedTurn& turn) {
+    if (std::max(turn.box.w, turn.box.h) > longestRasterSide_) return false;
+    SDL_Texture* texture = sprites_.turnedTexture(s.sprite->path, quad.box().w, quad.box().h,
+                                                  {quad.flipX(), quad.flipY()}, turn);
+    if (!texture) return false;
+    setModulation(texture, toSdlColor(s.color), true);
+    const SDL_Rect destination = toSdl(turn.box);
+    SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+    return true;
+}
+
+void SdlRenderer::setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const bool blend = !isOpaque(texture) || color.a < 255 || seeThroughCorners;
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::drawRect(const engine::RectDraw& rect) {

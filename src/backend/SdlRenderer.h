@@ -42,6 +42,12 @@ private:
     SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad,
                                SpriteTextures::Mirror mirror);
     void drawSprite(const engine::SpriteDraw& sprite);
+    // Copies the picture's turned raster when there is one (or one may be made this frame).
+    bool drawTurnedRaster(const engine::SpriteDraw& sprite, const OutputQuad& quad,
+                          const QuantisedTurn& turn);
+    // Tints and fades `texture`; it is copied unblended when it and the tint are opaque and
+    // the copy has no see-through corners.
+    void setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners);
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);
     void popClip();

@@ -32,7 +32,8 @@ bool isOpaque(SDL_Texture* texture) {
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
     : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
+const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
+                                          std::optional<int> turnSteps) {
     key_.assign(path);
     key_ += '@';
     key_ += std::to_string(size.width);
@@ -40,6 +41,10 @@ const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mi
     key_ += std::to_string(size.height);
     if (mirror.horizontally) key_ += "|h";
     if (mirror.vertically) key_ += "|v";
+    if (turnSteps) {
+        key_ += "|t";
+        key_ += std::to_string(*turnSteps);
+    }
     return key_;
 }
 
@@ -75,6 +80,41 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     rasterPixelsLeft_ -= static_cast<long>(width) * height;
     lastRasterized_[path] = {width, height};
     return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, const QuantisedTurn& turn) {
+    if (SDL_Texture* made = turned_.find(keyFor(path, {width, height}, mirror, turn.steps))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(turn.box.w) * turn.box.h;
+    if (turnedPixelsLeft_ <= 0 || pixels < kSmallestTurnedRaster || pixels > kLargestTurnedRaster)
+        return nullptr;
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    TexturePtr texture =
+        uploadTexture(renderer_, upright->turned({turn.degrees, mirror.horizontally,
+                                                  mirror.vertically, turn.box.w, turn.box.h}));
+    if (!texture) return nullptr;
+    turnedPixelsLeft_ -= pixels;
+    return turned_.insert(keyFor(path, {width, height}, mirror, turn.steps), std::move(texture));
+}
+
+const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size) {
+    const std::string& key = keyFor(path, size, {});
+    if (const auto it = uprightImages_.find(key); it != uprightImages_.end()) return &it->second;
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    RgbaImage image = svg->rasterize(size.width, size.height);
+    if (image.pixels.empty()) return nullptr;
+    turnedPixelsLeft_ -= static_cast<long>(size.width) * size.height;
+    const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+    if (uprightBytes_ + bytes > kUprightImageBytes) {
+        uprightImages_.clear();
+        uprightBytes_ = 0;
+    }
+    uprightBytes_ += bytes;
+    return &uprightImages_.emplace(keyFor(path, size, {}), std::move(image)).first->second;
 }
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/AssetRoot.h"
+#include "backend/OutputQuad.h"
 #include "backend/SdlHandles.h"
 #include "backend/StringMap.h"
 #include "backend/SvgRasterizer.h"
@@ -31,19 +32,42 @@ public:
 
     // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
+    // Turned pictures get a raster for each fine step of their turn as they swing, kept apart
+    // within a budget of their own: the steps of a few swinging heads would crowd out the
+    // scenery. This many pixels of them are made in a frame, the rest turned from the
+    // upright copy by SDL meanwhile.
+    static constexpr std::size_t kTurnedRasterBytes = 16u << 20;
+    static constexpr long kTurnedPixelsPerFrame = 200'000;
+    // Only mid-sized pictures get turned rasters: SDL turns a small one cheaply enough, and a
+    // raster for each step of a big one would not stay in the budget.
+    static constexpr long kSmallestTurnedRaster = 10'000;
+    static constexpr long kLargestTurnedRaster = 400 * 400;
+    // Upright pictures kept in memory to turn from; all are dropped when they outgrow it.
+    static constexpr std::size_t kUprightImageBytes = 4u << 20;
 
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget);
 
     // Starts a frame with a full rasterising allowance.
-    void beginFrame() { rasterPixelsLeft_ = kRasterPixelsPerFrame; }
+    void beginFrame() {
+        rasterPixelsLeft_ = kRasterPixelsPerFrame;
+        turnedPixelsLeft_ = kTurnedPixelsPerFrame;
+    }
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
     // sprites that grow or shrink every frame would otherwise rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
     SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
+    // The picture at `path` stretched over width x height pixels, mirrored as asked and then
+    // given `turn`: a texture of turn.box's size. nullptr when it is not made yet and this
+    // frame's allowance for turned pictures is spent, when it is too small or too large to
+    // keep a raster for each step, or when the picture cannot be drawn: the caller then turns
+    // the upright texture itself.
+    SDL_Texture* turnedTexture(const std::string& path, int width, int height, Mirror mirror,
+                               const QuantisedTurn& turn);
 
     const TextureCache& cache() const { return cache_; }
+    const TextureCache& turnedCache() const { return turned_; }
 
 private:
     struct Size {
@@ -51,14 +75,22 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
-    const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
+    const std::string& keyFor(const std::string& path, Size size, Mirror mirror,
+                              std::optional<int> turnSteps = std::nullopt);
+    // The picture rasterised upright at `size`, kept to turn from; nullptr when it cannot be
+    // drawn (the upright texture reports why).
+    const RgbaImage* uprightImage(const std::string& path, Size size);
 
     SDL_Renderer& renderer_;
     AssetRoot root_;
     TextureCache cache_;
+    TextureCache turned_{kTurnedRasterBytes};
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     StringMap<Size> lastRasterized_;
     long rasterPixelsLeft_ = kRasterPixelsPerFrame;
+    long turnedPixelsLeft_ = kTurnedPixelsPerFrame;
+    StringMap<RgbaImage> uprightImages_;
+    std::size_t uprightBytes_ = 0;
     std::string key_;  // reused, so lookups do not allocate
 };
 

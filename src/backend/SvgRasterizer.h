@@ -13,6 +13,16 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace backend {
 
+// Where a picture goes in a raster of its own: mirrored as asked, then turned `degrees`
+// clockwise about its centre, which sits at the raster's centre.
+struct Turn {
+    double degrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+};
+
 // A picture in memory: one 0xAARRGGBB word per pixel, rows top to bottom, straight
 // (not premultiplied) alpha.
 struct RgbaImage {
@@ -25,6 +35,8 @@ struct RgbaImage {
     bool opaque() const;
     // Left for right and/or top for bottom, in place.
     void mirror(bool horizontally, bool vertically);
+    // This picture placed by `turn`, sampled bilinearly, see-through around; empty on failure.
+    RgbaImage turned(const Turn& turn) const;
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "ScratchFiles.h"
 #include "backend/HeadlessTarget.h"
@@ -184,6 +186,76 @@ TEST_F(HeadlessRenderTest, RotationTurnsClockwiseAndMirroringSwapsSides) {
     // Fills turn with their image: the top-right quarter goes to the bottom right.
     EXPECT_TRUE(colourAt(px, 225, 425, kRed));
     EXPECT_TRUE(colourAt(px, 225, 375, kBackground));
+}
+
+// Whether a turned picture lands where the exact turn of its box would: red at every pixel
+// a pixel or more inside the box, background at every pixel a pixel or more outside it.
+::testing::AssertionResult coversTurnedBox(const Pixels& px, Vec2 centre, Vec2 size,
+                                           float degrees) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const float reach = 0.5f * std::hypot(size.x, size.y) + 3.0f;
+    int wrong = 0;
+    std::string first;
+    for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
+        for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach);
+             ++x) {
+            // The pixel's centre in the box's own axes, turned back.
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float dy = static_cast<float>(y) + 0.5f - centre.y;
+            const float u = std::abs(dx * std::cos(radians) + dy * std::sin(radians));
+            const float v = std::abs(-dx * std::sin(radians) + dy * std::cos(radians));
+            const bool inside = u <= size.x * 0.5f - 1.0f && v <= size.y * 0.5f - 1.0f;
+            const bool outside = u >= size.x * 0.5f + 1.0f || v >= size.y * 0.5f + 1.0f;
+            const int red = px.at(x, y).r;
+            if ((inside && red < 128) || (outside && red > 64)) {
+                if (wrong++ == 0) {
+                    first = "(" + std::to_string(x) + "," + std::to_string(y) + ") red " +
+                            std::to_string(red) + (inside ? " inside" : " outside");
+                }
+            }
+        }
+    }
+    if (wrong == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << wrong << " pixels off, first " << first;
+}
+
+// Turned pictures are rasterised at their turn rounded to a fine step, yet land where the
+// exact turn would.
+TEST_F(HeadlessRenderTest, TurnedPicturesCoverTheirExactlyTurnedBoxWithinAPixel) {
+    struct Case {
+        Vec2 canvasSize;  // output pixels are half of it
+        float degrees;
+    };
+    for (const Case& c : {Case{{484, 204}, 7.0f}, Case{{484, 204}, 30.0f}, Case{{484, 204}, -45.0f},
+                          Case{{484, 204}, 123.4f}, Case{{120, 600}, 181.0f}}) {
+        list.clear();
+        auto turned = sprite(red, {960, 540}, c.canvasSize);
+        turned.place.rotation = c.degrees;
+        list.add(turned);
+        backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+        target.present(list);
+        EXPECT_TRUE(coversTurnedBox(Pixels(target), {480, 270}, c.canvasSize * 0.5f, c.degrees))
+            << c.canvasSize.x << "x" << c.canvasSize.y << " at " << c.degrees << " degrees";
+    }
+}
+
+TEST_F(HeadlessRenderTest, TurnsWithinAStepShareARasterAndATurnRoundingToNoneIsDrawnUpright) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const auto present = [&](float degrees) {
+        list.clear();
+        auto turned = sprite(red, {960, 540}, {300, 150});
+        turned.place.rotation = degrees;
+        list.add(turned);
+        target.present(list);
+        const backend::SpriteTextures& sprites = target.painter().sprites();
+        return std::pair{sprites.turnedCache().size(), sprites.cache().size()};
+    };
+    using Rasters = std::pair<std::size_t, std::size_t>;  // turned, upright
+    EXPECT_EQ(present(20.0f), Rasters(1, 0));
+    EXPECT_EQ(present(20.01f), Rasters(1, 0)) << "a hundredth of a degree is within a step";
+    EXPECT_EQ(present(21.0f), Rasters(2, 0));
+    EXPECT_EQ(present(0.001f), Rasters(2, 1)) << "the upright picture";
+    EXPECT_TRUE(colourAt(Pixels(target), 406, 234, kRed)) << "its top-left corner is square";
 }
 
 // Mirroring alone is rasterised into the texture; the part shown is still the part asked for.
