@@ -31,8 +31,11 @@
 namespace app {
 namespace {
 
-// The game's target frame rate; without vsync (a software renderer) the loop would spin.
+// Without vsync (a software renderer) the loop would spin: it sleeps to the game's 60 frames
+// a second. With vsync the display paces it, at most 144 a second, since a hidden window's
+// present need not wait.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
 // How long a watched bot's level stays on its end banner before the window closes.
 constexpr double kAutoplayLinger = 3.0;
 
@@ -216,6 +219,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
     if (auto audio = backend::SdlAudioOutput::open()) world_.setAudioOutput(std::move(audio));
 
     using Clock = std::chrono::steady_clock;
+    const auto shortestFrame = window->pacedByDisplay() ? kShortestPacedFrame : kShortestFrame;
     auto last = Clock::now();
     engine::DrawList list;
     int presented = 0;
@@ -244,7 +248,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
         if (++presented == 1) engine::log().info("First frame presented");
         if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
-        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+        if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }
     // The mixer goes before the window closes SDL down; sources still holding voices talk
     // to the silent stand-in from here on.

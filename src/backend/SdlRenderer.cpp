@@ -157,7 +157,12 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const bool flipX = quad.flipX() != baked.horizontally;
     const bool flipY = quad.flipY() != baked.vertically;
     if (!turned && !flipX && !flipY) {
-        SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
+        if (whole && tw == destination.w && th == destination.h && color.a == 255 &&
+            !isOpaque(texture)) {
+            copyInBands(texture, destination);
+        } else {
+            SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
+        }
     } else {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
@@ -175,6 +180,24 @@ bool SdlRenderer::drawTurnedRaster(const engine::SpriteDraw& s, const OutputQuad
     const SDL_Rect destination = toSdl(turn.box);
     SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
     return true;
+}
+
+void SdlRenderer::copyInBands(SDL_Texture* texture, const SDL_Rect& destination) {
+    const auto [first, last] = opaqueRows(texture);
+    if (first == last) {
+        SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+        return;
+    }
+    const auto copyRows = [&](int from, int to, SDL_BlendMode blend) {
+        if (from == to) return;
+        const SDL_Rect rows{0, from, destination.w, to - from};
+        const SDL_Rect onto{destination.x, destination.y + from, destination.w, to - from};
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopy(&renderer_, texture, &rows, &onto);
+    };
+    copyRows(0, first, SDL_BLENDMODE_BLEND);
+    copyRows(first, last, SDL_BLENDMODE_NONE);
+    copyRows(last, destination.h, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners) {

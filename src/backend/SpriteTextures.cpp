@@ -1,5 +1,7 @@
 #include "backend/SpriteTextures.h"
 
+#include <cstdint>
+
 #include "engine/Log.h"
 
 namespace backend {
@@ -10,16 +12,29 @@ namespace {
 constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Fewer opaque rows than this are not worth two more copies.
+constexpr int kLeastOpaqueRows = 16;
+
 }  // namespace
 
 TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
-    TexturePtr texture(SDL_CreateTexture(&renderer,
-                                         image.opaque() ? kOpaqueFormat : kTranslucentFormat,
+    const bool opaque = image.opaque();
+    TexturePtr texture(SDL_CreateTexture(&renderer, opaque ? kOpaqueFormat : kTranslucentFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (!opaque) {
+        // Kept in the texture's user data as the numbers themselves (sides are below 2^16),
+        // so there is nothing to free.
+        const auto [first, last] = image.opaqueRows();
+        if (last - first >= kLeastOpaqueRows) {
+            const auto packed =
+                static_cast<std::uintptr_t>(first) << 16 | static_cast<std::uintptr_t>(last);
+            SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(packed));
+        }
+    }
     return texture;
 }
 
@@ -27,6 +42,11 @@ bool isOpaque(SDL_Texture* texture) {
     Uint32 format = 0;
     return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
            format == kOpaqueFormat;
+}
+
+std::pair<int, int> opaqueRows(SDL_Texture* texture) {
+    const auto packed = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    return {static_cast<int>(packed >> 16), static_cast<int>(packed & 0xFFFF)};
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/AssetRoot.h"
 #include "backend/OutputQuad.h"
@@ -19,6 +20,9 @@ TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image);
 // Whether `texture` was uploaded from an opaque image: drawn whole-alpha and upright, it may
 // be copied without blending, which the software renderer does several times faster.
 bool isOpaque(SDL_Texture* texture);
+// The rows of a see-through texture that have no see-through pixel, as [first, last), when
+// they are enough to be worth copying unblended apart from the rest; else empty.
+std::pair<int, int> opaqueRows(SDL_Texture* texture);
 
 // Sprites rasterised from their SVG files at the pixel sizes they are shown at.
 class SpriteTextures {

@@ -71,6 +71,20 @@ bool RgbaImage::opaque() const {
                                           [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
 }
 
+std::pair<int, int> RgbaImage::opaqueRows() const {
+    std::pair<int, int> longest{0, 0};
+    int runStart = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        if (!std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; })) {
+            runStart = y + 1;
+        } else if (y + 1 - runStart > longest.second - longest.first) {
+            longest = {runStart, y + 1};
+        }
+    }
+    return longest;
+}
+
 void RgbaImage::mirror(bool horizontally, bool vertically) {
     const auto row = [this](int y) {
         return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,8 @@ struct RgbaImage {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     // Not a single pixel lets anything through: copied without blending, it looks the same.
     bool opaque() const;
+    // The longest run of rows without a see-through pixel, as [first, last); empty if none.
+    std::pair<int, int> opaqueRows() const;
     // Left for right and/or top for bottom, in place.
     void mirror(bool horizontally, bool vertically);
     // This picture placed by `turn`, sampled bilinearly, see-through around; empty on failure.

@@ -29,6 +29,7 @@ struct Rgb {
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBackground{backend::SdlRenderer::kBarColor.r, backend::SdlRenderer::kBarColor.g,
                           backend::SdlRenderer::kBarColor.b};
 
@@ -385,6 +386,28 @@ TEST_F(HeadlessRenderTest, AFrameShowsNothingOfTheLastUnlessItsFirstPictureHides
         list.add(c.first);
         target.present(list);
         EXPECT_TRUE(colourAt(Pixels(target), 1, 1, c.atTheCorner)) << c.name;
+    }
+}
+
+// A shelf-like picture: see-through rows above, opaque rows, half see-through rows below.
+// Its opaque rows are copied unblended and the rest blended, with no row of either mixed up.
+TEST_F(HeadlessRenderTest, PartlySeeThroughPicturesShowEveryRowAsDrawn) {
+    backend_test::writeFile(root / "Test/shelf.svg",
+                            backend_test::svg(100, 100,
+                                              "<rect y='10' width='100' height='80' fill='#F00'/>"
+                                              "<rect y='90' width='100' height='10' fill='#F00' "
+                                              "opacity='0.5'/>"));
+    const auto shelf = std::make_shared<SpriteAsset>(SpriteAsset{"Test/shelf", {100, 100}, false});
+    list.add(sprite(white, {960, 540}, {1920, 1080}));
+    list.add(sprite(shelf, {960, 540}, {100, 100}));  // rows 490 to 589
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+    const Pixels px(target);
+    const Rgb pink{255, 128, 128};
+    for (const auto& [y, expected] :
+         {std::pair{499, kWhite}, std::pair{500, kRed}, std::pair{579, kRed}, std::pair{580, pink},
+          std::pair{589, pink}, std::pair{590, kWhite}}) {
+        EXPECT_TRUE(colourAt(px, 960, y, expected)) << "row " << y;
     }
 }
 
