@@ -50,7 +50,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     letterbox_ = Letterbox(width, height, list.viewport);
-    sprites_.beginFrame();
+    sprites_.beginFrame(static_cast<long>(width) * height);
     text_.beginFrame();
 
     SDL_RenderSetClipRect(&renderer_, nullptr);

@@ -52,6 +52,19 @@ std::pair<int, int> opaqueRows(SDL_Texture* texture) {
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
     : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
 
+void SpriteTextures::beginFrame(long outputPixels) {
+    rasterPixelsLeft_ = kRasterPixelsPerFrame;
+    turnedPixelsLeft_ = kTurnedPixelsPerFrame;
+    if (outputPixels == outputPixels_) return;
+    outputPixels_ = outputPixels;
+    constexpr double kFullHd = 1920.0 * 1080.0;
+    turned_ =
+        TextureCache(static_cast<std::size_t>(static_cast<double>(kTurnedRasterBytesAtFullHd) *
+                                              static_cast<double>(outputPixels) / kFullHd));
+    uprightImages_.clear();
+    uprightBytes_ = 0;
+}
+
 const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
                                           std::optional<int> turnSteps) {
     key_.assign(path);
@@ -108,8 +121,10 @@ SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, i
         return made;
     }
     const long pixels = static_cast<long>(turn.box.w) * turn.box.h;
-    if (turnedPixelsLeft_ <= 0 || pixels < kSmallestTurnedRaster || pixels > kLargestTurnedRaster)
+    if (turnedPixelsLeft_ <= 0 || static_cast<long>(width) * height < kSmallestTurnedPicture ||
+        pixels > kLargestTurnedRaster) {
         return nullptr;
+    }
     const RgbaImage* upright = uprightImage(path, {width, height});
     if (!upright) return nullptr;
     TexturePtr texture =

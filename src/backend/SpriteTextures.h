@@ -37,25 +37,24 @@ public:
     // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
     // Turned pictures get a raster for each fine step of their turn as they swing, kept apart
-    // within a budget of their own: the steps of a few swinging heads would crowd out the
-    // scenery. This many pixels of them are made in a frame, the rest turned from the
-    // upright copy by SDL meanwhile.
-    static constexpr std::size_t kTurnedRasterBytes = 16u << 20;
+    // within a budget of their own (this much at full HD, in proportion to the output's
+    // pixels): the steps of a few swinging heads would crowd out the scenery. This many
+    // pixels of them are made in a frame, the rest turned from the upright copy by SDL
+    // meanwhile.
+    static constexpr std::size_t kTurnedRasterBytesAtFullHd = 16u << 20;
     static constexpr long kTurnedPixelsPerFrame = 200'000;
-    // Only mid-sized pictures get turned rasters: SDL turns a small one cheaply enough, and a
-    // raster for each step of a big one would not stay in the budget.
-    static constexpr long kSmallestTurnedRaster = 10'000;
+    // No turned rasters for the tiniest pictures (eyes, brows), which SDL turns cheaply
+    // enough, nor for large ones, whose raster for each step would not stay in the budget.
+    static constexpr long kSmallestTurnedPicture = 2'500;
     static constexpr long kLargestTurnedRaster = 400 * 400;
     // Upright pictures kept in memory to turn from; all are dropped when they outgrow it.
     static constexpr std::size_t kUprightImageBytes = 4u << 20;
 
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget);
 
-    // Starts a frame with a full rasterising allowance.
-    void beginFrame() {
-        rasterPixelsLeft_ = kRasterPixelsPerFrame;
-        turnedPixelsLeft_ = kTurnedPixelsPerFrame;
-    }
+    // Starts a frame onto an output of `outputPixels` with a full rasterising allowance.
+    // At a new output size the turned rasters, all of the old size, go.
+    void beginFrame(long outputPixels);
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
@@ -88,7 +87,8 @@ private:
     SDL_Renderer& renderer_;
     AssetRoot root_;
     TextureCache cache_;
-    TextureCache turned_{kTurnedRasterBytes};
+    TextureCache turned_{kTurnedRasterBytesAtFullHd};
+    long outputPixels_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     StringMap<Size> lastRasterized_;
     long rasterPixelsLeft_ = kRasterPixelsPerFrame;
