@@ -141,7 +141,7 @@ void timeFrames(benchmark::State& state, Game& game, const std::function<void(in
         std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > kRefreshMs; }));
     const backend::SpriteTextures& sprites = game.target.painter().sprites();
     state.counters["sprite_cache_mb"] =
-        static_cast<double>(sprites.cache().bytes() + sprites.turnedCache().bytes()) / (1 << 20);
+        static_cast<double>(sprites.cache().bytes() + sprites.derivedCache().bytes()) / (1 << 20);
 }
 
 void BM_BusiestLevelFrame(benchmark::State& state) {

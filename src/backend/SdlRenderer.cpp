@@ -20,6 +20,10 @@ constexpr int kCheckerCells = 4;
 constexpr std::uint32_t kCheckerMagenta = 0xFFFF00FF;
 constexpr std::uint32_t kCheckerDark = 0xFF202020;
 
+bool isWhite(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
 SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
@@ -120,11 +124,16 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const bool turned = quad.rotation() != 0.0f && !(turn && turn->steps == 0);
     if (turned && turn && drawTurnedRaster(s, quad, *turn)) return;
 
+    const SDL_Color color = toSdlColor(s.color);
     // Mirroring alone goes into the texture, so that the copy stays a plain one.
     SpriteTextures::Mirror baked{};
     SDL_Texture* texture = nullptr;
     if (!s.sprite->placeholder) {
         if (!turned && !filled) baked = {quad.flipX(), quad.flipY()};
+        if (!turned && !filled && whole && !isWhite(color) &&
+            drawTinted(s.sprite->path, quad, baked, color)) {
+            return;
+        }
         texture = spriteTexture(s, quad, baked);
     }
     if (!texture) {
@@ -133,7 +142,6 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     }
     if (!texture) return;
 
-    const SDL_Color color = toSdlColor(s.color);
     if (filled) {
         drawTriangles(texture, fillTriangles(s), quad, color);
         return;
@@ -178,6 +186,16 @@ bool SdlRenderer::drawTurnedRaster(const engine::SpriteDraw& s, const OutputQuad
     if (!texture) return false;
     setModulation(texture, toSdlColor(s.color), true);
     const SDL_Rect destination = toSdl(turn.box);
+    SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+    return true;
+}
+
+bool SdlRenderer::drawTinted(const std::string& path, const OutputQuad& quad,
+                             SpriteTextures::Mirror mirror, SDL_Color color) {
+    SDL_Texture* texture = sprites_.tintedTexture(path, quad.box().w, quad.box().h, mirror, color);
+    if (!texture) return false;
+    setModulation(texture, {255, 255, 255, 255}, false);
+    const SDL_Rect destination = toSdl(quad.box());
     SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
     return true;
 }

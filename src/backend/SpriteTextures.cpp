@@ -1,5 +1,6 @@
 #include "backend/SpriteTextures.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/Log.h"
@@ -11,6 +12,9 @@ namespace {
 // surface, which has the same layout, is a plain copy of the rows.
 constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Tints are rounded to multiples of this in each channel.
+constexpr int kTintStep = 4;
 
 // Fewer opaque rows than this are not worth two more copies.
 constexpr int kLeastOpaqueRows = 16;
@@ -54,19 +58,19 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size
 
 void SpriteTextures::beginFrame(long outputPixels) {
     rasterPixelsLeft_ = kRasterPixelsPerFrame;
-    turnedPixelsLeft_ = kTurnedPixelsPerFrame;
+    derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     if (outputPixels == outputPixels_) return;
     outputPixels_ = outputPixels;
     constexpr double kFullHd = 1920.0 * 1080.0;
-    turned_ =
-        TextureCache(static_cast<std::size_t>(static_cast<double>(kTurnedRasterBytesAtFullHd) *
+    derived_ =
+        TextureCache(static_cast<std::size_t>(static_cast<double>(kDerivedRasterBytesAtFullHd) *
                                               static_cast<double>(outputPixels) / kFullHd));
     uprightImages_.clear();
     uprightBytes_ = 0;
 }
 
 const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
-                                          std::optional<int> turnSteps) {
+                                          char variant, long value) {
     key_.assign(path);
     key_ += '@';
     key_ += std::to_string(size.width);
@@ -74,9 +78,10 @@ const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mi
     key_ += std::to_string(size.height);
     if (mirror.horizontally) key_ += "|h";
     if (mirror.vertically) key_ += "|v";
-    if (turnSteps) {
-        key_ += "|t";
-        key_ += std::to_string(*turnSteps);
+    if (variant) {
+        key_ += '|';
+        key_ += variant;
+        key_ += std::to_string(value);
     }
     return key_;
 }
@@ -117,11 +122,11 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
 
 SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, int height,
                                            Mirror mirror, const QuantisedTurn& turn) {
-    if (SDL_Texture* made = turned_.find(keyFor(path, {width, height}, mirror, turn.steps))) {
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 't', turn.steps))) {
         return made;
     }
     const long pixels = static_cast<long>(turn.box.w) * turn.box.h;
-    if (turnedPixelsLeft_ <= 0 || static_cast<long>(width) * height < kSmallestTurnedPicture ||
+    if (derivedPixelsLeft_ <= 0 || static_cast<long>(width) * height < kSmallestTurnedPicture ||
         pixels > kLargestTurnedRaster) {
         return nullptr;
     }
@@ -131,8 +136,34 @@ SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, i
         uploadTexture(renderer_, upright->turned({turn.degrees, mirror.horizontally,
                                                   mirror.vertically, turn.box.w, turn.box.h}));
     if (!texture) return nullptr;
-    turnedPixelsLeft_ -= pixels;
-    return turned_.insert(keyFor(path, {width, height}, mirror, turn.steps), std::move(texture));
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 't', turn.steps),
+                           std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::tintedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, SDL_Color tint) {
+    // Tints within a percent of each other look the same; a fade through them shares rasters.
+    const auto toStep = [](Uint8 channel) {
+        return static_cast<Uint8>(std::min(255, (channel + kTintStep / 2) / kTintStep * kTintStep));
+    };
+    const SDL_Color rounded{toStep(tint.r), toStep(tint.g), toStep(tint.b), toStep(tint.a)};
+    const long packed =
+        static_cast<long>(rounded.r) << 24 | rounded.g << 16 | rounded.b << 8 | rounded.a;
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 'm', packed))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(width) * height;
+    if (derivedPixelsLeft_ <= 0 || pixels > kLargestTintedPicture) return nullptr;
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    RgbaImage tinted = *upright;
+    tinted.mirror(mirror.horizontally, mirror.vertically);
+    tinted.multiply(rounded.r, rounded.g, rounded.b, rounded.a);
+    TexturePtr texture = uploadTexture(renderer_, tinted);
+    if (!texture) return nullptr;
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 'm', packed), std::move(texture));
 }
 
 const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size) {
@@ -142,7 +173,7 @@ const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size
     if (!svg) return nullptr;
     RgbaImage image = svg->rasterize(size.width, size.height);
     if (image.pixels.empty()) return nullptr;
-    turnedPixelsLeft_ -= static_cast<long>(size.width) * size.height;
+    derivedPixelsLeft_ -= static_cast<long>(size.width) * size.height;
     const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
     if (uprightBytes_ + bytes > kUprightImageBytes) {
         uprightImages_.clear();

@@ -36,18 +36,21 @@ public:
 
     // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
-    // Turned pictures get a raster for each fine step of their turn as they swing, kept apart
-    // within a budget of their own (this much at full HD, in proportion to the output's
-    // pixels): the steps of a few swinging heads would crowd out the scenery. This many
-    // pixels of them are made in a frame, the rest turned from the upright copy by SDL
-    // meanwhile.
-    static constexpr std::size_t kTurnedRasterBytesAtFullHd = 16u << 20;
-    static constexpr long kTurnedPixelsPerFrame = 200'000;
+    // Rasters derived from an upright picture: turned ones, one for each fine step of their
+    // turn as they swing, and small tinted ones, one for each near tint as they fade. They
+    // are kept apart within a budget of their own (this much at full HD, in proportion to
+    // the output's pixels): the steps of a few swinging heads would crowd out the scenery.
+    // This many pixels of them are made in a frame; the rest SDL turns or tints meanwhile.
+    static constexpr std::size_t kDerivedRasterBytesAtFullHd = 16u << 20;
+    static constexpr long kDerivedPixelsPerFrame = 200'000;
     // No turned rasters for the tiniest pictures (eyes, brows), which SDL turns cheaply
     // enough, nor for large ones, whose raster for each step would not stay in the budget.
     static constexpr long kSmallestTurnedPicture = 2'500;
     static constexpr long kLargestTurnedRaster = 400 * 400;
-    // Upright pictures kept in memory to turn from; all are dropped when they outgrow it.
+    // Tinted copies are made of pictures up to this size (smoke puffs, soft dots): SDL tints
+    // them pixel by pixel many times slower than it blends them.
+    static constexpr long kLargestTintedPicture = 100 * 100;
+    // Upright pictures kept in memory to turn and tint from; all are dropped when they outgrow it.
     static constexpr std::size_t kUprightImageBytes = 4u << 20;
 
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget);
@@ -69,8 +72,15 @@ public:
     SDL_Texture* turnedTexture(const std::string& path, int width, int height, Mirror mirror,
                                const QuantisedTurn& turn);
 
+    // The picture at `path` stretched over width x height pixels, mirrored as asked, with
+    // `tint` (rounded to a near one) multiplied into its pixels, to be copied untinted.
+    // nullptr when it is not made yet and this frame's allowance is spent, when the picture is
+    // too large or cannot be drawn: the caller then tints the upright texture.
+    SDL_Texture* tintedTexture(const std::string& path, int width, int height, Mirror mirror,
+                               SDL_Color tint);
+
     const TextureCache& cache() const { return cache_; }
-    const TextureCache& turnedCache() const { return turned_; }
+    const TextureCache& derivedCache() const { return derived_; }
 
 private:
     struct Size {
@@ -78,8 +88,9 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
-    const std::string& keyFor(const std::string& path, Size size, Mirror mirror,
-                              std::optional<int> turnSteps = std::nullopt);
+    // `variant` and `value` tell a derived raster (turned, tinted) from the upright one.
+    const std::string& keyFor(const std::string& path, Size size, Mirror mirror, char variant = 0,
+                              long value = 0);
     // The picture rasterised upright at `size`, kept to turn from; nullptr when it cannot be
     // drawn (the upright texture reports why).
     const RgbaImage* uprightImage(const std::string& path, Size size);
@@ -87,12 +98,12 @@ private:
     SDL_Renderer& renderer_;
     AssetRoot root_;
     TextureCache cache_;
-    TextureCache turned_{kTurnedRasterBytesAtFullHd};
+    TextureCache derived_{kDerivedRasterBytesAtFullHd};
     long outputPixels_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     StringMap<Size> lastRasterized_;
     long rasterPixelsLeft_ = kRasterPixelsPerFrame;
-    long turnedPixelsLeft_ = kTurnedPixelsPerFrame;
+    long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     StringMap<RgbaImage> uprightImages_;
     std::size_t uprightBytes_ = 0;
     std::string key_;  // reused, so lookups do not allocate

@@ -98,6 +98,14 @@ void RgbaImage::mirror(bool horizontally, bool vertically) {
     }
 }
 
+void RgbaImage::multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const auto times = [](std::uint32_t argb, int shift, std::uint32_t factor) {
+        return (((argb >> shift) & 0xFF) * factor / 255) << shift;
+    };
+    for (std::uint32_t& argb : pixels)
+        argb = times(argb, 24, a) | times(argb, 16, r) | times(argb, 8, g) | times(argb, 0, b);
+}
+
 RgbaImage RgbaImage::turned(const Turn& turn) const {
     if (pixels.empty() || turn.rasterWidth <= 0 || turn.rasterHeight <= 0) return {};
     const SurfacePtr source = makeSurface(width, height);

@@ -38,6 +38,8 @@ struct RgbaImage {
     std::pair<int, int> opaqueRows() const;
     // Left for right and/or top for bottom, in place.
     void mirror(bool horizontally, bool vertically);
+    // Every pixel's channels times these (0..255), as SDL tints a texture when copying it.
+    void multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     // This picture placed by `turn`, sampled bilinearly, see-through around; empty on failure.
     RgbaImage turned(const Turn& turn) const;
 };

@@ -132,6 +132,30 @@ TEST_F(HeadlessRenderTest, SpritesAreDrawnAtTheirExactOutputSizeTintedFadedAndIn
         colourAt(px, 700, 200, {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}));
 }
 
+// Small pictures fading (a smoke puff) are copied from tinted copies, mirrored as asked; a
+// fade within a step of the last shares its copy.
+TEST_F(HeadlessRenderTest, FadingSmallPicturesShowTheirTintMirroredAndShareNearTints) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const auto present = [&](float alpha) {
+        list.clear();
+        auto puff = sprite(halves, {400, 400}, {200, 100});  // output box (150,175)..(249,224)
+        puff.place.flipX = true;
+        puff.color = Color{1, 1, 1, alpha};
+        list.add(puff);
+        target.present(list);
+        return target.painter().sprites().derivedCache().size();
+    };
+    EXPECT_EQ(present(0.5f), 1u);
+    EXPECT_EQ(present(0.501f), 1u);
+    const Pixels px(target);
+    const auto half = [](Rgb c) {
+        return Rgb{(c.r + kBackground.r) / 2, (c.g + kBackground.g) / 2, (c.b + kBackground.b) / 2};
+    };
+    EXPECT_TRUE(colourAt(px, 170, 200, half(kBlue))) << "mirrored: the blue half on the left";
+    EXPECT_TRUE(colourAt(px, 230, 200, half(kRed)));
+    EXPECT_EQ(present(0.25f), 2u);
+}
+
 TEST_F(HeadlessRenderTest, RadialQuarterFromTwelveShowsOnlyTheTopRightQuarter) {
     auto quarter = [&](Vec2 centre, const std::shared_ptr<const SpriteAsset>& a) {
         auto d = sprite(a, centre, {200, 200});
@@ -249,7 +273,7 @@ TEST_F(HeadlessRenderTest, TurnsWithinAStepShareARasterAndATurnRoundingToNoneIsD
         list.add(turned);
         target.present(list);
         const backend::SpriteTextures& sprites = target.painter().sprites();
-        return std::pair{sprites.turnedCache().size(), sprites.cache().size()};
+        return std::pair{sprites.derivedCache().size(), sprites.cache().size()};
     };
     using Rasters = std::pair<std::size_t, std::size_t>;  // turned, upright
     EXPECT_EQ(present(20.0f), Rasters(1, 0));
