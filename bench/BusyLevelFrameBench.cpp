@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,33 +50,12 @@ int customersOrdering(engine::World& world) {
     return ordering;
 }
 
-// The diner's last level with every appliance bought, played by taps up to four waiting
-// customers and full pans.
-void reachTheRush(engine::World& world, engine::HeadlessRunner& run) {
-    for (const char* key :
-         {"CokeMachineUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade", "FryUpgrade"}) {
-        world.preferences()->setInt(key, 3);
-    }
-    if (!game::startLevel(world, 1, 30)) throw std::runtime_error("no level 30 in the diner");
-    run.frames(2);
-    run.tap("Canvas/MissionPopup/btn-play");
-    const char* const stations[] = {"BurgerStation", "HotDogSausageTap", "FriedTap"};
-    for (const char* station : stations) {
-        for (int pan = 0; pan < 3; ++pan) {
-            run.tap(std::string("Canvas/Kitchen/Back/") + station);
-            run.seconds(1.5);
-        }
-    }
-    for (int wait = 0; wait < 60 && customersOrdering(world) < 4; ++wait) run.seconds(0.5);
-    if (customersOrdering(world) < 4) throw std::runtime_error("the rush never came");
-}
-
 // The game with its data, sprites and clips, and a store of its own, at one output size.
+// Every frame is painted, as in the window, so the caches hold what the window's would.
 struct Game {
     std::filesystem::path saves = std::filesystem::temp_directory_path() / "brasova-bench-busy";
     backend::AssetRoot root = backend::AssetRoot::locate();
     engine::World world;
-    engine::HeadlessRunner run{world, kFrame};
     backend::HeadlessTarget target;
     engine::DrawList list;
 
@@ -94,7 +74,7 @@ struct Game {
         for (const std::string& clip : game::synthesizedClipPaths())
             world.resources().clips().get(clip)->samples.wait();
         game::startGame(world, std::move(data.data));
-        run.frames(1);
+        frame();
     }
     ~Game() { std::filesystem::remove_all(saves); }
 
@@ -104,7 +84,42 @@ struct Game {
         engine::collectDrawList(world, list);
         target.present(list);
     }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+    void seconds(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame))); }
+    // Down and up at the centre of the object at `path`, a frame each.
+    void tap(const std::string& path) {
+        const engine::GameObject* object = world.find(path);
+        if (!object) throw std::runtime_error("nothing to tap at " + path);
+        const engine::Vec2 at = engine::canvasCentreOf(*object);
+        world.input().pushPointer(engine::PointerEvent::Phase::Down, at);
+        frame();
+        world.input().pushPointer(engine::PointerEvent::Phase::Up, at);
+        frame();
+    }
 };
+
+// The diner's last level with every appliance bought, played by taps up to four waiting
+// customers and full pans.
+void reachTheRush(Game& game) {
+    for (const char* key :
+         {"CokeMachineUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade", "FryUpgrade"}) {
+        game.world.preferences()->setInt(key, 3);
+    }
+    if (!game::startLevel(game.world, 1, 30)) throw std::runtime_error("no level 30 in the diner");
+    game.frames(2);
+    game.tap("Canvas/MissionPopup/btn-play");
+    const char* const stations[] = {"BurgerStation", "HotDogSausageTap", "FriedTap"};
+    for (const char* station : stations) {
+        for (int pan = 0; pan < 3; ++pan) {
+            game.tap(std::string("Canvas/Kitchen/Back/") + station);
+            game.seconds(1.5);
+        }
+    }
+    for (int wait = 0; wait < 60 && customersOrdering(game.world) < 4; ++wait) game.seconds(0.5);
+    if (customersOrdering(game.world) < 4) throw std::runtime_error("the rush never came");
+}
 
 // Times kFrames frames, each after `beforeFrame(i)`, and reports them as counters.
 void timeFrames(benchmark::State& state, Game& game, const std::function<void(int)>& beforeFrame) {
@@ -127,13 +142,14 @@ void timeFrames(benchmark::State& state, Game& game, const std::function<void(in
     state.counters["worst_ms"] = sorted.back();
     state.counters["over_16_7ms"] = static_cast<double>(
         std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > kRefreshMs; }));
+    const backend::SpriteTextures& sprites = game.target.painter().sprites();
+    state.counters["sprite_cache_mb"] =
+        static_cast<double>(sprites.cache().bytes() + sprites.derivedCache().bytes()) / (1 << 20);
 }
 
 void BM_BusiestLevelFrame(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    reachTheRush(game.world, game.run);
-    // The window has been painting all along: its textures are made before the rush.
-    for (int i = 0; i < 30; ++i) game.frame();
+    reachTheRush(game);
     timeFrames(state, game, [](int) {});
     state.counters["customers"] = customersOrdering(game.world);
 }
@@ -149,7 +165,7 @@ void BM_MapScrolling(benchmark::State& state) {
     game.world.preferences()->setInt(game::keys::alreadyStarted, 1);
     if (!game.world.scenes().loadScene(game::names::mapScene))
         throw std::runtime_error("no map scene");
-    game.run.frames(2);
+    game.frames(2);
     auto* strip = game.world.find("Canvas/ScrollView");
     auto* scroll = strip ? strip->getComponent<engine::ScrollView>() : nullptr;
     if (!scroll) throw std::runtime_error("the map has no scroll view");

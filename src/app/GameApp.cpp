@@ -33,8 +33,11 @@
 namespace app {
 namespace {
 
-// The game's target frame rate; without vsync (a software renderer) the loop would spin.
+// Without vsync (a software renderer) the loop would spin: it sleeps to the game's 60 frames
+// a second. With vsync the display paces it, at most 144 a second, since a hidden window's
+// present need not wait.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
 // How long a watched bot's level stays on its end banner before the window closes.
 constexpr double kAutoplayLinger = 3.0;
 
@@ -247,6 +250,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot)
 
     using Clock = std::chrono::steady_clock;
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto shortestFrame = window->pacedByDisplay() ? kShortestPacedFrame : kShortestFrame;
     auto last = Clock::now();
     auto lastPresented = started_;
     engine::DrawList list;
@@ -292,7 +296,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot)
         lastPresented = presentedAt;
         if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
-        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+        if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }
     // The mixer goes before the window closes SDL down; sources still holding voices talk
     // to the silent stand-in from here on.

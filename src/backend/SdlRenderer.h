@@ -43,6 +43,18 @@ private:
                                SpriteTextures::Mirror mirror);
     void drawSprite(const engine::SpriteDraw& sprite);
     bool onOutput(const OutputQuad& quad) const;
+    // Copies the picture's turned raster when there is one (or one may be made this frame).
+    bool drawTurnedRaster(const engine::SpriteDraw& sprite, const OutputQuad& quad,
+                          const QuantisedTurn& turn);
+    // Copies the picture's tinted copy when there is one (or one may be made this frame).
+    bool drawTinted(const std::string& path, const OutputQuad& quad, SpriteTextures::Mirror mirror,
+                    SDL_Color color);
+    // Copies a see-through texture at its own size, its rows without a see-through pixel
+    // unblended (in software a copy of rows, several times cheaper than blending).
+    void copyInBands(SDL_Texture* texture, const SDL_Rect& destination);
+    // Tints and fades `texture`; it is copied unblended when it and the tint are opaque and
+    // the copy has no see-through corners.
+    void setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners);
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);
     void popClip();

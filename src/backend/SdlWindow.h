@@ -32,6 +32,8 @@ public:
     // closes the window.
     bool pumpEvents(engine::World& world);
     void present(const engine::DrawList& list);
+    // Whether presenting waits for the display's refresh (a vsync renderer).
+    bool pacedByDisplay() const;
 
     void toggleFullscreen();
     bool fullscreen() const;

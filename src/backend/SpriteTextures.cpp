@@ -1,5 +1,8 @@
 #include "backend/SpriteTextures.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Log.h"
 
 namespace backend {
@@ -10,16 +13,32 @@ namespace {
 constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Tints are rounded to multiples of this in each channel.
+constexpr int kTintStep = 4;
+
+// Fewer opaque rows than this are not worth two more copies.
+constexpr int kLeastOpaqueRows = 16;
+
 }  // namespace
 
 TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
-    TexturePtr texture(SDL_CreateTexture(&renderer,
-                                         image.opaque() ? kOpaqueFormat : kTranslucentFormat,
+    const bool opaque = image.opaque();
+    TexturePtr texture(SDL_CreateTexture(&renderer, opaque ? kOpaqueFormat : kTranslucentFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (!opaque) {
+        // Kept in the texture's user data as the numbers themselves (sides are below 2^16),
+        // so there is nothing to free.
+        const auto [first, last] = image.opaqueRows();
+        if (last - first >= kLeastOpaqueRows) {
+            const auto packed =
+                static_cast<std::uintptr_t>(first) << 16 | static_cast<std::uintptr_t>(last);
+            SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(packed));
+        }
+    }
     return texture;
 }
 
@@ -29,10 +48,29 @@ bool isOpaque(SDL_Texture* texture) {
            format == kOpaqueFormat;
 }
 
+std::pair<int, int> opaqueRows(SDL_Texture* texture) {
+    const auto packed = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    return {static_cast<int>(packed >> 16), static_cast<int>(packed & 0xFFFF)};
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
     : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
+void SpriteTextures::beginFrame(long outputPixels) {
+    rasterPixelsLeft_ = kRasterPixelsPerFrame;
+    derivedPixelsLeft_ = kDerivedPixelsPerFrame;
+    if (outputPixels == outputPixels_) return;
+    outputPixels_ = outputPixels;
+    constexpr double kFullHd = 1920.0 * 1080.0;
+    derived_ =
+        TextureCache(static_cast<std::size_t>(static_cast<double>(kDerivedRasterBytesAtFullHd) *
+                                              static_cast<double>(outputPixels) / kFullHd));
+    uprightImages_.clear();
+    uprightBytes_ = 0;
+}
+
+const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
+                                          char variant, long value) {
     key_.assign(path);
     key_ += '@';
     key_ += std::to_string(size.width);
@@ -40,6 +78,11 @@ const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mi
     key_ += std::to_string(size.height);
     if (mirror.horizontally) key_ += "|h";
     if (mirror.vertically) key_ += "|v";
+    if (variant) {
+        key_ += '|';
+        key_ += variant;
+        key_ += std::to_string(value);
+    }
     return key_;
 }
 
@@ -75,6 +118,69 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     rasterPixelsLeft_ -= static_cast<long>(width) * height;
     lastRasterized_[path] = {width, height};
     return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, const QuantisedTurn& turn) {
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 't', turn.steps))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(turn.box.w) * turn.box.h;
+    if (derivedPixelsLeft_ <= 0 || static_cast<long>(width) * height < kSmallestTurnedPicture ||
+        pixels > kLargestTurnedRaster) {
+        return nullptr;
+    }
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    TexturePtr texture =
+        uploadTexture(renderer_, upright->turned({turn.degrees, mirror.horizontally,
+                                                  mirror.vertically, turn.box.w, turn.box.h}));
+    if (!texture) return nullptr;
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 't', turn.steps),
+                           std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::tintedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, SDL_Color tint) {
+    // Tints within a percent of each other look the same; a fade through them shares rasters.
+    const auto toStep = [](Uint8 channel) {
+        return static_cast<Uint8>(std::min(255, (channel + kTintStep / 2) / kTintStep * kTintStep));
+    };
+    const SDL_Color rounded{toStep(tint.r), toStep(tint.g), toStep(tint.b), toStep(tint.a)};
+    const long packed =
+        static_cast<long>(rounded.r) << 24 | rounded.g << 16 | rounded.b << 8 | rounded.a;
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 'm', packed))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(width) * height;
+    if (derivedPixelsLeft_ <= 0 || pixels > kLargestTintedPicture) return nullptr;
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    RgbaImage tinted = *upright;
+    tinted.mirror(mirror.horizontally, mirror.vertically);
+    tinted.multiply(rounded.r, rounded.g, rounded.b, rounded.a);
+    TexturePtr texture = uploadTexture(renderer_, tinted);
+    if (!texture) return nullptr;
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 'm', packed), std::move(texture));
+}
+
+const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size) {
+    const std::string& key = keyFor(path, size, {});
+    if (const auto it = uprightImages_.find(key); it != uprightImages_.end()) return &it->second;
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    RgbaImage image = svg->rasterize(size.width, size.height);
+    if (image.pixels.empty()) return nullptr;
+    derivedPixelsLeft_ -= static_cast<long>(size.width) * size.height;
+    const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+    if (uprightBytes_ + bytes > kUprightImageBytes) {
+        uprightImages_.clear();
+        uprightBytes_ = 0;
+    }
+    uprightBytes_ += bytes;
+    return &uprightImages_.emplace(keyFor(path, size, {}), std::move(image)).first->second;
 }
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace backend {
 namespace {
@@ -28,11 +29,60 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
     return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
+std::uint32_t premultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    auto channel = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255; };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoDeleter>;
+using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+
+SurfacePtr makeSurface(int width, int height) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return surface;
+}
+
+// A finished cairo surface (premultiplied) as a picture with straight alpha.
+RgbaImage imageOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    RgbaImage image{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            image.pixels[static_cast<std::size_t>(y * width + x)] = unpremultiply(row[x]);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 bool RgbaImage::opaque() const {
     return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(),
                                           [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
+
+std::pair<int, int> RgbaImage::opaqueRows() const {
+    std::pair<int, int> longest{0, 0};
+    int runStart = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        if (!std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; })) {
+            runStart = y + 1;
+        } else if (y + 1 - runStart > longest.second - longest.first) {
+            longest = {runStart, y + 1};
+        }
+    }
+    return longest;
 }
 
 void RgbaImage::mirror(bool horizontally, bool vertically) {
@@ -46,6 +96,41 @@ void RgbaImage::mirror(bool horizontally, bool vertically) {
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     }
+}
+
+void RgbaImage::multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const auto times = [](std::uint32_t argb, int shift, std::uint32_t factor) {
+        return (((argb >> shift) & 0xFF) * factor / 255) << shift;
+    };
+    for (std::uint32_t& argb : pixels)
+        argb = times(argb, 24, a) | times(argb, 16, r) | times(argb, 8, g) | times(argb, 0, b);
+}
+
+RgbaImage RgbaImage::turned(const Turn& turn) const {
+    if (pixels.empty() || turn.rasterWidth <= 0 || turn.rasterHeight <= 0) return {};
+    const SurfacePtr source = makeSurface(width, height);
+    const SurfacePtr target = makeSurface(turn.rasterWidth, turn.rasterHeight);
+    if (!source || !target) return {};
+    unsigned char* data = cairo_image_surface_get_data(source.get());
+    const int stride = cairo_image_surface_get_stride(source.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) row[x] = premultiply(at(x, y));
+    }
+    cairo_surface_mark_dirty(source.get());
+    {
+        const CairoPtr cairo(cairo_create(target.get()));
+        cairo_t* c = cairo.get();
+        cairo_translate(c, turn.rasterWidth * 0.5, turn.rasterHeight * 0.5);
+        cairo_rotate(c, turn.degrees * std::numbers::pi / 180.0);
+        cairo_scale(c, turn.flipX ? -1.0 : 1.0, turn.flipY ? -1.0 : 1.0);
+        cairo_translate(c, -width * 0.5, -height * 0.5);
+        cairo_set_source_surface(c, source.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BILINEAR);
+        cairo_paint(c);
+    }
+    return imageOf(target.get());
 }
 
 void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
@@ -85,11 +170,10 @@ std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& fi
 
 RgbaImage SvgRasterizer::rasterize(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
-    const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    const SurfacePtr surface = makeSurface(width, height);
+    if (!surface) return {};
     {
-        const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
+        const CairoPtr cairo(cairo_create(surface.get()));
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
         cairo_scale(cairo.get(), width / static_cast<double>(intrinsicSize_.x),
                     height / static_cast<double>(intrinsicSize_.y));
@@ -100,19 +184,7 @@ RgbaImage SvgRasterizer::rasterize(int width, int height) const {
             return {};
         }
     }
-    cairo_surface_flush(surface.get());
-    RgbaImage image{width, height,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            image.pixels[static_cast<std::size_t>(y * width + x)] = unpremultiply(row[x]);
-        }
-    }
-    return image;
+    return imageOf(surface.get());
 }
 
 }  // namespace backend

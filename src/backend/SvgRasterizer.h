@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,16 @@
 typedef struct _RsvgHandle RsvgHandle;
 
 namespace backend {
+
+// Where a picture goes in a raster of its own: mirrored as asked, then turned `degrees`
+// clockwise about its centre, which sits at the raster's centre.
+struct Turn {
+    double degrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+};
 
 // A picture in memory: one 0xAARRGGBB word per pixel, rows top to bottom, straight
 // (not premultiplied) alpha.
@@ -23,8 +34,14 @@ struct RgbaImage {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     // Not a single pixel lets anything through: copied without blending, it looks the same.
     bool opaque() const;
+    // The longest run of rows without a see-through pixel, as [first, last); empty if none.
+    std::pair<int, int> opaqueRows() const;
     // Left for right and/or top for bottom, in place.
     void mirror(bool horizontally, bool vertically);
+    // Every pixel's channels times these (0..255), as SDL tints a texture when copying it.
+    void multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // This picture placed by `turn`, sampled bilinearly, see-through around; empty on failure.
+    RgbaImage turned(const Turn& turn) const;
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.
