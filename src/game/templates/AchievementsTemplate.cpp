@@ -62,8 +62,8 @@ GameObject& buildTile(GameObject& grid, Achievements& list, int index) {
         w::makeLabel(tile, "Text", std::string(rule.text), 30, {0, -26}, {kTileSize.x - 36, 44});
     text.setColor(kCocoa);
     text.outlineWidth = 0.0f;
-    makeReward(tile, "Coins", "CoinsTxt", "coin", -182);
-    makeReward(tile, "Gems", "GemsTxt", "gem", -76);
+    makeReward(tile, "Coins", "CoinsTxt", "coin", -192);
+    makeReward(tile, "Gems", "GemsTxt", "gem", -80);
     makeReward(tile, "badgeXp", "Value", "xp_star", -2);
 
     makePill(tile, Achievements::kClaimOff, "UI/button_blue", "Claim", true);
