@@ -158,8 +158,8 @@ std::array<float, 4> TweenManager::read(Property p, GameObject& o) {
             return pack(t.size());
         case Property::Alpha:
         case Property::Colour: {
-            const auto tints = o.getComponents<Tintable>();
-            const Color c = tints.empty() ? Color::white() : tints.front()->color();
+            const auto* tint = o.getComponent<Tintable>();
+            const Color c = tint ? tint->color() : Color::white();
             return p == Property::Alpha ? std::array<float, 4>{c.a, 0, 0, 0}
                                         : std::array<float, 4>{c.r, c.g, c.b, c.a};
         }
@@ -192,12 +192,13 @@ void TweenManager::write(State& s, GameObject* o, const std::array<float, 4>& v)
             t.setSize(unpack(v));
             break;
         case Property::Alpha:
-            for (auto* tint : o->getComponents<Tintable>())
-                tint->setColor(tint->color().withAlpha(v[0]));
+            o->forEachComponent<Tintable>(
+                [&](Tintable& tint, Component&) { tint.setColor(tint.color().withAlpha(v[0])); });
             break;
         case Property::Colour:
-            for (auto* tint : o->getComponents<Tintable>())
-                tint->setColor({v[0], v[1], v[2], v[3]});
+            o->forEachComponent<Tintable>([&](Tintable& tint, Component&) {
+                tint.setColor({v[0], v[1], v[2], v[3]});
+            });
             break;
         case Property::Value:
             break;
