@@ -29,7 +29,8 @@ Game::Game(int width, int height) : target(root, width, height) {
     // As in the window: every clip is made on worker threads from the start, so none is
     // synthesised in the middle of a frame.
     game::installGame(world, {.withSamples = true, .preloadClips = game::synthesizedClipPaths()});
-    for (const std::string& clip : game::synthesizedClipPaths()) world.resources().clips().get(clip);
+    for (const std::string& clip : game::synthesizedClipPaths())
+        world.resources().clips().get(clip);
     game::startGame(world, std::move(data.data));
     run.frames(1);
 }

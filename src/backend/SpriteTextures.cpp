@@ -32,15 +32,10 @@ bool isOpaque(SDL_Texture* texture) {
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
     : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
-    key_.assign(path);
-    key_ += '@';
-    key_ += std::to_string(size.width);
-    key_ += 'x';
-    key_ += std::to_string(size.height);
-    if (mirror.horizontally) key_ += "|h";
-    if (mirror.vertically) key_ += "|v";
-    return key_;
+TextureKeyView SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
+    return {path,
+            {static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height),
+             mirror.horizontally, mirror.vertically}};
 }
 
 const SvgRasterizer* SpriteTextures::document(const std::string& path) {

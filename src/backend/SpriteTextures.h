@@ -51,7 +51,7 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
-    const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
+    static TextureKeyView keyFor(const std::string& path, Size size, Mirror mirror);
 
     SDL_Renderer& renderer_;
     AssetRoot root_;
@@ -59,7 +59,6 @@ private:
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     StringMap<Size> lastRasterized_;
     long rasterPixelsLeft_ = kRasterPixelsPerFrame;
-    std::string key_;  // reused, so lookups do not allocate
 };
 
 }  // namespace backend
