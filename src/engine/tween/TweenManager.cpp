@@ -62,7 +62,7 @@ Tween TweenManager::add(GameObject* target, Property property, std::array<float,
     s->id = nextId_++;
     s->property = property;
     if (target) {
-        s->target = target->weak_from_this();
+        s->target = target->handle();
         s->targetKey = target;
         s->hasTarget = true;
     }
@@ -206,7 +206,7 @@ void TweenManager::write(State& s, GameObject* o, const std::array<float, 4>& v)
 }
 
 bool TweenManager::advance(State& s, float dt) {
-    std::shared_ptr<GameObject> target = s.target.lock();
+    GameObject* target = s.target.get();
     if (s.hasTarget && !target) {
         s.finished = true;  // died with its object
         return false;
@@ -226,7 +226,7 @@ bool TweenManager::advance(State& s, float dt) {
     const float k = ease(s.ease, t);
     std::array<float, 4> v{};
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = s.from[i] + (s.to[i] - s.from[i]) * k;
-    write(s, target.get(), v);
+    write(s, target, v);
     if (t < 1.0f) return false;
     if (s.repeats != 0) {
         if (s.repeats > 0) --s.repeats;
