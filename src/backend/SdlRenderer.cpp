@@ -159,7 +159,8 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (!texture) return;
 
     if (filled) {
-        drawTriangles(texture, fillTriangles(s), quad, color);
+        fillTriangles(s, triangles_);
+        drawTriangles(texture, triangles_, quad, color);
         return;
     }
     // A turned copy has see-through corners, so only an upright one may skip blending.
@@ -254,7 +255,8 @@ void SdlRenderer::drawRect(const engine::RectDraw& rect) {
         return;
     }
     const engine::Vec2 size{static_cast<float>(quad.box().w), static_cast<float>(quad.box().h)};
-    drawTriangles(nullptr, roundedRectTriangles(size, radius), quad, color);
+    roundedRectTriangles(size, radius, triangles_);
+    drawTriangles(nullptr, triangles_, quad, color);
 }
 
 void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& triangles,

@@ -69,8 +69,9 @@ private:
     TexturePtr placeholder_;
     int longestRasterSide_;
     Letterbox letterbox_{1920, 1080};
-    std::vector<PixelRect> clips_;      // the canvas first, then each open ClipPush
-    std::vector<SDL_Vertex> vertices_;  // reused between draws
+    std::vector<PixelRect> clips_;       // the canvas first, then each open ClipPush
+    std::vector<FillVertex> triangles_;  // reused between draws, like vertices_
+    std::vector<SDL_Vertex> vertices_;   // reused between draws
 };
 
 }  // namespace backend

@@ -69,21 +69,12 @@ void SpriteTextures::beginFrame(long outputPixels) {
     uprightBytes_ = 0;
 }
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
-                                          char variant, long value) {
-    key_.assign(path);
-    key_ += '@';
-    key_ += std::to_string(size.width);
-    key_ += 'x';
-    key_ += std::to_string(size.height);
-    if (mirror.horizontally) key_ += "|h";
-    if (mirror.vertically) key_ += "|v";
-    if (variant) {
-        key_ += '|';
-        key_ += variant;
-        key_ += std::to_string(value);
-    }
-    return key_;
+TextureKeyView SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
+                                      char variant, long value) {
+    return {path,
+            {static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height),
+             mirror.horizontally, mirror.vertically, static_cast<std::uint32_t>(variant),
+             static_cast<std::uint32_t>(value)}};
 }
 
 const SvgRasterizer* SpriteTextures::document(const std::string& path) {
@@ -167,7 +158,9 @@ SDL_Texture* SpriteTextures::tintedTexture(const std::string& path, int width, i
 }
 
 const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size) {
-    const std::string& key = keyFor(path, size, {});
+    // Only on a turned or tinted raster's first making: a key string is cheap enough here.
+    const std::string key =
+        path + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
     if (const auto it = uprightImages_.find(key); it != uprightImages_.end()) return &it->second;
     const SvgRasterizer* svg = document(path);
     if (!svg) return nullptr;
@@ -180,7 +173,7 @@ const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size
         uprightBytes_ = 0;
     }
     uprightBytes_ += bytes;
-    return &uprightImages_.emplace(keyFor(path, size, {}), std::move(image)).first->second;
+    return &uprightImages_.emplace(key, std::move(image)).first->second;
 }
 
 }  // namespace backend

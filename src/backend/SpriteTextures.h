@@ -89,8 +89,8 @@ private:
     };
     const SvgRasterizer* document(const std::string& path);
     // `variant` and `value` tell a derived raster (turned, tinted) from the upright one.
-    const std::string& keyFor(const std::string& path, Size size, Mirror mirror, char variant = 0,
-                              long value = 0);
+    static TextureKeyView keyFor(const std::string& path, Size size, Mirror mirror,
+                                 char variant = 0, long value = 0);
     // The picture rasterised upright at `size`, kept to turn from; nullptr when it cannot be
     // drawn (the upright texture reports why).
     const RgbaImage* uprightImage(const std::string& path, Size size);
@@ -106,7 +106,6 @@ private:
     long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     StringMap<RgbaImage> uprightImages_;
     std::size_t uprightBytes_ = 0;
-    std::string key_;  // reused, so lookups do not allocate
 };
 
 }  // namespace backend

@@ -2,25 +2,26 @@
 
 namespace backend {
 
-SDL_Texture* TextureCache::find(std::string_view key) {
+SDL_Texture* TextureCache::find(const TextureKeyView& key) {
     const auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, it->second);
     return it->second->texture.get();
 }
 
-SDL_Texture* TextureCache::insert(std::string key, TexturePtr texture) {
+SDL_Texture* TextureCache::insert(const TextureKeyView& key, TexturePtr texture) {
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     if (const auto old = index_.find(key); old != index_.end()) {
         bytes_ -= old->second->bytes;
-        entries_.erase(old->second);
+        const Recency::iterator entry = old->second;
         index_.erase(old);
+        entries_.erase(entry);
     }
-    entries_.push_front({key, std::move(texture), bytes});
-    index_.emplace(std::move(key), entries_.begin());
+    entries_.push_front({TextureKey(key), std::move(texture), bytes});
+    index_.emplace(entries_.front().key.view(), entries_.begin());
     bytes_ += bytes;
     evictBeyondBudget();
     return entries_.front().texture.get();
@@ -30,7 +31,7 @@ void TextureCache::evictBeyondBudget() {
     while (bytes_ > byteBudget_ && entries_.size() > 1) {
         const Entry& oldest = entries_.back();
         bytes_ -= oldest.bytes;
-        index_.erase(oldest.key);
+        index_.erase(oldest.key.view());
         entries_.pop_back();
     }
 }

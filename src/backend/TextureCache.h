@@ -2,31 +2,30 @@
 
 #include <cstddef>
 #include <list>
-#include <string>
-#include <string_view>
+#include <unordered_map>
 
 #include "backend/SdlHandles.h"
-#include "backend/StringMap.h"
+#include "backend/TextureKey.h"
 
 namespace backend {
 
-// Textures by name, kept within a byte budget by dropping the least recently used.
+// Textures by key, kept within a byte budget by dropping the least recently used.
 class TextureCache {
 public:
     explicit TextureCache(std::size_t byteBudget) : byteBudget_(byteBudget) {}
 
     // The texture stored under `key`, now the most recently used; nullptr if absent.
-    SDL_Texture* find(std::string_view key);
+    SDL_Texture* find(const TextureKeyView& key);
     // Stores `texture` (4 bytes a pixel) and evicts older entries past the budget; the
     // new entry itself always stays, however large.
-    SDL_Texture* insert(std::string key, TexturePtr texture);
+    SDL_Texture* insert(const TextureKeyView& key, TexturePtr texture);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        std::string key;
+        TextureKey key;
         TexturePtr texture;
         std::size_t bytes;
     };
@@ -37,7 +36,8 @@ private:
     std::size_t byteBudget_;
     std::size_t bytes_ = 0;
     Recency entries_;
-    StringMap<Recency::iterator> index_;
+    // Keyed by views of the entries' own keys: list nodes never move.
+    std::unordered_map<TextureKeyView, Recency::iterator, TextureKeyHash> index_;
 };
 
 }  // namespace backend
