@@ -99,8 +99,8 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
-    if (!options_.headless) {
-        // Only the window makes sound.
+    if (!options_.headless && !options_.campaign) {
+        // Only the window makes sound; a campaign never opens one.
         setup.withSamples = true;
         setup.preloadClips.push_back(game::firstSceneMusic());
     }
