@@ -11,9 +11,7 @@
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
 #include "backend/AssetRoot.h"
-#include "backend/HeadlessTarget.h"
-#include "backend/SdlAudioOutput.h"
-#include "backend/SdlWindow.h"
+#include "backend/Media.h"
 #include "backend/SpriteLoader.h"
 #include "engine/Log.h"
 #include "engine/render/DrawCollector.h"
@@ -95,8 +93,8 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
-    if (!options_.headless) {
-        // Only the window makes sound.
+    if (!options_.headless && !options_.campaign) {
+        // Only the window makes sound; a campaign never opens one.
         setup.withSamples = true;
         setup.preloadClips.push_back(game::firstSceneMusic());
     }
@@ -187,11 +185,11 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     runner.seconds(options_.seconds);
     if (!options_.screenshot) return 0;
     try {
-        backend::HeadlessTarget target(assets, options_.width, options_.height);
+        const auto target = backend::media().openCanvas(assets, options_.width, options_.height);
         engine::DrawList list;
         engine::collectDrawList(world_, list);
-        target.present(list);
-        if (const std::string error = target.savePng(*options_.screenshot); !error.empty()) {
+        target->present(list);
+        if (const std::string error = target->savePng(*options_.screenshot); !error.empty()) {
             std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << ": "
                       << error << "\n";
             return 1;
@@ -205,15 +203,15 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
 }
 
 int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) {
-    std::unique_ptr<backend::SdlWindow> window;
+    std::unique_ptr<backend::MediaWindow> window;
     try {
-        window = std::make_unique<backend::SdlWindow>(assets, "Brasova");
+        window = backend::media().openWindow(assets, "Brasova");
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
         return 1;
     }
-    if (auto audio = backend::SdlAudioOutput::open()) world_.setAudioOutput(std::move(audio));
+    if (auto audio = backend::media().openAudio()) world_.setAudioOutput(std::move(audio));
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
