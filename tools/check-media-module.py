@@ -15,6 +15,7 @@ symbols, when the module
   - needs an engine or backend symbol the program does not export."""
 import collections
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -66,14 +67,19 @@ def local_data(elf):
             if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "bdgs"]
 
 
-def symbol_relocations(elf):
-    # Every relocation that names a symbol is resolved by the dynamic loader.
-    named = set()
-    for line in run("readelf", "-W", "-r", elf).splitlines():
-        fields = line.split()
-        if len(fields) >= 5 and fields[2].startswith("R_") and fields[2] != "R_X86_64_RELATIVE":
-            named.add(unversioned(fields[4]))
-    return named
+def bound_in_place(elf):
+    # Symbols the code calls, jumps to or takes the address of directly: the linker bound those
+    # references itself (-Bsymbolic and the like); the loader's go through the PLT or the GOT.
+    # A function naming its own start (a sanitizer's frame record) binds nothing.
+    label = re.compile(r"^([0-9a-f]+) <.*>:$")
+    direct = re.compile(r"(?:\b(?:call|jmp)\s+|#\s+)([0-9a-f]+) <([^>+@]+)>$")
+    names, current = set(), ""
+    for line in run("objdump", "-d", "--no-show-raw-insn", elf).splitlines():
+        if start := label.match(line):
+            current = start.group(1)
+        elif (target := direct.search(line)) and target.group(1).lstrip("0") != current.lstrip("0"):
+            names.add(target.group(2))
+    return names
 
 
 def demangled(names):
@@ -107,8 +113,7 @@ def main():
     if not in_program:
         sys.exit(f"check-media-module: {program} has no symbol table (stripped?)")
     exported = global_definitions(program, exported_only=True)
-    relocated = symbol_relocations(module)
-    relocated_at = {s.value for s in defined if s.name in relocated}
+    direct = bound_in_place(module)
 
     findings = collections.defaultdict(list)
     for s in defined:
@@ -126,7 +131,7 @@ def main():
                 findings["weak here, not exported by the program"].append(readable)
             elif s.visibility != "DEFAULT":
                 findings[f"weak here with {s.visibility} visibility"].append(readable)
-            elif s.value not in relocated_at:  # an alias at the same address may carry it
+            elif s.name in direct:
                 findings["weak here, bound at link time (-Bsymbolic?)"].append(readable)
     for readable in local_data(module):
         if owner(readable).startswith(FOREIGN_NAMESPACES):
