@@ -31,6 +31,7 @@
 #include "game/customers/PlayerController.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/StoreKeys.h"
+#include "game/scenes/RestaurantScene.h"
 
 namespace {
 
@@ -89,10 +90,9 @@ struct Game {
         world.resources().sprites().setLoader(backend::makeSpriteLoader(root));
         // As in the window: every clip is made on worker threads from the start, so none is
         // synthesised in the middle of a frame.
-        game::installGame(world,
-                          {.withSamples = true, .preloadClips = game::synthesizedClipPaths()});
+        game::installGame(world, {.withSamples = true, .firstMusic = game::kLevelMusic});
         for (const std::string& clip : game::synthesizedClipPaths())
-            world.resources().clips().get(clip);
+            world.resources().clips().get(clip)->samples.wait();
         game::startGame(world, std::move(data.data));
         run.frames(1);
     }

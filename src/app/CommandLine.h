@@ -20,8 +20,8 @@ struct Options {
     std::optional<LevelChoice> start;
     // --autoplay R L (headless): the bot plays level L of restaurant R and prints its result.
     std::optional<LevelChoice> autoplay;
-    // --levels N (with --autoplay, headless): levels played on in one run, through the result
-    // popups as a player goes on.
+    // --levels N (with --autoplay): levels played on in one run, through the result popups as
+    // a player goes on.
     int levels = 1;
     // --campaign (headless): the bot plays the whole game from a fresh store through the map.
     bool campaign = false;
@@ -40,8 +40,12 @@ struct Options {
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)
-    int width = 1920;         // headless output size
+    int width = 1920;         // headless output size; the window's with --size
     int height = 1080;
+    bool sizeGiven = false;  // --size: the window opens at width x height
+    // --frame-log FILE (windowed): each presented frame's times and events, for
+    // tools/bench-session.py.
+    std::optional<std::filesystem::path> frameLog;
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;
     bool verbose = false;

@@ -18,12 +18,14 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "game/GameData.h"
 #include "game/GameSetup.h"
+#include "game/bot/CampaignBot.h"
 #include "game/core/DataRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
@@ -90,13 +92,22 @@ int GameApp::run() {
         std::cerr << "brasova: the game data is damaged; reinstall the game or restore data/\n";
         return 1;
     }
+    if (options_.frameLog) {
+        try {
+            frameLog_.emplace(*options_.frameLog);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "brasova: " << e.what() << "\n";
+            return 1;
+        }
+    }
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     if (!options_.headless && !options_.campaign) {
         // Only the window makes sound; a campaign never opens one.
         setup.withSamples = true;
-        setup.preloadClips.push_back(game::firstSceneMusic());
+        const bool startsInALevel = options_.start || options_.autoplay;
+        setup.firstMusic = startsInALevel ? game::kLevelMusic : game::firstSceneMusic();
     }
     game::installGame(world_, setup);
     if (options_.campaign && world_.preferences()->hasKey(game::keys::initialCoinsGemsGiven)) {
@@ -124,20 +135,7 @@ int GameApp::run() {
         world_.preferences()->save();
         return code;
     }
-    if (options_.autoplay) {
-        // The bot plays in the window at the game's own pace, for watching it.
-        world_.random().setSeed(options_.seed.value_or(1));
-        const auto [restaurant, level] = *options_.autoplay;
-        if (!game::startLevel(world_, restaurant, level)) {
-            std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
-                      << " (restaurants 1 to 4, levels 1 to 30)\n";
-            return 2;
-        }
-        game::LevelBot bot(world_, {});
-        const int code = runWindowed(assets, &bot);
-        world_.preferences()->save();
-        return code;
-    }
+    if (options_.autoplay) return autoplayInWindow(assets);
     if (options_.seed) world_.random().setSeed(*options_.seed);
     if (options_.start) {
         const auto [restaurant, level] = *options_.start;
@@ -155,6 +153,32 @@ int GameApp::run() {
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
     // A clean exit keeps what the player did.
+    world_.preferences()->save();
+    return code;
+}
+
+int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
+    // The bot plays in the window at the game's own pace, for watching it.
+    world_.random().setSeed(options_.seed.value_or(1));
+    const auto [restaurant, level] = *options_.autoplay;
+    if (!game::startLevel(world_, restaurant, level)) {
+        std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
+                  << " (restaurants 1 to 4, levels 1 to 30)\n";
+        return 2;
+    }
+    WindowBot bot;
+    bot.levels = options_.levels;
+    // Several levels go on through the result popups and the map, buying nothing.
+    std::optional<game::LevelBot> levelBot;
+    std::optional<game::CampaignBot> campaignBot;
+    if (bot.levels > 1) {
+        campaignBot.emplace(world_, game::UpgradePolicy::None);
+        bot.nextTap = [&] { return campaignBot->nextTap(); };
+    } else {
+        levelBot.emplace(world_, game::LevelBot::Options{});
+        bot.nextTap = [&] { return levelBot->nextTap(); };
+    }
+    const int code = runWindowed(assets, &bot);
     world_.preferences()->save();
     return code;
 }
@@ -202,22 +226,33 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     return 0;
 }
 
-int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) {
+int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot) {
     std::unique_ptr<backend::MediaWindow> window;
     try {
-        window = backend::media().openWindow(assets, "Brasova");
+        std::optional<backend::PixelSize> size;
+        if (options_.sizeGiven) size = backend::PixelSize{options_.width, options_.height};
+        window = backend::media().openWindow(assets, "Brasova", size);
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
         return 1;
     }
-    if (auto audio = backend::media().openAudio()) world_.setAudioOutput(std::move(audio));
+    backend::MediaAudio* audio = nullptr;  // the world owns it
+    if (auto output = backend::media().openAudio()) {
+        audio = output.get();
+        world_.setAudioOutput(std::move(output));
+    }
 
     using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     auto last = Clock::now();
+    auto lastPresented = started_;
     engine::DrawList list;
+    SessionEvents events;
     int presented = 0;
     std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
+    int levelsDecided = 0;
+    bool wasDecided = false;
     double decidedFor = 0.0;
     while (window->pumpEvents(world_)) {
         const auto frameStart = Clock::now();
@@ -229,8 +264,11 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
                 pressed = engine::canvasCentreOf(*target);
                 world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
             }
-            // A few seconds on the end banner, then the window closes.
-            if (game::GameSetting::levelDecided())
+            const bool decided = game::GameSetting::levelDecided();
+            levelsDecided += decided && !wasDecided;
+            wasDecided = decided;
+            // A few seconds on the last end banner, then the window closes.
+            if (decided && levelsDecided >= bot->levels)
                 decidedFor += std::chrono::duration<double>(frameStart - last).count();
             if (decidedFor > kAutoplayLinger) break;
         }
@@ -239,7 +277,17 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);
+        const auto presentedAt = Clock::now();
         if (++presented == 1) engine::log().info("First frame presented");
+        if (frameLog_) {
+            events.collect(world_, *frameLog_);
+            if (audio)
+                for (std::string& path : audio->takeFirstPlays()) frameLog_->note("sound " + path);
+            frameLog_->frame(Milliseconds(frameStart - started_).count(),
+                             Milliseconds(presentedAt - frameStart).count(),
+                             Milliseconds(presentedAt - lastPresented).count());
+        }
+        lastPresented = presentedAt;
         if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
         if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/FrameLog.h"
 #include "app/TemporaryDirectory.h"
 #include "engine/core/World.h"
 
@@ -10,8 +13,8 @@ namespace backend {
 class AssetRoot;
 }
 
-namespace game {
-class LevelBot;
+namespace engine {
+class GameObject;
 }
 
 namespace app {
@@ -31,10 +34,18 @@ private:
     // False, having said why, when there is no such scene.
     bool openScene(const std::string& scene);
     int runHeadless(const backend::AssetRoot& assets);
-    // With a bot, it taps for the player and the window closes a little after the decision.
-    int runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot);
+    // A bot playing in the window: its next tap (nullptr to let the frame pass), and the
+    // levels it plays; the window closes a little after the last one is decided.
+    struct WindowBot {
+        std::function<engine::GameObject*()> nextTap;
+        int levels = 1;
+    };
+    int runWindowed(const backend::AssetRoot& assets, const WindowBot* bot);
+    int autoplayInWindow(const backend::AssetRoot& assets);
 
     Options options_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::optional<FrameLog> frameLog_;
     // The store of a campaign run without --save-dir; declared before the world, which holds
     // the store open, so the folder outlives it.
     std::optional<TemporaryDirectory> scratchStore_;

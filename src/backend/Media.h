@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/AssetRoot.h"
 #include "engine/audio/AudioOutput.h"
@@ -24,6 +25,18 @@ public:
     virtual void present(const engine::DrawList& list) = 0;
 };
 
+// The mixer.
+class MediaAudio : public engine::AudioOutput {
+public:
+    // The paths of the clips heard for the first time since the last call (for the frame log).
+    virtual std::vector<std::string> takeFirstPlays() = 0;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 class MediaCanvas {
 public:
     virtual ~MediaCanvas() = default;
@@ -37,13 +50,15 @@ public:
 class Media {
 public:
     virtual ~Media() = default;
-    // Throw std::runtime_error when SDL cannot make them.
+    // Throw std::runtime_error when SDL cannot make them. Without a size the window opens at
+    // its own.
     virtual std::unique_ptr<MediaWindow> openWindow(const AssetRoot& assets,
-                                                    const std::string& title) = 0;
+                                                    const std::string& title,
+                                                    std::optional<PixelSize> size) = 0;
     virtual std::unique_ptr<MediaCanvas> openCanvas(const AssetRoot& assets, int width,
                                                     int height) = 0;
     // Nothing when there is no audio device.
-    virtual std::unique_ptr<engine::AudioOutput> openAudio() = 0;
+    virtual std::unique_ptr<MediaAudio> openAudio() = 0;
     // Nothing, with the reason in `error`, when librsvg cannot read the file.
     virtual std::optional<engine::Vec2> svgSize(const std::filesystem::path& file,
                                                 std::string& error) = 0;

@@ -9,7 +9,8 @@ namespace {
 
 class SdlMediaWindow final : public MediaWindow {
 public:
-    SdlMediaWindow(const AssetRoot& assets, const std::string& title) : window_(assets, title) {}
+    SdlMediaWindow(const AssetRoot& assets, const std::string& title, PixelSize size)
+        : window_(assets, title, size.width, size.height) {}
     bool pumpEvents(engine::World& world) override { return window_.pumpEvents(world); }
     void present(const engine::DrawList& list) override { window_.present(list); }
 
@@ -32,15 +33,17 @@ private:
 
 class SdlMedia final : public Media {
 public:
-    std::unique_ptr<MediaWindow> openWindow(const AssetRoot& assets,
-                                            const std::string& title) override {
-        return std::make_unique<SdlMediaWindow>(assets, title);
+    std::unique_ptr<MediaWindow> openWindow(const AssetRoot& assets, const std::string& title,
+                                            std::optional<PixelSize> size) override {
+        return std::make_unique<SdlMediaWindow>(
+            assets, title,
+            size.value_or(PixelSize{SdlWindow::kStartWidth, SdlWindow::kStartHeight}));
     }
     std::unique_ptr<MediaCanvas> openCanvas(const AssetRoot& assets, int width,
                                             int height) override {
         return std::make_unique<SdlMediaCanvas>(assets, width, height);
     }
-    std::unique_ptr<engine::AudioOutput> openAudio() override { return SdlAudioOutput::open(); }
+    std::unique_ptr<MediaAudio> openAudio() override { return SdlAudioOutput::open(); }
     std::optional<engine::Vec2> svgSize(const std::filesystem::path& file,
                                         std::string& error) override {
         const std::optional<SvgRasterizer> svg = SvgRasterizer::open(file, error);

@@ -101,11 +101,27 @@ SDL_Texture* SdlRenderer::spriteTexture(const engine::SpriteDraw& s, const Outpu
                             rasterSide(quad.box().h, span.y, longestRasterSide_), mirror);
 }
 
+// Whether any of the quad can touch the output: one wholly outside is neither rasterised nor
+// copied (the map's other worlds at start). A turned quad may reach as far as its half diagonal.
+bool SdlRenderer::onOutput(const OutputQuad& quad) const {
+    const PixelRect& box = quad.box();
+    const float cx = static_cast<float>(box.x) + static_cast<float>(box.w) * 0.5f;
+    const float cy = static_cast<float>(box.y) + static_cast<float>(box.h) * 0.5f;
+    const float reachX =
+        quad.rotation() != 0.0f
+            ? std::hypot(static_cast<float>(box.w), static_cast<float>(box.h)) * 0.5f
+            : static_cast<float>(box.w) * 0.5f;
+    const float reachY = quad.rotation() != 0.0f ? reachX : static_cast<float>(box.h) * 0.5f;
+    return cx + reachX > 0.0f && cy + reachY > 0.0f &&
+           cx - reachX < static_cast<float>(letterbox_.outputWidth()) &&
+           cy - reachY < static_cast<float>(letterbox_.outputHeight());
+}
+
 void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (!s.sprite || s.color.a <= 0.0f) return;
     if (s.fill != engine::FillMethod::None && s.fillAmount <= 0.0f) return;
     const OutputQuad quad(s.place, letterbox_);
-    if (quad.box().empty()) return;
+    if (quad.box().empty() || !onOutput(quad)) return;
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 

@@ -42,6 +42,7 @@ private:
     SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad,
                                SpriteTextures::Mirror mirror);
     void drawSprite(const engine::SpriteDraw& sprite);
+    bool onOutput(const OutputQuad& quad) const;
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);
     void popClip();

@@ -17,8 +17,12 @@ namespace backend {
 // when no accelerated one is available). F11 and Alt+Enter switch desktop fullscreen.
 class SdlWindow {
 public:
+    static constexpr int kStartWidth = 1280;
+    static constexpr int kStartHeight = 720;
+
     // Throws std::runtime_error when there is no video or the window cannot open.
-    SdlWindow(const AssetRoot& assets, const std::string& title);
+    SdlWindow(const AssetRoot& assets, const std::string& title, int width = kStartWidth,
+              int height = kStartHeight);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();

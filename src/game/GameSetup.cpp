@@ -1,12 +1,10 @@
 #include "game/GameSetup.h"
 
-#include <future>
-#include <map>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/GameData.h"
 #include "game/ads/AdsManager.h"
+#include "game/audio/ClipSynthesis.h"
 #include "game/audio/SynthesizedSounds.h"
 #include "game/core/GameConstant.h"
 #include "game/kitchen/FoodStages.h"
@@ -33,36 +31,6 @@ namespace game {
 namespace {
 
 using ClipPtr = std::shared_ptr<const engine::ClipAsset>;
-using Preloads =
-    std::map<std::string, std::shared_future<std::optional<engine::AudioClipData>>, std::less<>>;
-
-// Synthesis is pure, so each clip may be made on its own thread.
-std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
-    auto preloads = std::make_shared<Preloads>();
-    for (const std::string& path : paths) {
-        (*preloads)[path] =
-            std::async(std::launch::async, [path] { return synthesizeClip(path); }).share();
-    }
-    return preloads;
-}
-
-// Clips are synthesised on first use, so start-up pays for none of them, and kept for the
-// whole process: the same path always gives the same bytes, in any world.
-engine::AssetCatalog<engine::ClipAsset>::Loader synthesizingLoader(
-    const std::vector<std::string>& preloadClips) {
-    return [preloads = preload(preloadClips)](std::string_view path) -> ClipPtr {
-        static std::map<std::string, ClipPtr, std::less<>> made;
-        if (auto it = made.find(path); it != made.end()) return it->second;
-        auto it = preloads->find(path);
-        auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
-        if (!pcm) return nullptr;
-        const double seconds = pcm->durationSeconds();
-        auto clip = std::make_shared<engine::ClipAsset>(
-            engine::ClipAsset{std::string(path), seconds, std::move(*pcm)});
-        made.emplace(std::string(path), clip);
-        return clip;
-    };
-}
 
 ClipPtr silentClip(std::string_view path) {
     const std::optional<double> seconds = synthesizedClipSeconds(path);
@@ -89,7 +57,10 @@ void installGame(engine::World& world, SetupOptions options) {
     registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
     if (options.withSamples) {
-        world.resources().clips().setLoader(synthesizingLoader(options.preloadClips));
+        // The loader holds the workers: they go with the world.
+        world.resources().clips().setLoader(
+            [synthesis = std::make_shared<ClipSynthesis>(options.firstMusic)](
+                std::string_view path) { return synthesis->clip(path); });
     } else {
         world.resources().clips().setLoader(silentClip);
     }

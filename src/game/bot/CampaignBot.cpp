@@ -24,6 +24,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/MapScene.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/tutorial/TutorialController.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
 
@@ -102,6 +103,12 @@ engine::GameObject* CampaignBot::menuTap() {
     if (lastMenuTap_ && now - *lastMenuTap_ < kMenuReactionSeconds) return nullptr;
     engine::GameObject* canvas = world_.findWithTag(names::canvas);
     engine::GameObject* target = nullptr;
+    if (!RestaurantManager::instance && TutorialController::running()) {
+        // The map's and the interior scene's tutorials lead; nothing else is tapped meanwhile.
+        target = tutorialTap(world_);
+        if (target) lastMenuTap_ = now;
+        return target;
+    }
     if (canvas) {
         // The popup opened last is on top: it is the one to answer.
         for (std::size_t i = canvas->childCount(); i-- > 0 && !target;) {
@@ -195,6 +202,13 @@ engine::GameObject* CampaignBot::interiorTap(InteriorUpgradesPopup& popup) {
 }
 
 engine::GameObject* CampaignBot::prePlayTap(PrePlayPopup& popup) {
+    // Once the map has taught the kitchen, the player looks into the dining room once.
+    const engine::PreferenceStore* store = world_.preferences();
+    engine::GameObject* interior = popup.upgradeInteriorBtn.get();
+    if (store && store->hasKey(keys::tutMap2) && !store->hasKey(keys::tutInteriorUpgrade) &&
+        shownOnScreen(interior)) {
+        return tappable(interior);
+    }
     engine::GameObject* play = popup.PlayBtn.get();
     // A locked restaurant's popup has no play button: the player closes it.
     return shownOnScreen(play) ? tappable(play) : closeButton(popup.gameObject());

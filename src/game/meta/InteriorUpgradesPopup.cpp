@@ -13,6 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -108,8 +109,10 @@ void InteriorUpgradesPopup::closePopup() {
 void InteriorUpgradesPopup::closeInteriorPopup() {
     engine::World& w = world();
     GlobalFunctions::playButtonClick(w);
-    // The first-visit tutorial of the interior screen comes later; until then none runs.
-    if (!PrePlayPopup::instance) GlobalFunctions::openPopup(w, names::prePlayPopup);
+    // Not behind a running tutorial, which leads on by itself.
+    if (!PrePlayPopup::instance && !TutorialController::running()) {
+        GlobalFunctions::openPopup(w, names::prePlayPopup);
+    }
     w.destroy(gameObject());
 }
 

@@ -160,4 +160,21 @@ inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
 inline constexpr const char* mapPromoIap = "MapPromoIap";
 inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
+// The tutorials: the map's and the interior scene's finished marks, the resume marks of the
+// guided taps ("TutMap_startFromNext5"), and the step at which a tutorial ends by itself.
+inline constexpr const char* tutMap1 = "TutMap1";
+inline constexpr const char* tutMap2 = "TutMap2";
+inline constexpr const char* tutInteriorUpgrade = "TutInteriorUpgrade";
+inline constexpr const char* autoHideAfterNextStep = "AutoHideAfterNextStep";
+inline std::string mapResumeMark(int step) {
+    return "TutMap_startFromNext" + std::to_string(step);
+}
+inline std::string interiorResumeMark(int step) {
+    return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
+}
+// "TutRes1Level2startFromNext9".
+inline std::string levelResumeMark(int restaurantNumber, int level, int step) {
+    return tutorialDone(restaurantNumber, level) + "startFromNext" + std::to_string(step);
+}
+
 }  // namespace game::keys
