@@ -11,9 +11,7 @@
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
 #include "backend/AssetRoot.h"
-#include "backend/HeadlessTarget.h"
-#include "backend/SdlAudioOutput.h"
-#include "backend/SdlWindow.h"
+#include "backend/Media.h"
 #include "backend/SpriteLoader.h"
 #include "engine/Log.h"
 #include "engine/render/DrawCollector.h"
@@ -108,8 +106,8 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
-    if (!options_.headless) {
-        // Only the window makes sound.
+    if (!options_.headless && !options_.campaign) {
+        // Only the window makes sound; a campaign never opens one.
         setup.withSamples = true;
         const bool startsInALevel = options_.start || options_.autoplay;
         setup.firstMusic = startsInALevel ? game::kLevelMusic : game::firstSceneMusic();
@@ -214,11 +212,11 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     runner.seconds(options_.seconds);
     if (!options_.screenshot) return 0;
     try {
-        backend::HeadlessTarget target(assets, options_.width, options_.height);
+        const auto target = backend::media().openCanvas(assets, options_.width, options_.height);
         engine::DrawList list;
         engine::collectDrawList(world_, list);
-        target.present(list);
-        if (const std::string error = target.savePng(*options_.screenshot); !error.empty()) {
+        target->present(list);
+        if (const std::string error = target->savePng(*options_.screenshot); !error.empty()) {
             std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << ": "
                       << error << "\n";
             return 1;
@@ -232,18 +230,18 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
 }
 
 int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot) {
-    std::unique_ptr<backend::SdlWindow> window;
+    std::unique_ptr<backend::MediaWindow> window;
     try {
-        window = options_.sizeGiven ? std::make_unique<backend::SdlWindow>(
-                                          assets, "Brasova", options_.width, options_.height)
-                                    : std::make_unique<backend::SdlWindow>(assets, "Brasova");
+        std::optional<backend::PixelSize> size;
+        if (options_.sizeGiven) size = backend::PixelSize{options_.width, options_.height};
+        window = backend::media().openWindow(assets, "Brasova", size);
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
         return 1;
     }
-    backend::SdlAudioOutput* audio = nullptr;  // the world owns it
-    if (auto output = backend::SdlAudioOutput::open()) {
+    backend::MediaAudio* audio = nullptr;  // the world owns it
+    if (auto output = backend::media().openAudio()) {
         audio = output.get();
         world_.setAudioOutput(std::move(output));
     }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/AudioOutput.h"
+#include "backend/Media.h"
 
 namespace backend {
 
@@ -19,7 +19,7 @@ namespace backend {
 // once they come, without holding up the frame; an effect that would come later than
 // kLatestEffectStart after it was asked for is left out, as it would no longer fit what the
 // player sees.
-class SdlAudioOutput final : public engine::AudioOutput {
+class SdlAudioOutput final : public MediaAudio {
 public:
     static constexpr double kLatestEffectStart = 0.25;
 
@@ -38,8 +38,7 @@ public:
     bool isPlaying(engine::VoiceId voice) const override;
     void update(float realDeltaSeconds) override;
 
-    // The paths of the clips heard for the first time since the last call (for the frame log).
-    std::vector<std::string> takeFirstPlays() { return std::exchange(firstPlays_, {}); }
+    std::vector<std::string> takeFirstPlays() override { return std::exchange(firstPlays_, {}); }
 
 private:
     struct ChunkDeleter {
