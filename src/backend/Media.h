@@ -23,6 +23,8 @@ public:
     // False once the player closes the window.
     virtual bool pumpEvents(engine::World& world) = 0;
     virtual void present(const engine::DrawList& list) = 0;
+    // True when presenting waits for the display's refresh (vsync).
+    virtual bool pacedByDisplay() const = 0;
 };
 
 // The mixer.

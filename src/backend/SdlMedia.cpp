@@ -13,6 +13,7 @@ public:
         : window_(assets, title, size.width, size.height) {}
     bool pumpEvents(engine::World& world) override { return window_.pumpEvents(world); }
     void present(const engine::DrawList& list) override { window_.present(list); }
+    bool pacedByDisplay() const override { return window_.pacedByDisplay(); }
 
 private:
     SdlWindow window_;
