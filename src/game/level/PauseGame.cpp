@@ -2,22 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameSetting.h"
-#include "game/core/SceneNames.h"
 #include "game/level/LifeInGame.h"
 #include "game/level/LoseLifeMessage.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/sound/BackgroundMusic.h"
 
 namespace game {
-
-engine::AudioSource* PauseGame::music() {
-    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
-    return canvas ? engine::requireComponent<engine::AudioSource>(*canvas) : nullptr;
-}
 
 void PauseGame::onEnable() {
     transform().setLocalScale(0.0f);
@@ -26,7 +20,8 @@ void PauseGame::onEnable() {
         .scale(gameObject(), {1.0f, 1.0f}, kOpenSeconds)
         .setEase(engine::Ease::OutBack)
         .setUnscaledTime();
-    if (engine::AudioSource* source = music()) source->pause();
+    // The level music itself goes on under the popup (SoundGame).
+    if (BackgroundMusic* music = BackgroundMusic::Instance()) music->PauseMusic();
     if (engine::Label* title = levelTitle.get()) {
         title->text = "Level " + std::to_string(GameSetting::currentLevel);
     }
@@ -40,7 +35,6 @@ void PauseGame::ContinueGame() {
     GameSetting::_gameState = GameSetting::GameState::isPlaying;
     world().time().setTimeScale(1.0f);
     GlobalFunctions::playButtonClick(world());
-    if (engine::AudioSource* source = music()) source->unPause();
     gameObject().setActive(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -8,9 +7,8 @@
 
 namespace game {
 
-// The pause popup: it pops up on real time (the level's time is stopped) with the music
-// paused, and gives the level back, starts it again or leaves it through the leave-level
-// notice.
+// The pause popup: it pops up on real time (the level's time is stopped) and gives the level
+// back, starts it again or leaves it through the leave-level notice.
 class PauseGame : public engine::Component {
 public:
     static constexpr float kOpenSeconds = 0.2f;
@@ -30,10 +28,6 @@ public:
 
 protected:
     void onEnable() override;
-
-private:
-    // The level's music, on the canvas.
-    engine::AudioSource* music();
 };
 
 }  // namespace game

@@ -160,4 +160,7 @@ inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
 inline constexpr const char* mapPromoIap = "MapPromoIap";
 inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
+// The background music's on/off switch: an int, 1 on, 0 off.
+inline constexpr const char* enabledSound = "enabledSound";
+
 }  // namespace game::keys

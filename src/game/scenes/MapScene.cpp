@@ -13,6 +13,7 @@
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
+#include "game/sound/SoundMap.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -50,7 +51,8 @@ void buildMapScene(engine::World& world) {
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
-    addSceneMusic(canvas, kMapMusic);
+    canvas.addComponent<SoundMap>().MapMusic =
+        addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }
 
 }  // namespace game

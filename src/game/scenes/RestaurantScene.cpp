@@ -18,6 +18,7 @@
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
+#include "game/sound/SoundGame.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -130,7 +131,8 @@ void buildRestaurant(engine::World& world, int number) {
     buildComboDisplay(canvas, manager);
     topBar.gameObject().setAsLastSibling();
     restaurant::buildLevelPopups(canvas, manager);
-    addSceneMusic(canvas, kLevelMusic);
+    canvas.addComponent<SoundGame>().MapMusic =
+        addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }
 
 }  // namespace
