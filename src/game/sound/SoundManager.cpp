@@ -1,8 +1,8 @@
 #include "game/sound/SoundManager.h"
 
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
-#include "engine/Log.h"
 #include "engine/core/World.h"
 #include "game/sound/SettingSoundMusic.h"
 

@@ -1,10 +1,8 @@
-#include "game/sound/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
@@ -13,6 +11,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/sound/SettingSoundMusic.h"
+#include "game/sound/SoundManager.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
