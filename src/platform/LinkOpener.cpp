@@ -60,7 +60,8 @@ void DesktopLinkOpener::launch(const std::string& url) {
     std::string link = url;
     std::array<char*, 3> argv{program.data(), link.data(), nullptr};
     pid_t child = 0;
-    const int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int failed =
+        posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (failed != 0) {
         engine::log().error("LinkOpener: could not start xdg-open: " +
                             std::string(std::strerror(failed)));

@@ -1,5 +1,3 @@
-#include "platform/LinkOpener.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/LinkOpener.h"
 
 namespace {
 

@@ -92,7 +92,8 @@ class BackgroundMusicSwitch : public BackgroundMusicTest,
                               public testing::WithParamInterface<StoredSwitch> {};
 
 TEST_P(BackgroundMusicSwitch, PlaysUnlessSwitchedOff) {
-    if (GetParam().stored) world.preferences()->setInt(game::keys::enabledSound, *GetParam().stored);
+    if (GetParam().stored)
+        world.preferences()->setInt(game::keys::enabledSound, *GetParam().stored);
     start();
     EXPECT_EQ(music->isPlaying(), GetParam().plays);
     EXPECT_EQ(sounds.count(game::BackgroundMusic::kMusic), GetParam().plays ? 1u : 0u);

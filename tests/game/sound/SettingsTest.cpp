@@ -1,5 +1,3 @@
-#include "game/sound/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/StoreKeys.h"
 #include "game/sound/SettingSoundMusic.h"
+#include "game/sound/Settings.h"
 #include "game/sound/SoundGame.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundMap.h"
@@ -47,14 +46,15 @@ TEST_P(EscapeUrl, PercentEncodesWithSpacesAsPercentTwenty) {
     EXPECT_EQ(Settings::MyEscapeURL(GetParam().text), GetParam().escaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, EscapeUrl,
-    testing::Values(Escape{"Space", "a b", "a%20b"}, Escape{"PlusSign", "a+b", "a%2Bb"},
-                    Escape{"UnreservedStay", "Az09-_.~", "Az09-_.~"},
-                    Escape{"Punctuation", "issues!", "issues%21"},
-                    Escape{"QueryCharacters", "a&b=c?d", "a%26b%3Dc%3Fd"},
-                    Escape{"Utf8Bytes", "caf\xC3\xA9", "caf%C3%A9"}, Escape{"Empty", "", ""}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Settings, EscapeUrl,
+                         testing::Values(Escape{"Space", "a b", "a%20b"},
+                                         Escape{"PlusSign", "a+b", "a%2Bb"},
+                                         Escape{"UnreservedStay", "Az09-_.~", "Az09-_.~"},
+                                         Escape{"Punctuation", "issues!", "issues%21"},
+                                         Escape{"QueryCharacters", "a&b=c?d", "a%26b%3Dc%3Fd"},
+                                         Escape{"Utf8Bytes", "caf\xC3\xA9", "caf%C3%A9"},
+                                         Escape{"Empty", "", ""}),
+                         testing::PrintToStringParamName());
 
 TEST(SupportMail, SpellsEverySpaceAsPercentTwentyAndHasNoPlus) {
     const std::string link = Settings::supportMail("mailto:help@brasova.example");
