@@ -7,12 +7,22 @@
 
 namespace game {
 
+namespace {
+
+// A world without a store (a screen tried on its own) plays at full volume.
+float storedVolume(engine::World& world, const char* key) {
+    const engine::PreferenceStore* store = world.preferences();
+    return store ? store->getFloat(key) : 1.0f;
+}
+
+}  // namespace
+
 float SettingSoundMusic::getSoundVolume(engine::World& world) {
-    return world.preferences()->getFloat(keys::volumeSound);
+    return storedVolume(world, keys::volumeSound);
 }
 
 float SettingSoundMusic::getMusicVolume(engine::World& world) {
-    return world.preferences()->getFloat(keys::volumeMusic);
+    return storedVolume(world, keys::volumeMusic);
 }
 
 void SettingSoundMusic::start() {

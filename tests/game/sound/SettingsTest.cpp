@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "../map/MapFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/StoreKeys.h"
+#include "game/sound/BackgroundMusic.h"
 #include "game/sound/SettingSoundMusic.h"
 #include "game/sound/Settings.h"
 #include "game/sound/SoundGame.h"
@@ -141,6 +143,21 @@ TEST_F(SettingsPopupTest, MusicSliderTurnsTheMapMusicAtOnce) {
     slider(kMusicSlider).setValue(0.3f);
     EXPECT_FLOAT_EQ(sounds->volumeOf(music.id), 0.3f);
     EXPECT_FLOAT_EQ(game::SettingSoundMusic::volumMusic, 0.3f);
+}
+
+TEST_F(SettingsPopupTest, BackgroundMusicFollowsBothSliders) {
+    openSettings();
+    engine::GameObject& room = world.createObject("Room");
+    auto& music = room.addComponent<engine::AudioSource>();
+    auto& further = room.addComponent<engine::AudioSource>();
+    auto& background = room.addComponent<game::BackgroundMusic>();
+    background.audioSource = music.handleAs<engine::AudioSource>();
+    background.audios = {further.handleAs<engine::AudioSource>()};
+    run.frames(1);
+    slider(kSoundSlider).setValue(0.25f);
+    slider(kMusicSlider).setValue(0.75f);
+    EXPECT_FLOAT_EQ(further.volume(), 0.25f);
+    EXPECT_FLOAT_EQ(music.volume(), 0.75f);
 }
 
 // In a level, from the pause popup: the level music keeps its volume until the level starts
