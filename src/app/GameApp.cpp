@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "platform/LinkOpener.h"
 
 namespace app {
 namespace {
@@ -107,8 +109,9 @@ int GameApp::run() {
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     if (!options_.headless && !options_.campaign) {
-        // Only the window makes sound; a campaign never opens one.
+        // Only the window makes sound and opens links; a campaign never opens one.
         setup.withSamples = true;
+        platform::setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
         const bool startsInALevel = options_.start || options_.autoplay;
         setup.firstMusic = startsInALevel ? game::kLevelMusic : game::firstSceneMusic();
     }

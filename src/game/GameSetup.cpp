@@ -1,6 +1,5 @@
 #include "game/GameSetup.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/GameData.h"
 #include "game/ads/AdsManager.h"
@@ -24,6 +23,7 @@
 #include "game/templates/PrePlayTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/templates/SoundTemplates.h"
 #include "game/templates/UnlockRestaurantTemplates.h"
 #include "game/ui/SaveNotice.h"
 #include "platform/ads/AdNetwork.h"
@@ -55,6 +55,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerKitchenUpgradesTemplate(world);
     registerInteriorUpgradeTemplate(world);
     registerRateUsTemplate(world);
+    registerSoundTemplates(world);
     registerPrePlayTemplate(world);
     registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
@@ -71,7 +72,6 @@ void installGame(engine::World& world, SetupOptions options) {
 void startGame(engine::World& world, GameData data) {
     GameConstant::setText(std::move(data.text));
     engine::GameObject& global = world.createObject("GlobalFunctions");
-    global.addComponent<engine::AudioSource>();  // its effects: the level-up's gem sound
     global.addComponent<GlobalFunctions>();
 
     engine::GameObject& levels = world.createObject("GameLevelsDB");

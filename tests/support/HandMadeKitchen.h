@@ -10,7 +10,6 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Image.h"
@@ -23,6 +22,7 @@
 #include "game/kitchen/TappableIngredient.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/KitchenTemplates.h"
+#include "game/templates/SoundTemplates.h"
 #include "game/ui/WidgetFactory.h"
 #include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
@@ -76,7 +76,7 @@ protected:
         GameSetting::foodBurned = 0;
 
         engine::GameObject& global = world.createObject("GlobalFunctions");
-        global.addComponent<engine::AudioSource>();
+        game::registerSoundTemplates(world);  // the effects manager
         global.addComponent<game::GlobalFunctions>();
         world.createObject("FoodStages").addComponent<game::FoodStages>().Restaurants = {recipes_};
         kitchen = &world.createObject("Kitchen");

@@ -46,6 +46,8 @@ public:
         return found;
     }
     std::size_t count(std::string_view clip) const { return of(clip).size(); }
+    // The voice's volume now (0 once it ended).
+    float volumeOf(engine::VoiceId voice) const { return silent_.volumeOf(voice); }
 
 private:
     engine::SilentAudioOutput silent_;

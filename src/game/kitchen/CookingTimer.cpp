@@ -12,9 +12,9 @@
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/TappableItems.h"
 #include "game/level/RestaurantManager.h"
-#include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 namespace {
@@ -196,7 +196,7 @@ void CookingTimer::warnOfBurning(float progress) {
             engine::Color::lerpUnclamped(engine::Color::white(), kScorchingTint, urgency));
     }
     if (_timeCook < nextWarningBeep_) return;
-    GlobalFunctions::playEffect(world(), kWarningSound);
+    SoundManager::PlaySound(gameObject(), kWarningSound);
     nextWarningBeep_ = _timeCook + kSlowBeep + (kFastBeep - kSlowBeep) * urgency;
 }
 
@@ -216,7 +216,7 @@ void CookingTimer::burn() {
         hideClock();  // nothing burns while a tutorial teaches
         return;
     }
-    GlobalFunctions::playEffect(world(), kBurnSound);
+    SoundManager::PlaySound(gameObject(), kBurnSound);
     engine::Image* food = imgFood.get();
     if (food && !imgBurned) food->setColor(kBurntTint);
     isBurned = true;

@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
+constexpr const char* kTapFoodSound = "Sound/sound_materialOther";  // Sound_TapFood
 constexpr const char* kRecycleBinSound = "Sound/sound_RecycleBin";
 
 // A hand that holds nothing: hidden, with no counter plate sitting on it.

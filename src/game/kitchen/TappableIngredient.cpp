@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kTapFoodSound = "Sound/sound_tap_food";
+constexpr const char* kTapFoodSound = "Sound/sound_materialOther";  // Sound_TapFood
 
 }  // namespace
 

@@ -2,25 +2,20 @@
 
 #include <string>
 
-#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameSetting.h"
-#include "game/core/SceneNames.h"
 #include "game/level/LifeInGame.h"
 #include "game/level/LoseLifeMessage.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/sound/BackgroundMusic.h"
 
 namespace game {
 
-engine::AudioSource* PauseGame::music() {
-    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
-    return canvas ? engine::requireComponent<engine::AudioSource>(*canvas) : nullptr;
-}
-
 void PauseGame::onEnable() {
-    if (engine::AudioSource* source = music()) source->pause();
+    // The level music itself goes on under the popup (SoundGame).
+    if (BackgroundMusic* music = BackgroundMusic::Instance()) music->PauseMusic();
     if (engine::Label* title = levelTitle.get()) {
         title->text = "Level " + std::to_string(GameSetting::currentLevel);
     }
@@ -34,7 +29,6 @@ void PauseGame::ContinueGame() {
     GameSetting::_gameState = GameSetting::GameState::isPlaying;
     world().time().setTimeScale(1.0f);
     GlobalFunctions::playButtonClick(world());
-    if (engine::AudioSource* source = music()) source->unPause();
     gameObject().setActive(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -9,8 +8,8 @@
 namespace game {
 
 // The pause popup: it pops up from nothing (its presenter, on real time: the level's time is
-// stopped) with the music paused, and gives the level back, starts it again or leaves it
-// through the leave-level notice.
+// stopped) with the level music going on under it, and gives the level back, starts it again
+// or leaves it through the leave-level notice.
 class PauseGame : public engine::Component {
 public:
     static constexpr float kOpenSeconds = 0.2f;
@@ -31,10 +30,6 @@ public:
 
 protected:
     void onEnable() override;
-
-private:
-    // The level's music, on the canvas.
-    engine::AudioSource* music();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/map/MapArrival.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/templates/SoundTemplates.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -83,6 +84,7 @@ TopMenuMap& TopMenuMap::build(engine::GameObject& canvas) {
         w::makeLabel(xp.icon, "LevelText", "1", 40, {0, 4}, {80, 56}).handleAs<engine::Label>();
     topBar.txtCoins = makeCounter(bar, kCoins, "coin", -40).text.handleAs<engine::Label>();
     topBar.txtGems = makeCounter(bar, kGems, "gem", 520).text.handleAs<engine::Label>();
+    makeSettingsButton(bar, {870, 0});
     return topBar;
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
@@ -19,6 +18,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PlayerStateSeeding.h"
 #include "game/progress/StoreKeys.h"
+#include "game/sound/SoundManager.h"
 #include "game/templates/LoadingTemplates.h"
 #include "game/ui/StarEffect.h"
 
@@ -372,13 +372,7 @@ engine::GameObject& GlobalFunctions::openPopup(engine::World& world, std::string
 }
 
 void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath) {
-    GlobalFunctions* self = instance.get();  // a screen tried without the run's object is quiet
-    engine::AudioSource* source =
-        self ? engine::requireComponent<engine::AudioSource>(self->gameObject()) : nullptr;
-    // Effects play at the player's effects volume.
-    const float volume =
-        world.preferences() ? world.preferences()->getFloat(keys::volumeSound) : 1.0f;
-    if (source) source->playOneShot(world.resources().clips().get(clipPath), volume);
+    if (SoundManager* sounds = SoundManager::instance(world)) sounds->playEffect(clipPath);
 }
 
 }  // namespace game

@@ -126,7 +126,7 @@ public:
     // A copy of the popup template at `path` at the origin, under the canvas, shown.
     static engine::GameObject& openPopup(engine::World& world, std::string_view path);
 
-    // A one-shot sound through the audio source on the persistent object, when both exist.
+    // An effect on the sound manager's shared player: it cuts off the one still sounding.
     static void playEffect(engine::World& world, std::string_view clipPath);
     // The click every button plays.
     static constexpr const char* kButtonClickSound = "Sound/sound_button_click";

@@ -183,5 +183,7 @@ inline std::string achievement(int index) {
     return achievementPrefix + std::to_string(index);
 }
 inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
+// The background music's on/off switch: an int, 1 on, 0 off.
+inline constexpr const char* enabledSound = "enabledSound";
 
 }  // namespace game::keys

@@ -10,10 +10,10 @@
 #include "game/map/TopMenuMap.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/progress/LevelsSet.h"
-#include "game/scenes/MapScene.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/interior/InteriorRoom.h"
 #include "game/tutorial/TutorialOverlays.h"
+#include "game/sound/BackgroundMusic.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -59,7 +59,9 @@ void buildInteriorScene(engine::World& world) {
     back.gameObject().transform().setLocalScale(0.8f);
     tutorialOverlays::buildInteriorTutorial(canvas);  // keeps itself on top while it runs
     TopMenuMap::build(canvas);
-    addSceneMusic(canvas, kMapMusic);
+    // The restaurant's own room: its music, behind the on/off switch.
+    canvas.addComponent<BackgroundMusic>().audioSource =
+        addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }
 
 }  // namespace game

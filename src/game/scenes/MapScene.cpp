@@ -15,6 +15,7 @@
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
 #include "game/tutorial/TutorialOverlays.h"
+#include "game/sound/SoundMap.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -56,7 +57,8 @@ void buildMapScene(engine::World& world) {
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
-    addSceneMusic(canvas, kMapMusic);
+    canvas.addComponent<SoundMap>().MapMusic =
+        addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/sound/SoundMap.h"
+
 namespace engine {
 class World;
 }
@@ -10,7 +12,7 @@ namespace game {
 // their road, the top bar, the first launch's redirect and the camera fit.
 void buildMapScene(engine::World& world);
 
-inline constexpr const char* kMapMusic = "Sound/menu_music";
+inline constexpr const char* kMapMusic = SoundMap::kMusic;
 
 // Parts of the map found by path: "Canvas/ScrollView/Content/LevelsContainer/Level37".
 namespace mapNames {

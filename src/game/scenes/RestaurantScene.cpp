@@ -20,6 +20,7 @@
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
 #include "game/tutorial/TutorialOverlays.h"
+#include "game/sound/SoundGame.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -134,7 +135,8 @@ void buildRestaurant(engine::World& world, int number) {
     restaurant::buildLevelPopups(canvas, manager);
     tutorialOverlays::buildLevelTutorial(canvas, number,
                                          LevelsSet::getCurrentLevelRestaurant(world));
-    addSceneMusic(canvas, kLevelMusic);
+    canvas.addComponent<SoundGame>().MapMusic =
+        addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }
 
 }  // namespace

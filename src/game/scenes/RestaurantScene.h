@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/sound/SoundGame.h"
+
 namespace engine {
 class World;
 }
@@ -11,7 +13,7 @@ namespace game {
 void registerRestaurantScenes(engine::World& world);
 
 // The music every level plays.
-inline constexpr const char* kLevelMusic = "Sound/gameplay_music_1";
+inline constexpr const char* kLevelMusic = SoundGame::kMusic;
 
 // Parts of a level scene found by name, by the bot that plays through taps among others.
 namespace levelNames {

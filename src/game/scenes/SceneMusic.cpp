@@ -5,12 +5,10 @@
 
 namespace game {
 
-void addSceneMusic(engine::GameObject& canvas, const char* clip) {
+engine::AudioSource& addSceneMusic(engine::GameObject& canvas) {
     auto& music = canvas.addComponent<engine::AudioSource>();
-    music.setClip(clip);
     music.loop = true;
-    music.playOnAwake = true;
-    music.setVolume(0.6f);
+    return music;
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/KitchenTemplates.h"
+#include "game/templates/SoundTemplates.h"
 #include "support/Lookups.h"
 #include "support/RecordingAudioOutput.h"
 #include "support/ScratchStore.h"
@@ -78,7 +79,7 @@ protected:
         game::registerKitchenTemplates(world);
         // The persistent object whose source plays the one-shot effects.
         GameObject& global = world.createObject("GlobalFunctions");
-        global.addComponent<engine::AudioSource>();
+        game::registerSoundTemplates(world);  // the effects manager
         global.addComponent<game::GlobalFunctions>();
         // The chef food on a pan looks for at start; no test here sends it anywhere.
         game::buildMainCharacter(world.createObject("Canvas"), {0, 0}, 1.0f);

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::recipeStep;
 
-constexpr const char* kTapFood = "Sound/sound_tap_food";
+constexpr const char* kTapFood = "Sound/sound_materialOther";
 
 // A burger (bun, then meat) and a hot dog (bun, sausage, then ketchup).
 Restaurant kitchenRecipes() {

@@ -32,7 +32,7 @@ using testing_support::mustFind;
 using testing_support::mustGet;
 using testing_support::recipeStep;
 
-constexpr const char* kTapFood = "Sound/sound_tap_food";
+constexpr const char* kTapFood = "Sound/sound_materialOther";
 constexpr const char* kRecycleBin = "Sound/sound_RecycleBin";
 constexpr const char* kRawMeat = "Meat/raw";
 constexpr float kNeverDone = 1000.0f;  // a clock that does not finish during a test

@@ -295,17 +295,17 @@ TEST_F(LevelLostTest, PauseBehindTheOfferIsIgnored) {
     EXPECT_EQ(GameSetting::_gameState, State::isGameover);
 }
 
-TEST_F(LevelLostTest, PausePopupResumesWithTheMusicAndReplayCostsALife) {
+TEST_F(LevelLostTest, PausePopupKeepsTheMusicAndReplayCostsALife) {
     openLevel(1, 3);
     closeMission();
     auto& music = component<engine::AudioSource>("Canvas");
     ASSERT_TRUE(run.tap(kPauseButton));
     run.seconds(game::PauseGame::kOpenSeconds);
-    EXPECT_TRUE(music.isPaused());
+    EXPECT_TRUE(music.isPlaying()) << "the level music goes on under the pause popup";
     EXPECT_EQ(text("Canvas/PausePopup/Window/Ribbon/Title"), "Level 3");
     EXPECT_EQ(text("Canvas/PausePopup/Window/Goal"), "0/" + std::to_string(GameSetting::STAR1));
     ASSERT_TRUE(run.tap("Canvas/PausePopup/Window/Continue"));
-    EXPECT_FALSE(music.isPaused());
+    EXPECT_TRUE(music.isPlaying());
     EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
 
     ASSERT_TRUE(run.tap(kPauseButton));

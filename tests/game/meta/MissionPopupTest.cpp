@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSetting.h"
@@ -14,6 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/MissionPopupTemplate.h"
 #include "game/ui/PopupPresenter.h"
+#include "game/templates/SoundTemplates.h"
 #include "game/ui/WidgetFactory.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
@@ -41,7 +41,7 @@ struct MissionPopupTest : testing_support::SceneTest {
         canvas = &world.createObject("Canvas");
         canvas->setTag("Canvas");
         engine::GameObject& global = world.createObject("GlobalFunctions");
-        global.addComponent<engine::AudioSource>();
+        game::registerSoundTemplates(world);  // the effects manager
         global.addComponent<GlobalFunctions>();
         run.frames(1);  // seeds the store, boosters included
         setStocks(0, 0, 0);

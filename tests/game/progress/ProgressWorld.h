@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Clock.h"
@@ -56,7 +55,6 @@ protected:
     // The persistent object of a run, after its first frame (which seeds the store).
     engine::GameObject& startRun() {
         engine::GameObject& object = world.createObject("GlobalFunctions");
-        object.addComponent<engine::AudioSource>();
         object.addComponent<game::GlobalFunctions>();
         run.frames(1);
         return object;

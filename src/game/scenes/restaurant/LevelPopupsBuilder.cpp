@@ -13,6 +13,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/restaurant/GameWinBuilder.h"
+#include "game/templates/SoundTemplates.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
@@ -85,6 +86,7 @@ GameObject& buildPause(GameObject& canvas) {
                   w::calls(pause, &PauseGame::replayLevel));
     w::makeButton(window, "Quit", "UI/button_orange", "Quit", {190, 200},
                   w::calls(pause, &PauseGame::goToMap));
+    makeSettingsButton(window, {375, -230});
     // Under the card, on the dimmed level.
     GameObject& adSlot = w::makeNode(popup, PauseGame::kNativeAdSlot, {0, 440}, {820, 150});
     game::NativeAdScreen::buildPanel(adSlot, adSlot.addComponent<game::NativeAdPause>(), {0, 0});
