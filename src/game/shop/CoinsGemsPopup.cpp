@@ -39,8 +39,8 @@ std::array<Written, 21> writtenLabels() {
         {"gems3Text", &P::gems3Text, amount(C::IAP_GEMS3_VALUE), false},
         {"kitchenCoinsText", &P::kitchenCoinsText, amount(C::IAP_KITCHEN_PACK_COINS_VALUE), true},
         {"kitchenGemsText", &P::kitchenGemsText, amount(C::IAP_KITCHEN_PACK_GEMS_VALUE), true},
-        {"restaurantCoinsText", &P::restaurantCoinsText,
-         amount(C::IAP_RESTAURANT_PACK_COINS_VALUE), true},
+        {"restaurantCoinsText", &P::restaurantCoinsText, amount(C::IAP_RESTAURANT_PACK_COINS_VALUE),
+         true},
         {"restaurantGemsText", &P::restaurantGemsText, amount(C::IAP_RESTAURANT_PACK_GEMS_VALUE),
          true},
         {"megachefCoinsText", &P::megachefCoinsText, amount(C::IAP_MEGACHEF_PACK_COINS_VALUE),
@@ -81,7 +81,8 @@ void CoinsGemsPopup::start() {
 void CoinsGemsPopup::ClosePopup() {
     engine::World& w = world();
     GlobalFunctions::playButtonClick(w);
-    if (!inLevel(w.scenes().activeSceneName())) GlobalFunctions::openPopup(w, WatchVideo::kTemplate);
+    if (!inLevel(w.scenes().activeSceneName()))
+        GlobalFunctions::openPopup(w, WatchVideo::kTemplate);
     PopupPresenter::close(gameObject());
 }
 

@@ -1,5 +1,7 @@
 #include "game/templates/ShopTemplates.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -33,14 +35,16 @@ constexpr float kCardSpacing = 380.0f;
 
 engine::Label& makeCocoaLabel(GameObject& parent, std::string name, std::string text, float size,
                               Vec2 centre, Vec2 box) {
-    engine::Label& label = w::makeLabel(parent, std::move(name), std::move(text), size, centre, box);
+    engine::Label& label =
+        w::makeLabel(parent, std::move(name), std::move(text), size, centre, box);
     label.setColor(kCocoa);
     label.outlineWidth = 0.0f;
     return label;
 }
 
 void makeCloseButton(GameObject& parent, Vec2 centre, std::function<void()> onClick) {
-    engine::Image& close = w::makeImage(parent, "Close", "UI/button_round_close", centre, {110, 110});
+    engine::Image& close =
+        w::makeImage(parent, "Close", "UI/button_round_close", centre, {110, 110});
     close.gameObject().addComponent<engine::Button>().addListener(std::move(onClick));
 }
 
@@ -130,7 +134,8 @@ constexpr std::array<Pack, 3> kPacks{{
 void makePacks(GameObject& panel, CoinsGemsPopup& shop) {
     for (int i = 0; i < 3; ++i) {
         const Pack& pack = kPacks[static_cast<std::size_t>(i)];
-        GameObject& card = makeCard(panel, pack.card, static_cast<float>(i - 1) * kCardSpacing, 240);
+        GameObject& card =
+            makeCard(panel, pack.card, static_cast<float>(i - 1) * kCardSpacing, 240);
         makeCocoaLabel(card, "Caption", pack.caption, 28, {0, -128}, {236, 40});
         makePile(card, "CoinPile", "coin", i + 2, {-60, -50}, 38);
         makePile(card, "GemPile", "gem", i + 2, {60, -50}, 38);
@@ -187,11 +192,11 @@ void buildOffer(GameObject& popup, OfferPack& offer, const char* title) {
     w::makeImage(countdown, "Clock", hudSprite("timer_icon"), {-170, 0}, {64, 64}).raycastTarget =
         false;
     w::makeLabel(countdown, "Ends", "Ends in", 34, {-70, 0}, {130, 50}).setColor(kCreamDeep);
-    counter.TimerText = w::makeLabel(countdown, "TimerText", "", 40, {85, 0}, {170, 56})
-                            .handleAs<engine::Label>();
+    counter.TimerText =
+        w::makeLabel(countdown, "TimerText", "", 40, {85, 0}, {170, 56}).handleAs<engine::Label>();
 
-    GameObject& well = w::makeRect(panel, "Contents", kCreamDeep, {0, 35}, {780, 240}, 30)
-                           .gameObject();
+    GameObject& well =
+        w::makeRect(panel, "Contents", kCreamDeep, {0, 35}, {780, 240}, 30).gameObject();
     const bool boosters = offer.contents().boostersOfEach > 0;
     const float step = boosters ? 150.0f : 280.0f;
     const float first = boosters ? -300.0f : -140.0f;
@@ -223,13 +228,12 @@ void buildPurchaseNotice(GameObject& popup) {
     engine::Label& message =
         makeCocoaLabel(panel, "Message", shop::kNoStoreMessage, 48, {0, 0}, {700, 170});
     message.wrap = true;
-    w::makeButton(panel, "OK", "UI/button_green", "OK", {0, 200},
-                  [popup = popup.handle()] {
-                      GameObject* self = popup.get();
-                      if (!self) return;
-                      GlobalFunctions::playButtonClick(self->world());
-                      PopupPresenter::close(*self);
-                  });
+    w::makeButton(panel, "OK", "UI/button_green", "OK", {0, 200}, [popup = popup.handle()] {
+        GameObject* self = popup.get();
+        if (!self) return;
+        GlobalFunctions::playButtonClick(self->world());
+        PopupPresenter::close(*self);
+    });
 }
 
 }  // namespace

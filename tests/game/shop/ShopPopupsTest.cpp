@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Label.h"
@@ -23,9 +24,8 @@ using testing_support::mustFind;
 
 // A scene named `name` holding only a canvas, so that popups open "in" it.
 void registerBareScene(engine::World& world, const std::string& name) {
-    world.scenes().registerScene(name, [](engine::World& w) {
-        w.createObject("Canvas").setTag("Canvas");
-    });
+    world.scenes().registerScene(
+        name, [](engine::World& w) { w.createObject("Canvas").setTag("Canvas"); });
 }
 
 class ShopPopupsTest : public progress_test::ProgressWorld {
@@ -92,24 +92,25 @@ TEST_P(ShopContents, ShowsItsBundlesAndTheThreePacksInShortForm) {
     for (const char* card : c.absentCards) EXPECT_EQ(world.find(root + card), nullptr) << card;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shop, ShopContents,
-    testing::Values(ShopCase{"CoinShop",
-                             GlobalFunctions::kCoinShop,
-                             {{"Coins1/coins1Text", "1000"},
-                              {"Coins2/coins2Text", "2000"},
-                              {"Coins3/coins3Text", "3000"},
-                              {"Coins1/Buy/coins1Price", "0.99"},
-                              {"Coins3/Buy/coins3Price", "4.99"}},
-                             {"Gems1", "Gems2", "Gems3"}},
-                    ShopCase{"GemShop",
-                             GlobalFunctions::kGemShop,
-                             {{"Gems1/gems1Text", "50"},
-                              {"Gems2/gems2Text", "100"},
-                              {"Gems3/gems3Text", "200"},
-                              {"Gems2/Buy/gems2Price", "2.99"}},
-                             {"Coins1", "Coins2", "Coins3"}}),
-    [](const testing::TestParamInfo<ShopCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shop, ShopContents,
+                         testing::Values(ShopCase{"CoinShop",
+                                                  GlobalFunctions::kCoinShop,
+                                                  {{"Coins1/coins1Text", "1000"},
+                                                   {"Coins2/coins2Text", "2000"},
+                                                   {"Coins3/coins3Text", "3000"},
+                                                   {"Coins1/Buy/coins1Price", "0.99"},
+                                                   {"Coins3/Buy/coins3Price", "4.99"}},
+                                                  {"Gems1", "Gems2", "Gems3"}},
+                                         ShopCase{"GemShop",
+                                                  GlobalFunctions::kGemShop,
+                                                  {{"Gems1/gems1Text", "50"},
+                                                   {"Gems2/gems2Text", "100"},
+                                                   {"Gems3/gems3Text", "200"},
+                                                   {"Gems2/Buy/gems2Price", "2.99"}},
+                                                  {"Coins1", "Coins2", "Coins3"}}),
+                         [](const testing::TestParamInfo<ShopCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A shop of the packs alone: the small bundles' labels may be left out, the packs' may not.
 void buildPacksOnlyShop(engine::GameObject& popup, bool withMegaChef) {
@@ -128,9 +129,8 @@ void buildPacksOnlyShop(engine::GameObject& popup, bool withMegaChef) {
 
 TEST_F(ShopPopupsTest, AShopWithoutTheSmallBundleLabelsStillShowsThePacks) {
     enter("Map");
-    world.resources().registerTemplate("Game/PacksShop", [](engine::GameObject& popup) {
-        buildPacksOnlyShop(popup, true);
-    });
+    world.resources().registerTemplate(
+        "Game/PacksShop", [](engine::GameObject& popup) { buildPacksOnlyShop(popup, true); });
     open("Game/PacksShop");
     EXPECT_EQ(text("Canvas/PacksShop/kitchenCoinsText"), "10K");
     EXPECT_EQ(text("Canvas/PacksShop/restaurantGemsText"), "1000");
@@ -138,9 +138,8 @@ TEST_F(ShopPopupsTest, AShopWithoutTheSmallBundleLabelsStillShowsThePacks) {
 
     // A pack label missing is a fault of the template, named in the log.
     expectErrorLine("CoinsGemsPopup: no megachefGemsText on Canvas/BrokenShop");
-    world.resources().registerTemplate("Game/BrokenShop", [](engine::GameObject& popup) {
-        buildPacksOnlyShop(popup, false);
-    });
+    world.resources().registerTemplate(
+        "Game/BrokenShop", [](engine::GameObject& popup) { buildPacksOnlyShop(popup, false); });
     open("Game/BrokenShop");
     EXPECT_TRUE(engine::log().contains("CoinsGemsPopup: no megachefGemsText on Canvas/BrokenShop"));
     EXPECT_EQ(text("Canvas/BrokenShop/megachefCoinsText"), "40K") << "the others still shown";
@@ -150,8 +149,8 @@ TEST_F(ShopPopupsTest, ClosingTheShopOffersTheRewardedVideoOnlyOutsideALevel) {
     const struct {
         const char* scene;
         bool offersVideo;
-    } cases[] = {{"Map", true}, {"InteriorUpgrade", true}, {"Restaurant1", false},
-                 {"Restaurant4", false}};
+    } cases[] = {
+        {"Map", true}, {"InteriorUpgrade", true}, {"Restaurant1", false}, {"Restaurant4", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
@@ -211,8 +210,8 @@ TEST_P(OfferContents, ShowsThePackInPlainDigitsWithItsCountdownAndClosesAlone) {
     const std::string root = "Canvas/" + popup.name() + "/Panel/";
     EXPECT_EQ(text(root + "Contents/Coins/PriceCoins"), c.coins);
     EXPECT_EQ(text(root + "Contents/Gems/PriceGems"), c.gems);
-    for (const char* booster : {"NoBurn/noBurnBoostTxt", "Profit/profitBoostTxt",
-                                "FastCook/fastCookBoostTxt"}) {
+    for (const char* booster :
+         {"NoBurn/noBurnBoostTxt", "Profit/profitBoostTxt", "FastCook/fastCookBoostTxt"}) {
         if (c.boosters) {
             EXPECT_EQ(text(root + "Contents/" + booster), "X3");
         } else {
