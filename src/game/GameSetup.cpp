@@ -23,6 +23,7 @@
 #include "game/templates/PrePlayTemplate.h"
 #include "game/templates/ProgressTemplates.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/templates/ShopTemplates.h"
 #include "game/templates/SoundTemplates.h"
 #include "game/templates/UnlockRestaurantTemplates.h"
 #include "game/ui/SaveNotice.h"
@@ -59,6 +60,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerPrePlayTemplate(world);
     registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
+    registerShopTemplates(world);
     if (options.withSamples) {
         // The loader holds the workers: they go with the world.
         world.resources().clips().setLoader(

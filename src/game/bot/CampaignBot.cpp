@@ -137,12 +137,16 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
         engine::GameObject* open = unlocked->btnOpenRestaurant.get();
         return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
     }
-    // The level-up, the rating prompt, the lives popups and the shops are closed.
+    // The level-up, the rating prompt, the lives popups, the shops, the offers and the
+    // rewarded video offer that follows a shop are closed.
     const std::string_view name = popup.name();
     for (std::string_view closable :
          {std::string_view("LevelUp"), std::string_view(kRateUsName),
           std::string_view("LifeInGame"), std::string_view("LifeRefillMap"),
-          std::string_view("CoinsIAP"), std::string_view("GemsIAP")}) {
+          std::string_view("CoinsIAP"), std::string_view("GemsIAP"),
+          std::string_view("StarterPack"), std::string_view("KitchenPack"),
+          std::string_view("MasterChefPack"), std::string_view("WeekendPromo"),
+          std::string_view("WatchVideo")}) {
         if (name == closable) return closeButton(popup);
     }
     return nullptr;

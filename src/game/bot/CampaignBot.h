@@ -22,10 +22,10 @@ class RestaurantManager;
 // A player for the whole game, tapping only what a player taps: in a level it plays as the
 // level bot does and goes on through the result popup; on the map it takes each popup as it
 // comes (the upgrade screens the last win opened, the announcement of a new restaurant, the
-// pre-play popup, the level-up, the rating prompt put off, a shop closed), claims every
-// achievement the map's warning sign announces, and then taps the next level's button. On the
-// upgrade screens it buys what its policy picks while the wallet covers it, the cheapest first.
-// Like the level bot it reads the scene and never changes it.
+// pre-play popup, the level-up, the rating prompt put off, a shop, an offer or the video
+// offer closed), claims every achievement the map's warning sign announces, and then taps the
+// next level's button. On the upgrade screens it buys what its policy picks while the wallet covers
+// it, the cheapest first. Like the level bot it reads the scene and never changes it.
 class CampaignBot {
 public:
     // Between two taps on the map and its popups: a player reads before tapping.

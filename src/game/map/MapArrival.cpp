@@ -16,8 +16,7 @@ namespace {
 // The calendar's day: level 5 of the first restaurant.
 constexpr int kCalendarLevel = 5;
 
-// The daily calendar and the offers come with the shop: until their templates are installed
-// the map opens none of them.
+// The daily calendar comes later: until its template is installed the map does not open it.
 void openIfInstalled(engine::World& world, const char* path) {
     if (world.resources().hasTemplate(path)) GlobalFunctions::openPopup(world, path);
 }
@@ -61,7 +60,7 @@ void openWaitingPopups(engine::World& world, std::string_view sceneName) {
             const char* offer =
                 chooseOffer([&world] { return static_cast<double>(world.random().value()); },
                             isWeekend(world.clock().now()), bought);
-            if (offer) openIfInstalled(world, offer);
+            if (offer) GlobalFunctions::openPopup(world, offer);
         }
     }
     if (prefs.hasKey(keys::newRestaurantUnlockedPopup)) {

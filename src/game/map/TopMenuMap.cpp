@@ -19,6 +19,7 @@ constexpr engine::Vec2 kPlateSize{480, 104};
 // Where the plate's icon and text sit, from the plate's centre (design pixels, y down).
 constexpr engine::Vec2 kIconCentre{-222, 0};
 constexpr engine::Vec2 kTextCentre{20, -6};
+constexpr engine::Vec2 kPlusCentre{226, 0};
 
 void show(const engine::Handle<engine::Label>& label, std::string text) {
     if (engine::Label* l = label.get()) l->text = std::move(text);
@@ -33,6 +34,7 @@ std::string iconName(std::string_view counter) {
 }
 
 struct Counter {
+    engine::GameObject& container;
     engine::GameObject& icon;
     engine::Label& text;
 };
@@ -44,8 +46,22 @@ Counter makeCounter(engine::GameObject& bar, std::string_view counter, const cha
     engine::Image& image =
         w::makeImage(container, iconName(counter), std::string("Graphics/INGAME Top GUI/") + icon,
                      kIconCentre, {104, 104});
-    return {image.gameObject(), w::makeLabel(container, std::string(counter) + "Text", "0", 46,
-                                             kTextCentre, {340, 70})};
+    return {
+        container, image.gameObject(),
+        w::makeLabel(container, std::string(counter) + "Text", "0", 46, kTextCentre, {340, 70})};
+}
+
+// The plate's button at its right end that opens the shop of its currency.
+void makeShopButton(engine::GameObject& container, const char* shop) {
+    engine::Image& plus =
+        w::makeImage(container, TopMenuMap::kPlus, "UI/button_plus", kPlusCentre, {88, 88});
+    plus.gameObject().addComponent<engine::Button>().addListener(
+        [container = container.handle(), shop] {
+            engine::GameObject* self = container.get();
+            if (!self) return;
+            GlobalFunctions::playButtonClick(self->world());
+            GlobalFunctions::openPopup(self->world(), shop);
+        });
 }
 
 }  // namespace
@@ -82,8 +98,12 @@ TopMenuMap& TopMenuMap::build(engine::GameObject& canvas) {
     topBar.txtXp = xp.text.handleAs<engine::Label>();
     topBar.txtLvl =
         w::makeLabel(xp.icon, "LevelText", "1", 40, {0, 4}, {80, 56}).handleAs<engine::Label>();
-    topBar.txtCoins = makeCounter(bar, kCoins, "coin", -40).text.handleAs<engine::Label>();
-    topBar.txtGems = makeCounter(bar, kGems, "gem", 520).text.handleAs<engine::Label>();
+    const Counter coins = makeCounter(bar, kCoins, "coin", -40);
+    topBar.txtCoins = coins.text.handleAs<engine::Label>();
+    makeShopButton(coins.container, GlobalFunctions::kCoinShop);
+    const Counter gems = makeCounter(bar, kGems, "gem", 520);
+    topBar.txtGems = gems.text.handleAs<engine::Label>();
+    makeShopButton(gems.container, GlobalFunctions::kGemShop);
     makeSettingsButton(bar, {870, 0});
     return topBar;
 }

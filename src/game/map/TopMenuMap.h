@@ -15,12 +15,14 @@ namespace game {
 
 // The map's top bar: coins, gems, experience and player level. Each counter has a plate
 // "<counter>Container" with the icon "<counter>Img" and the text "<counter>Text"; the coins'
-// and the gems' icons are where reward coins and gems fly.
+// and the gems' icons are where reward coins and gems fly, and their "Plus" buttons open the
+// coin and the gem shop.
 class TopMenuMap : public engine::Component {
 public:
     static constexpr const char* kCoins = "Coins";
     static constexpr const char* kGems = "Gems";
     static constexpr const char* kXp = "Xp";
+    static constexpr const char* kPlus = "Plus";
 
     // The icon of `counter` from the bar: "CoinsContainer/CoinsImg".
     static std::string iconPath(std::string_view counter);

@@ -66,17 +66,6 @@ void buildRewardFlight(GameObject& container, const char* sprite) {
     reward.gameObject().addComponent<StarEffect>().time = kRewardFlightSeconds;
 }
 
-void buildShopPlaceholder(GameObject& popup, const char* title, const char* icon) {
-    makeBackdrop(popup);
-    w::makeImage(popup, "Panel", "UI/panel_small", {0, 0}, {720, 480});
-    w::makeLabel(popup, "Title", title, 60, {0, -140}, {540, 80});
-    w::makeImage(popup, "Icon", hudSprite(icon), {0, -10}, {130, 130});
-    w::makeLabel(popup, "Message", "The shop opens soon", 40, {0, 110}, {560, 60});
-    engine::Image& close =
-        w::makeImage(popup, "Close", "UI/button_round_close", {330, -210}, {110, 110});
-    close.gameObject().addComponent<engine::Button>().addListener(closes(popup));
-}
-
 }  // namespace
 
 void registerProgressTemplates(engine::World& world) {
@@ -86,12 +75,6 @@ void registerProgressTemplates(engine::World& world) {
                                [](GameObject& root) { buildRewardFlight(root, "coin"); });
     resources.registerTemplate("Game/GemsEffect",
                                [](GameObject& root) { buildRewardFlight(root, "gem"); });
-    resources.registerTemplate(GlobalFunctions::kCoinShop, [](GameObject& root) {
-        buildShopPlaceholder(root, "Coin shop", "coin");
-    });
-    resources.registerTemplate(GlobalFunctions::kGemShop, [](GameObject& root) {
-        buildShopPlaceholder(root, "Gem shop", "gem");
-    });
 }
 
 }  // namespace game

@@ -6,8 +6,7 @@ class World;
 
 namespace game {
 
-// The level-up popup, the flying reward coin and gem, and the coin and gem shop popups
-// (placeholders until the shop comes).
+// The level-up popup and the flying reward coin and gem.
 void registerProgressTemplates(engine::World& world);
 
 }  // namespace game

@@ -234,6 +234,8 @@ TEST_F(LevelLostTest, ReplayWithNoLifeLeftSellsLivesForTenGems) {
     setGems(9);
     ASSERT_TRUE(run.tap("Canvas/LifeInGame/Panel/RefillAndPlay"));
     EXPECT_TRUE(shown("Canvas/GemsIAP"));
+    run.frames(1);
+    run.seconds(game::PopupPresenter::kOpenSeconds);  // its close button comes to rest
     ASSERT_TRUE(run.tap("Canvas/GemsIAP/Close"));
     EXPECT_EQ(Lives::current(world), 0);
 

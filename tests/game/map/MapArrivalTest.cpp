@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MapFixture.h"
@@ -14,6 +15,7 @@
 #include "game/map/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/RecordingAudioOutput.h"
 
 namespace {
@@ -88,7 +90,6 @@ std::uint64_t seedDrawingAnOffer() {
 struct Arrival {
     const char* name;
     int currentLevel;
-    bool offersInstalled;
     Strings expected;  // the popups over the top bar, bottom first
 };
 
@@ -101,12 +102,6 @@ class MapArrivalTest : public map_test::MapTest, public testing::WithParamInterf
 TEST_P(MapArrivalTest, StacksWhatWaitsInOrder) {
     const Arrival& a = GetParam();
     registerStandIn(arrival::kDailyRewards);
-    if (a.offersInstalled) {
-        for (const char* offer : {arrival::kMasterChefPack, arrival::kWeekendPromo,
-                                  arrival::kStarterPack, arrival::kKitchenPack}) {
-            registerStandIn(offer);
-        }
-    }
     prefs().setInt(game::keys::showKitchenUpgrade, 1);
     prefs().setInt(game::keys::showInteriorUpgrade, 1);
     prefs().setInt(game::keys::newRestaurantUnlockedPopup, 2);
@@ -121,19 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
     Map, MapArrivalTest,
     testing::Values(Arrival{"CalendarAtLevel5AndNoOffer",
                             5,
-                            true,
                             {"KitchenUpgrades", "InteriorUpgradePopup", "Daily Rewards Landscape",
                              "UnlockRestaurantComplete"}},
                     Arrival{"AnOfferAfterLevel5",
                             6,
-                            true,
                             {"KitchenUpgrades", "InteriorUpgradePopup", "MasterChefPack",
-                             "UnlockRestaurantComplete"}},
-                    Arrival{
-                        "AnOfferNotInstalledYetOpensNothing",
-                        6,
-                        false,
-                        {"KitchenUpgrades", "InteriorUpgradePopup", "UnlockRestaurantComplete"}}),
+                             "UnlockRestaurantComplete"}}),
     [](const testing::TestParamInfo<Arrival>& param) { return std::string(param.param.name); });
 
 class MapTopBar : public map_test::MapTest {};
@@ -150,6 +138,26 @@ TEST_F(MapTopBar, TheFirstRefreshPlaysTheArrivalSoundOnceAndLaterOnesAreSilent) 
     EXPECT_EQ(component<engine::Label>("Canvas/TopMenuMap/CoinsContainer/CoinsText").text,
               std::to_string(coins + 25));
     EXPECT_EQ(audio.count("Sound/sound_iap"), 1u);
+}
+
+TEST_F(MapTopBar, PlusButtonsOpenTheShopsAndClosingOneOffersTheRewardedVideo) {
+    openMap();
+    for (const auto& [counter, shop] :
+         {std::pair{"Coins", "Canvas/CoinsIAP"}, std::pair{"Gems", "Canvas/GemsIAP"}}) {
+        SCOPED_TRACE(counter);
+        ASSERT_TRUE(run.tap(std::string("Canvas/TopMenuMap/") + counter + "Container/" +
+                            game::TopMenuMap::kPlus));
+        run.frames(2);
+        run.seconds(game::PopupPresenter::kOpenSeconds);
+        ASSERT_TRUE(run.tap(std::string(shop) + "/Close"));
+        run.frames(1);
+        run.seconds(game::PopupPresenter::kCloseSeconds + 0.05);
+        EXPECT_EQ(world.find(shop), nullptr);
+        engine::GameObject* video = world.find("Canvas/WatchVideo");
+        ASSERT_NE(video, nullptr) << "the map offers the rewarded video next";
+        world.destroy(*video);
+        run.frames(1);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/SceneNames.h"
+#include "game/map/MapArrival.h"
 #include "game/progress/StoreKeys.h"
 #include "support/LevelSceneTest.h"
 #include "support/Lookups.h"
@@ -31,7 +32,9 @@ protected:
         for (const char* path :
              {game::names::prePlayPopup, game::names::kitchenUpgradesPopup,
               game::names::interiorUpgradePopup, game::names::unlockRestaurantCompletePopup,
-              game::names::nextWorldPopup}) {
+              game::names::nextWorldPopup, game::mapArrival::kMasterChefPack,
+              game::mapArrival::kWeekendPromo, game::mapArrival::kStarterPack,
+              game::mapArrival::kKitchenPack}) {
             registerStandIn(path);
         }
         prefs().setInt(game::keys::alreadyStarted, 1);

@@ -152,6 +152,8 @@ TEST_F(ProgressPopupsTest, ShopOpensOnlyWhenTheBalanceFallsShort) {
     EXPECT_EQ(popupsNamed("CoinsIAP"), 1);
     EXPECT_EQ(GlobalFunctions::GetCoins(world), 800);
 
+    run.frames(1);
+    run.seconds(game::PopupPresenter::kOpenSeconds);  // a moving button slips from under a tap
     EXPECT_TRUE(run.tap("Canvas/CoinsIAP/Close"));
     run.frames(1);
     run.seconds(game::PopupPresenter::kCloseSeconds);
