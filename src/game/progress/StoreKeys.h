@@ -184,4 +184,7 @@ inline std::string achievement(int index) {
 }
 inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
 
+// The fortune wheel: the day (since 1970-01-01 UTC) its free spin was last taken.
+inline constexpr const char* wheelFreeSpinDay = "WheelFreeSpinDay";
+
 }  // namespace game::keys

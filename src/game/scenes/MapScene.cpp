@@ -16,6 +16,7 @@
 #include "game/scenes/map/MapStrip.h"
 #include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/WidgetFactory.h"
+#include "game/wheel/FortuneWheelButton.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,7 @@ void buildMapScene(engine::World& world) {
     // itself on top.
     tutorialOverlays::buildMapTutorial(canvas);
     AchievementWarning::build(canvas);
+    FortuneWheelButton::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
