@@ -16,6 +16,7 @@
 #include "game/wheel/WheelSpinButton.h"
 #include "game/wheel/needle.h"
 #include "game/wheel/spinner.h"
+#include "platform/ads/SponsorCard.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ Holdings operator+(Holdings a, const Holdings& b) {
 class FortuneWheelTest : public map_test::MapTest {
 protected:
     engine::ManualClock* clock = nullptr;  // owned by the world
+
+    void takeTodaysFreeSpin() {
+        prefs().setInt(
+            game::keys::wheelFreeSpinDay,
+            static_cast<int>(
+                std::chrono::floor<std::chrono::days>(clock->now()).time_since_epoch().count()));
+    }
 
     void SetUp() override {
         MapTest::SetUp();
@@ -164,6 +172,25 @@ TEST_F(FortuneWheelTest, AfterTheFreeSpinASpinNeedsAVideoAndTheNextDayIsFreeAgai
     EXPECT_TRUE(active("Canvas/FortuneWheelButton/FreeSign"));
     ASSERT_TRUE(run.tap(kPanel + game::kWheelSpin));
     EXPECT_TRUE(wheel().paid);
+}
+
+class FortuneWheelWithAdsTest : public FortuneWheelTest {
+protected:
+    FortuneWheelWithAdsTest() { withAds = true; }
+};
+
+TEST_F(FortuneWheelWithAdsTest, ASponsorCardWatchedToTheEndPaysForASpin) {
+    run.seconds(1.2);  // consent, then the loads
+    takeTodaysFreeSpin();
+    openWheel();
+    runToStop();
+    ASSERT_TRUE(run.tap(kPanel + game::kWheelSpin));
+    ASSERT_NE(world.find("AdNetwork/SponsorCard"), nullptr);
+    EXPECT_FALSE(wheel().paid) << "nothing turns before the card is watched";
+    run.seconds(platform::ads::SponsorCard::kRewardingSeconds + 0.3);
+    EXPECT_EQ(world.find("AdNetwork/SponsorCard"), nullptr);
+    EXPECT_TRUE(wheel().paid);
+    EXPECT_TRUE(wheel().motion.turning());
 }
 
 // The wheel stopping with segment `segment` under the needle, for each of the seven.
