@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "game/wheel/needle.h"
@@ -32,10 +33,12 @@ void spinner::fixedUpdate() {
 void spinner::handleStop() {
     if (buyBtn.get()) showButtons(true);
     if (!isStoped) {
-        if (engine::GameObject* holder = needleObj.get()) {
-            if (auto* pointer = engine::requireComponent<needle>(*holder)) {
-                pointer->checkNeedlePosition();
-            }
+        engine::GameObject* holder = needleObj.get();
+        if (!holder) {
+            engine::log().error("The fortune wheel " + engine::pathOf(gameObject()) +
+                                " has no needle");
+        } else if (auto* pointer = engine::requireComponent<needle>(*holder)) {
+            pointer->checkNeedlePosition();
         }
     }
     isStoped = true;
