@@ -25,6 +25,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/wheel/WheelPrizes.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
 
@@ -124,6 +125,10 @@ public:
                         " minutes on \"" + world_.scenes().activeSceneName() + "\"");
         }
         return true;
+    }
+
+    void noteWheelPrizes(std::vector<std::string> segments) {
+        for (std::string& segment : segments) pending_.wheelPrizes.push_back(std::move(segment));
     }
 
     bool stop(std::string why) {
@@ -239,6 +244,7 @@ std::string CampaignAttempt::json() const {
     line["walletGems"] = walletGems;
     line["upgrades"] = upgrades;
     line["achievements"] = achievements;
+    line["wheelPrizes"] = wheelPrizes;
     return line.dump();
 }
 
@@ -266,6 +272,22 @@ int CampaignReport::achievementsClaimed() const {
     return count;
 }
 
+CampaignReport::WheelTotals CampaignReport::wheelPaid() const {
+    WheelTotals totals;
+    for (const CampaignAttempt& a : attempts) {
+        for (const std::string& segment : a.wheelPrizes) {
+            ++totals.spins;
+            const game::WheelPrize* prize = game::wheelPrize(segment);
+            if (!prize) continue;
+            totals.coins += prize->coins;
+            totals.gems += prize->gems;
+            totals.boosters += prize->eachBooster * static_cast<int>(game::keys::boosters.size()) +
+                               prize->fastCook;
+        }
+    }
+    return totals;
+}
+
 std::string CampaignReport::summaryJson(const CampaignSettings& settings) const {
     nlohmann::ordered_json line;
     line["summary"] = true;
@@ -281,6 +303,11 @@ std::string CampaignReport::summaryJson(const CampaignSettings& settings) const 
     line["replays"] = replays();
     line["upgradesBought"] = upgradesBought();
     line["achievementsClaimed"] = achievementsClaimed();
+    const WheelTotals wheel = wheelPaid();
+    line["wheel"] = {{"spins", wheel.spins},
+                     {"coins", wheel.coins},
+                     {"gems", wheel.gems},
+                     {"boosters", wheel.boosters}};
     nlohmann::ordered_json ends = nlohmann::ordered_json::array();
     for (const Wallet& w : restaurantEnds) {
         ends.push_back({{"restaurant", w.restaurant}, {"coins", w.coins}, {"gems", w.gems}});
@@ -311,6 +338,7 @@ CampaignReport playCampaign(engine::World& world, const CampaignSettings& settin
     const auto step = std::chrono::duration<double>(runner.frameSeconds());
     for (;;) {
         const int frames = stepWith(runner, bot);
+        run.noteWheelPrizes(bot.takeWheelPrizes());
         const double seconds = frames * step.count();
         clock.advance(
             std::chrono::duration_cast<std::chrono::system_clock::duration>(frames * step));

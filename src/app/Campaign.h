@@ -30,6 +30,8 @@ struct CampaignAttempt {
     std::vector<std::string> upgrades;
     // The achievements claimed between this level and the next, by index.
     std::vector<int> achievements;
+    // The fortune wheel's segments won between this level and the next.
+    std::vector<std::string> wheelPrizes;
 
     std::string json() const;
 };
@@ -64,6 +66,14 @@ struct CampaignReport {
     int replays() const;  // attempts after the first, over all levels
     int upgradesBought() const;
     int achievementsClaimed() const;
+    // What the fortune wheel paid over the campaign.
+    struct WheelTotals {
+        int spins = 0;
+        int coins = 0;
+        int gems = 0;
+        int boosters = 0;
+    };
+    WheelTotals wheelPaid() const;
     std::string summaryJson(const CampaignSettings& settings) const;
 };
 

@@ -12,6 +12,7 @@
 #include "game/templates/AchievementsTemplate.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
+#include "game/templates/FortuneWheelTemplate.h"
 #include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/templates/KitchenTemplates.h"
 #include "game/templates/KitchenUpgradesTemplate.h"
@@ -61,6 +62,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerUnlockRestaurantTemplates(world);
     registerAdTemplates(world);
     registerShopTemplates(world);
+    registerFortuneWheelTemplate(world);
     if (options.withSamples) {
         // The loader holds the workers: they go with the world.
         world.resources().clips().setLoader(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -149,6 +150,9 @@ TEST_F(AutoplayTest, ALevelThatIsNotThereIsRefused) {
 // level's record and the wallet has grown by what they paid.
 TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
     engine::PreferenceStore& store = *world.preferences();
+    // The fortune wheel's free spin is out of reach: the wallet grows by the levels and the
+    // achievements alone.
+    store.setInt(game::keys::wheelFreeSpinDay, std::numeric_limits<int>::max());
     const int coinsBefore = game::GlobalFunctions::GetCoins(world);
     app::AutoplaySettings settings;
     settings.levels = 5;

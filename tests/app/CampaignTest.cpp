@@ -9,6 +9,7 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/wheel/WheelSpinCost.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -77,10 +78,38 @@ TEST_F(CampaignTest, APlayerWhoNeverUpgradesBuysNothingAndKeepsEveryCoin) {
             paid += game::GameConstant::AchievementList.at(static_cast<std::size_t>(claimed))[0];
         }
     }
+    paid += report.wheelPaid().coins;
     EXPECT_EQ(report.attempts.back().walletCoins, startCoins + paid);
     for (std::string_view key : game::keys::kitchenUpgrades) {
         EXPECT_EQ(world.preferences()->getInt(key), 1) << key;
     }
+}
+
+int boostersInStock(engine::World& world) {
+    int count = 0;
+    for (std::string_view booster : game::keys::boosters) {
+        count += world.preferences()->getInt(booster);
+    }
+    return count;
+}
+
+// The map after level 2 is the first the player looks at: today's free spin is taken there and
+// what it paid is counted.
+TEST_F(CampaignTest, TheFortuneWheelIsSpunWhileASpinIsFreeAndItsPrizeCounted) {
+    const int boostersBefore = boostersInStock(world);
+    const app::CampaignReport report = play(game::UpgradePolicy::None, 2);
+    ASSERT_EQ(report.attempts.size(), 2u) << report.stoppedBecause;
+    EXPECT_TRUE(report.attempts[0].wheelPrizes.empty());
+    ASSERT_EQ(report.attempts[1].wheelPrizes.size(), 1u);
+    EXPECT_FALSE(game::wheelSpinCost::freeSpinWaits(world));
+    const app::CampaignReport::WheelTotals wheel = report.wheelPaid();
+    EXPECT_EQ(wheel.spins, 1);
+    EXPECT_EQ(boostersInStock(world), boostersBefore + wheel.boosters);
+    const nlohmann::json summary = nlohmann::json::parse(report.summaryJson({}))["wheel"];
+    EXPECT_EQ(summary["spins"], 1);
+    EXPECT_EQ(summary["coins"], wheel.coins);
+    EXPECT_EQ(summary["gems"], wheel.gems);
+    EXPECT_EQ(summary["boosters"], wheel.boosters);
 }
 
 TEST(CampaignAttempt, IsOneLineOfJson) {
@@ -96,12 +125,13 @@ TEST(CampaignAttempt, IsOneLineOfJson) {
     attempt.walletGems = 30;
     attempt.upgrades = {"Tables_2 1"};
     attempt.achievements = {0, 11};
+    attempt.wheelPrizes = {"4"};
     const std::string text = attempt.json();
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(nlohmann::json::parse(text),
               nlohmann::json::parse(R"({"restaurant":2,"level":7,"attempt":3,"result":"won",
                   "stars":2,"coins":310,"gems":4,"walletCoins":1200,"walletGems":30,
-                  "upgrades":["Tables_2 1"],"achievements":[0,11]})"));
+                  "upgrades":["Tables_2 1"],"achievements":[0,11],"wheelPrizes":["4"]})"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
@@ -25,8 +26,12 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/MapScene.h"
+#include "game/templates/FortuneWheelTemplate.h"
 #include "game/templates/RateUsTemplate.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/wheel/FortuneWheelButton.h"
+#include "game/wheel/WheelSpinCost.h"
+#include "game/wheel/spinner.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
 
@@ -133,6 +138,7 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
     if (auto* interior = popup.getComponent<InteriorUpgradesPopup>()) return interiorTap(*interior);
     if (auto* prePlay = popup.getComponent<PrePlayPopup>()) return prePlayTap(*prePlay);
     if (auto* list = popup.getComponent<Achievements>()) return achievementsTap(*list);
+    if (popup.name() == kFortuneWheelName) return wheelTap(popup);
     if (auto* unlocked = popup.getComponent<UnlockRestaurantComplete>()) {
         engine::GameObject* open = unlocked->btnOpenRestaurant.get();
         return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
@@ -237,9 +243,41 @@ engine::GameObject* CampaignBot::achievementsTap(Achievements& list) {
     return closeButton(list.gameObject());
 }
 
+std::vector<std::string> CampaignBot::takeWheelPrizes() {
+    return std::exchange(wheelPrizes_, {});
+}
+
+engine::GameObject* CampaignBot::wheelTap(engine::GameObject& popup) {
+    engine::GameObject* congrats = engine::require(popup, kWheelCongrats);
+    engine::GameObject* rewards =
+        congrats ? engine::require(*congrats, spinner::kRewards) : nullptr;
+    if (shownOnScreen(congrats) && rewards) {
+        engine::GameObject* collect = tappable(findByName(*congrats, kWheelCongratsOk));
+        if (!collect) return nullptr;
+        // The prize the card shows.
+        for (std::size_t i = 0; i < rewards->childCount(); ++i) {
+            if (rewards->child(i).activeSelf()) wheelPrizes_.push_back(rewards->child(i).name());
+        }
+        return collect;
+    }
+    engine::GameObject* panel = engine::require(popup, "Panel");
+    const auto* wheel = panel ? engine::require<spinner>(*panel, kWheelDisc) : nullptr;
+    if (!wheel) return nullptr;
+    if (wheelSpinCost::freeSpinWaits(world_)) {
+        return tappable(engine::require(*panel, kWheelSpin));
+    }
+    if (!wheel->standsStill()) return nullptr;
+    return tappable(engine::require(*panel, kWheelClose));
+}
+
 engine::GameObject* CampaignBot::mapTap() {
     // The sign on the achievements button says a reward waits: claimed before playing on.
     if (achievementWaits()) return tappable(&AchievementWarning::instance->gameObject());
+    // So does a free spin of the fortune wheel.
+    if (wheelSpinCost::freeSpinWaits(world_)) {
+        return tappable(engine::require(
+            world_, std::string(names::canvas) + "/" + FortuneWheelButton::kButton));
+    }
     const int restaurant = LevelsSet::getCurrentRestaurant(world_);
     const int level = LevelsSet::getCurrentLevelRestaurant(world_);
     const int number = (restaurant - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL + level;

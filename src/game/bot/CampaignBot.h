@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -23,9 +25,10 @@ class RestaurantManager;
 // level bot does and goes on through the result popup; on the map it takes each popup as it
 // comes (the upgrade screens the last win opened, the announcement of a new restaurant, the
 // pre-play popup, the level-up, the rating prompt put off, a shop, an offer or the video
-// offer closed), claims every achievement the map's warning sign announces, and then taps the
-// next level's button. On the upgrade screens it buys what its policy picks while the wallet covers
-// it, the cheapest first. Like the level bot it reads the scene and never changes it.
+// offer closed), claims every achievement the map's warning sign announces, spins the fortune
+// wheel while a spin is free, and then taps the next level's button. On the upgrade screens it
+// buys what its policy picks while the wallet covers it, the cheapest first. Like the level bot
+// it reads the scene and never changes it.
 class CampaignBot {
 public:
     // Between two taps on the map and its popups: a player reads before tapping.
@@ -38,6 +41,8 @@ public:
     engine::GameObject* nextTap();
     // No life is left for the level the player wants to play: only waiting brings one.
     bool waitsForALife() const;
+    // The fortune wheel's segments whose prize it collected since the last call.
+    std::vector<std::string> takeWheelPrizes();
 
 private:
     engine::GameObject* menuTap();
@@ -49,6 +54,8 @@ private:
     engine::GameObject* achievementsTap(Achievements& list);
     // The map's warning sign is up.
     bool achievementWaits() const;
+    // Today's free spin taken, the prize collected, then the wheel closed.
+    engine::GameObject* wheelTap(engine::GameObject& popup);
     engine::GameObject* mapTap();
     engine::GameObject* levelTap();
     // A button of `popup` that closes it ("Close", "OK", "Later"), if it has one.
@@ -62,6 +69,7 @@ private:
     std::optional<LevelBot> levelBot_;
     engine::Handle<RestaurantManager> botLevel_;  // the level the level bot was made for
     std::optional<double> lastMenuTap_;
+    std::vector<std::string> wheelPrizes_;
 };
 
 }  // namespace game

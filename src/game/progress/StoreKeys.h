@@ -186,4 +186,7 @@ inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
 // The background music's on/off switch: an int, 1 on, 0 off.
 inline constexpr const char* enabledSound = "enabledSound";
 
+// The fortune wheel: the day (since 1970-01-01 UTC) its free spin was last taken.
+inline constexpr const char* wheelFreeSpinDay = "WheelFreeSpinDay";
+
 }  // namespace game::keys

@@ -17,6 +17,7 @@
 #include "game/tutorial/TutorialOverlays.h"
 #include "game/sound/SoundMap.h"
 #include "game/ui/WidgetFactory.h"
+#include "game/wheel/FortuneWheelButton.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,7 @@ void buildMapScene(engine::World& world) {
     // itself on top.
     tutorialOverlays::buildMapTutorial(canvas);
     AchievementWarning::build(canvas);
+    FortuneWheelButton::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
