@@ -156,6 +156,8 @@ GameObject* TutorialStep::child(const char* name) const {
 }
 
 GameObject* TutorialStep::pointedAt() const {
+    // A plate to throw away stays the one pointed at when the chef picks it up.
+    if (GameObject* object = armed_.get(); object && object->activeInHierarchy()) return object;
     return findStepTarget(world(), target);
 }
 

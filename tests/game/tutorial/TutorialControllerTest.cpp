@@ -17,6 +17,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStep.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -52,6 +53,16 @@ protected:
         ASSERT_TRUE(run.tap("Canvas/Tutorial/Step" + std::to_string(number) + "/TapCatcher"))
             << "step " << number << " cannot be tapped";
         run.frames(1);
+    }
+    engine::GameObject* pointed(int number) {
+        return mustGet<game::TutorialStep>(object("Canvas/Tutorial/Step" + std::to_string(number)))
+            .pointedAt();
+    }
+    engine::GameObject& pointedAt(int number) {
+        engine::GameObject* target = pointed(number);
+        if (!target)
+            throw std::runtime_error("step " + std::to_string(number) + " points at nothing");
+        return *target;
     }
     engine::GameObject& patty() { return object("Canvas/Kitchen/Back/BurgerPan1/Meat"); }
     bool cooked(engine::GameObject& food) {
@@ -177,31 +188,34 @@ TEST_F(TutorialTest, AutoHideAfterNextStepEndsTheTutorialOneTapLaterAndDeletesIt
     EXPECT_TRUE(prefs().hasKey("TutRes1Level1"));
 }
 
-// A step teaching to throw a plate away waits for the double tap on the plate in hand.
+// The plain hot dog lesson: a topping too many makes a wrong plate, which single taps leave
+// and a double tap throws away, moving the tutorial on.
 TEST_F(TutorialTest, ADoubleTapStepIgnoresSingleTapsAndMovesOnWithTheDoubleTap) {
-    startDinerLevel1();
-    tapStep(0);
-    secondsUntil([&] { return cooked(patty()); }, 20);
-    ASSERT_TRUE(run.tap(patty()));
-    secondsUntil([&] { return step() == 2; }, 5);
-    engine::GameObject& plate = object("Canvas/Kitchen/Front/BurgerPlates/BurgerPlate3");
-    tapStep(2);
-    secondsUntil([&] { return mustGet<game::TappableDish>(plate).isReadyToServe; }, 5);
-    ASSERT_EQ(step(), 3);
-    auto& guided = plate.addComponent<TutorialClick>();
-    guided.DoubleTap = true;
-    guided.showTutorialNumber = 4;
+    openLevel(1, 9);
+    closeMission();
+    secondsUntil([&] { return step() == 22; }, 5);
+    tapStep(22);
+    secondsUntil([&] { return pointed(23); }, 5);  // the chef puts it on
+    engine::GameObject& sausage = pointedAt(23);
+    secondsUntil([&] { return cooked(sausage); }, 20);
+    ASSERT_TRUE(run.tap(sausage));
+    secondsUntil([&] { return step() == 24; }, 5);
+    tapStep(24);
+    ASSERT_EQ(step(), 25);
+    engine::GameObject& plate = pointedAt(25);
+    auto& dish = mustGet<game::TappableDish>(plate);
+    secondsUntil([&] { return dish.levelNumber == 2; }, 5);  // the ketchup is on
 
-    guided.ShowHideTutorial();
     run.tap(plate);
     run.seconds(1);
-    EXPECT_EQ(step(), 3) << "single taps";
-    EXPECT_TRUE(plate.activeInHierarchy());
+    EXPECT_EQ(step(), 25) << "a single tap";
+    ASSERT_TRUE(plate.activeInHierarchy());
     run.tap(plate);
     run.tap(plate);
     run.frames(2);
-    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(step(), 26);
     EXPECT_FALSE(plate.activeInHierarchy()) << "thrown away";
+    EXPECT_EQ(dish.levelNumber, dish.initialLevelNumber);
 }
 
 // The world map: the first visit from step 0, the second from step 3 or, past its resume
