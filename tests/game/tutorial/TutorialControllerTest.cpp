@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/characters/CharacterRig.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/customers/CountTimeOrder.h"
@@ -216,6 +218,29 @@ TEST_F(TutorialTest, ADoubleTapStepIgnoresSingleTapsAndMovesOnWithTheDoubleTap) 
     EXPECT_EQ(step(), 26);
     EXPECT_FALSE(plate.activeInHierarchy()) << "thrown away";
     EXPECT_EQ(dish.levelNumber, dish.initialLevelNumber);
+}
+
+// The chef raises a hand while the first step explains and lowers it when the step goes,
+// but never stops a walk the step's tap started.
+TEST_F(TutorialTest, TheChefPointsThroughTheFirstStepOnly) {
+    const auto pose = [&] {
+        const engine::GameObject& chef = testing_support::mustFindTagged(world, "mainCharacter");
+        return mustGet<engine::SkeletonAnimation>(chef, game::characters::kChefName)
+            .currentAnimationName();
+    };
+    openLevel(1, 8);  // a lesson the chef only explains
+    closeMission();
+    run.frames(2);
+    ASSERT_EQ(step(), 20);
+    EXPECT_EQ(pose(), "OneHand");
+    run.seconds(TutorialClick::kAutoHideSeconds + 0.2);
+    ASSERT_FALSE(TutorialController::running());
+    EXPECT_EQ(pose(), "Idle");
+
+    startDinerLevel1();
+    EXPECT_EQ(pose(), "OneHand");
+    tapStep(0);
+    EXPECT_EQ(pose(), "walking");
 }
 
 // The world map: the first visit from step 0, the second from step 3 or, past its resume
