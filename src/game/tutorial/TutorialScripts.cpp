@@ -257,7 +257,8 @@ const std::array<StepScript, 7> kMap{{
     {.advance = Advance::Wait,
      .target = {std::string(kKitchenScreen) + "/UpgradeArea", "Button", Pick::FirstShown},
      .text = "Tap Upgrade when your coins cover the price.",
-     .resumeMark = true},
+     .resumeMark = true,
+     .cardLevels = 2},
     {.advance = Advance::Tap,
      .target = {"", "Close", Pick::FirstShown},
      .text = "Close this screen when you're done.",
@@ -270,11 +271,15 @@ const std::array<StepScript, 7> kMap{{
 
 // The interior scene, resumed at step 2.
 const std::array<StepScript, 3> kInterior{{
-    look({"RestaurantBG", "Plants/LevelBullets", Pick::FirstShown}, "Plants keep guests patient!"),
+    {.advance = Advance::Wait,
+     .target = {"RestaurantBG", "Plants/LevelBullets", Pick::FirstShown},
+     .text = "Plants keep guests patient!",
+     .cardLevels = 1},
     {.advance = Advance::Wait,
      .target = {"RestaurantBG", "Plants/UpgradeButton", Pick::FirstShown},
      .text = "Each item gets better with an upgrade.",
-     .resumeMark = true},
+     .resumeMark = true,
+     .cardLevels = 1},
     {.advance = Advance::Tap,
      .target = {"", "BackButton", Pick::FirstShown},
      .text = "Tap here to go back to the map.",
