@@ -160,25 +160,39 @@ struct Pose {
 constexpr float kInset = 10.0f;      // the fingertip this far inside the target's edge
 constexpr float kHandRoom = 118.0f;  // the hand's length, bobbing
 
+bool roomOnTheRight(const CanvasRect& rect) {
+    return rect.centre.x + rect.size.x * 0.5f + kHandRoom < engine::space::kCanvasWidth;
+}
+
 // From the right, or from the left where the canvas ends.
 Pose fromTheSide(const CanvasRect& rect) {
     const Vec2 half = rect.size * 0.5f;
-    if (rect.centre.x + half.x + kHandRoom < engine::space::kCanvasWidth) {
+    if (roomOnTheRight(rect)) {
         return {{rect.centre.x + half.x - kInset, rect.centre.y}, {-1, 0}, -90.0f};
     }
     return {{rect.centre.x - half.x + kInset, rect.centre.y}, {1, 0}, 90.0f};
 }
 
-// Where the hand lies when it points from below.
+// Where the hand lies when it points at `rect` from below, and from the side.
 CanvasRect handBelow(const CanvasRect& rect) {
     return {{rect.centre.x, rect.centre.y + rect.size.y * 0.5f + kHandRoom * 0.5f},
             {kHandSize, kHandRoom}};
 }
+CanvasRect handBeside(const CanvasRect& rect) {
+    const float side = roomOnTheRight(rect) ? 1.0f : -1.0f;
+    return {{rect.centre.x + side * (rect.size.x * 0.5f + kHandRoom * 0.5f), rect.centre.y},
+            {kHandRoom, kHandSize}};
+}
 
-// `card` is the target's own rectangle for a target on no card; `freeBelow` says nothing to
-// tap lies under it.
+// Which ways to a target on a card leave the rest of the card and its buttons free.
+struct FreeWays {
+    bool below = false;
+    bool beside = false;
+};
+
+// `card` is the target's own rectangle for a target on no card.
 Pose poseFor(const GameObject& object, const CanvasRect& rect, const CanvasRect& card,
-             bool freeBelow) {
+             FreeWays free) {
     const Vec2 half = rect.size * 0.5f;
     // Food on its clock: from the side, leaving the clock above it in sight.
     if (CookingTimer::of(object)) return fromTheSide(rect);
@@ -186,17 +200,18 @@ Pose poseFor(const GameObject& object, const CanvasRect& rect, const CanvasRect&
     const float cardBottom = card.centre.y + card.size.y * 0.5f;
     const bool cardAbove = cardTop < rect.centre.y - half.y - kInset;
     const bool cardBelow = cardBottom > rect.centre.y + half.y + kInset;
-    // In the middle of its card (the dots between a picture and a button): from the side.
-    if (cardAbove && cardBelow) return fromTheSide(rect);
-    // A button under its card's price or dots: from below where that is free, else from the
-    // side. Over the upper half (customers, the top bar) from below too, so it covers neither
-    // the order bubbles nor the bar; elsewhere from above.
     const bool roomBelow = rect.centre.y + half.y + kHandRoom < engine::space::kCanvasHeight;
-    if (cardAbove && !(roomBelow && freeBelow)) return fromTheSide(rect);
-    if (rect.centre.y < engine::space::kCanvasHeight * 0.5f || cardAbove) {
-        return {{rect.centre.x, rect.centre.y + half.y - kInset}, {0, -1}, 180.0f};
-    }
-    return {{rect.centre.x, rect.centre.y - half.y + kInset}, {0, 1}, 0.0f};
+    const Pose fromBelow{{rect.centre.x, rect.centre.y + half.y - kInset}, {0, -1}, 180.0f};
+    const Pose fromAbove{{rect.centre.x, rect.centre.y - half.y + kInset}, {0, 1}, 0.0f};
+    // On a card: the dots between a picture and a button from the side; a button under its
+    // price from below or the side, whichever covers nothing else to tap.
+    if (cardAbove && cardBelow) return fromTheSide(rect);
+    if (cardAbove && roomBelow && free.below) return fromBelow;
+    if (cardAbove && free.beside) return fromTheSide(rect);
+    // Over the upper half (customers, the top bar) from below, so it covers neither the order
+    // bubbles nor the bar; elsewhere from above.
+    if (rect.centre.y < engine::space::kCanvasHeight * 0.5f || cardAbove) return fromBelow;
+    return fromAbove;
 }
 
 GameObject* findUnder(GameObject& root, std::string_view name, StepTarget::Pick pick) {
@@ -326,7 +341,8 @@ void TutorialStep::follow() {
     const CanvasRect rect = hasArea(own) ? own : cardOf(*object, 0);
     const CanvasRect card = cardOf(*object, cardLevels);
     const bool onCard = cardLevels > 0;
-    const Pose pose = poseFor(*object, rect, onCard ? card : rect, onCard && freeBelow(rect));
+    const FreeWays free{onCard && isFree(handBelow(rect)), onCard && isFree(handBeside(rect))};
+    const Pose pose = poseFor(*object, rect, onCard ? card : rect, free);
     const float bob = kBobPixels * (0.5f + 0.5f * std::sin(bobClock_ * kBobSpeed));
     const Vec2 tip = pose.tip + pose.towards * -bob;
     const Vec2 handCentre = tip - turned(kFingertip, pose.degrees);
@@ -347,8 +363,7 @@ void TutorialStep::follow() {
     }
 }
 
-bool TutorialStep::freeBelow(const CanvasRect& rect) {
-    const CanvasRect hand = handBelow(rect);
+bool TutorialStep::isFree(const CanvasRect& hand) {
     return std::none_of(tappables().begin(), tappables().end(),
                         [&](const CanvasRect& other) { return overlap(hand, other) > 0.0f; });
 }

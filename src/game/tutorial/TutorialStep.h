@@ -72,8 +72,8 @@ protected:
 private:
     void follow();
     void arm(bool on);
-    // Nothing to tap lies where the hand goes when it points at `rect` from below.
-    bool freeBelow(const CanvasRect& rect);
+    // Nothing to tap lies where the hand would go.
+    bool isFree(const CanvasRect& hand);
     // Shown buttons and tap areas besides the tutorial's, read once for each placement.
     const std::vector<CanvasRect>& tappables();
     // Puts the text where it covers nothing of `inSight` and as little else to tap as it can.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Space.h"
+#include "engine/scene/HeadlessRunner.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "game/characters/CharacterRig.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
@@ -19,6 +24,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/tutorial/TutorialStep.h"
 #include "support/LevelSceneTest.h"
 
@@ -290,6 +296,83 @@ TEST_F(TutorialTest, TheMapsFirstTutorialWritesItsMarkAndTheNextVisitStartsAtThe
     EXPECT_EQ(step(), 5);
     EXPECT_TRUE(prefs().hasKey("TutMap_startFromNext5")) << "its resume point is passed";
 }
+
+// Where an object lies on the canvas: its corners in canvas pixels (a hand turned on its side
+// lies across).
+struct Box {
+    engine::Vec2 low, high;
+};
+Box boxOf(const engine::GameObject& o) {
+    const engine::Vec2 scale = o.transform().lossyScale();
+    engine::Vec2 half{std::abs(o.transform().size().x * scale.x),
+                      std::abs(o.transform().size().y * scale.y)};
+    half = half * (engine::space::kPixelsPerUnit * 0.5f);
+    if (std::abs(std::sin(o.transform().localRotation() * 3.14159265f / 180.0f)) > 0.7f) {
+        half = {half.y, half.x};
+    }
+    const engine::Vec2 centre = engine::canvasCentreOf(o);
+    return {centre - half, centre + half};
+}
+bool overlap(const Box& a, const Box& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+// A kitchen upgrade card and an interior item: the hand leaves the price or dots beside the
+// target in sight, the text those, the target and every button around.
+struct Explained {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> marks;
+    int step;
+};
+void PrintTo(const Explained& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class StepPlacementTest : public TutorialTest, public testing::WithParamInterface<Explained> {};
+
+TEST_P(StepPlacementTest, LeavesWhatItExplainsInSight) {
+    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+    for (const char* mark : GetParam().marks) prefs().setInt(mark, 1);
+    load(GetParam().scene);
+    secondsUntil([&] { return step() == GetParam().step; }, 10);
+    run.seconds(1);  // the screen has come in
+    const std::string overlay = "Canvas/Tutorial/Step" + std::to_string(GetParam().step);
+    const Box hand = boxOf(object(overlay + "/Hand"));
+    const Box bubble = boxOf(object(overlay + "/Bubble"));
+    engine::GameObject& target = pointedAt(GetParam().step);
+    EXPECT_FALSE(overlap(bubble, boxOf(target)));
+    engine::GameObject& card = *target.parent();
+    for (std::size_t i = 0; i < card.childCount(); ++i) {
+        engine::GameObject& beside = card.child(i);
+        if (&beside == &target || !beside.activeInHierarchy()) continue;
+        for (std::size_t j = 0; j < beside.childCount(); ++j) {
+            const engine::GameObject& part = beside.child(j);  // a price, a dot
+            if (!part.activeInHierarchy()) continue;
+            if (!beside.getComponent<engine::Button>()) {
+                EXPECT_FALSE(overlap(hand, boxOf(part)))
+                    << "the hand covers " << engine::pathOf(part);
+            }
+            EXPECT_FALSE(overlap(bubble, boxOf(part)))
+                << "the text covers " << engine::pathOf(part);
+        }
+    }
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+        if (!o.activeInHierarchy() || o.name() == game::tutorialOverlays::kObjectName) return;
+        if (o.getComponent<engine::Button>()) {
+            EXPECT_FALSE(overlap(bubble, boxOf(o))) << "the text covers " << engine::pathOf(o);
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i));
+    };
+    visit(object("Canvas"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepPlacementTest,
+    testing::Values(Explained{"KitchenUpgradeButton", game::names::mapScene, {"TutMap1"}, 4},
+                    Explained{"InteriorDots", game::names::interiorScene, {}, 0},
+                    Explained{"InteriorUpgradeButton", game::names::interiorScene, {}, 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct InteriorVisit {
     const char* name;
