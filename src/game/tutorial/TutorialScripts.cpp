@@ -49,7 +49,8 @@ StepScript booster(const char* panel, const char* text) {
     return {.advance = Advance::Tap,
             .target = {std::string("MissionPopup/") + panel, "btn-*", Pick::FirstShown},
             .text = text,
-            .blocks = true};
+            .blocks = true,
+            .cardLevels = 1};
 }
 
 // Restaurant 1, the diner.

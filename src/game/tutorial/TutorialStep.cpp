@@ -402,8 +402,12 @@ void TutorialStep::placeBubble(GameObject& bubble, const CanvasRect& pointed,
         {high.x + kBubbleGap + half.x, inSight.centre.y},
         {low.x - kBubbleGap - half.x, inSight.centre.y},
     }};
-    // In a level the text stays below the customers, clear of their order bubbles.
-    const float top = RestaurantManager::instance ? kOrdersBottom : kMargin;
+    // In a level the text stays below the customers, clear of their order bubbles, unless
+    // the mission popup hides them.
+    const RestaurantManager* level = RestaurantManager::instance.get();
+    const GameObject* mission = level ? level->MissionPopup.get() : nullptr;
+    const bool ordersShown = level && !(mission && mission->activeInHierarchy());
+    const float top = ordersShown ? kOrdersBottom : kMargin;
     constexpr float kInSightWeight = 8.0f;  // covering what the step explains is the worst
     Vec2 best{};
     float bestCost = 0.0f;
