@@ -32,6 +32,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {
@@ -351,9 +352,18 @@ engine::GameObject* LevelBot::decide(double now) {
     mainCharacter* chef = mainCharacter::instance.get();
     // Read before the tutorial's taps take plates and cups off the kitchen.
     if (chef && !kitchenRead_) readKitchen();
-    // A tutorial is followed step by step, each tap once the chef has done the last one.
+    // A tutorial is followed step by step, each tap once the chef has done the last one; the
+    // second tap of a plate to throw away follows at once.
     if (TutorialController::running()) {
-        return chef && chef->isWalking() ? nullptr : tutorialTap(world_);
+        if (engine::GameObject* plate = secondThrowTap(now)) return plate;
+        if (chef && chef->isWalking()) return nullptr;
+        engine::GameObject* target = tutorialTap(world_);
+        const auto* guided = target ? target->getComponent<TutorialClick>() : nullptr;
+        if (guided && guided->enabled() && guided->DoubleTap) {
+            throwing_ = target->handle();
+            throwStarted_ = now;
+        }
+        return target;
     }
     // The level's popups come first; a button still flying in is waited for.
     if (const RestaurantManager* level = RestaurantManager::instance.get()) {
@@ -432,15 +442,19 @@ void LevelBot::readKitchen() {
     }
 }
 
+engine::GameObject* LevelBot::secondThrowTap(double now) {
+    engine::GameObject* plate = throwing_.get();
+    if (!plate) return nullptr;
+    throwing_.reset();
+    const auto* dish = engine::requireComponent<TappableDish>(*plate);
+    const bool inTime = now - throwStarted_ <= kSecondTapWithin;
+    return inTime && shownOnScreen(plate) && dish && dish->isReadyToServe && reachable(*plate)
+               ? plate
+               : nullptr;
+}
+
 engine::GameObject* LevelBot::handsFreeTap(double now) {
-    if (engine::GameObject* plate = throwing_.get()) {
-        throwing_.reset();
-        const auto* dish = engine::requireComponent<TappableDish>(*plate);
-        if (now - throwStarted_ <= kSecondTapWithin && shownOnScreen(plate) && dish &&
-            dish->isReadyToServe && reachable(*plate)) {
-            return plate;
-        }
-    }
+    if (engine::GameObject* plate = secondThrowTap(now)) return plate;
     // Burnt food goes in the bin at a tap; it only blocks its pan.
     for (const CookedPiece& piece : cooked_) {
         TappableCookedItem* food = piece.food.get();

@@ -87,6 +87,8 @@ private:
     // The result popup's button that goes on, once it is there.
     engine::GameObject* goOnTap() const;
     // Taps that leave the chef where it is: burnt food, coins, the second tap of a throw.
+    // The second tap on the plate a throw-away started on, while it is still in time.
+    engine::GameObject* secondThrowTap(double now);
     engine::GameObject* handsFreeTap(double now);
     Snapshot look(mainCharacter& chef) const;
     void readOrders(Snapshot& now) const;

@@ -194,6 +194,13 @@ void TutorialCharacterController::start() {
     showCharacterOneHanded();
 }
 
+void TutorialCharacterController::onDisable() {
+    // The hand goes down with the step it was raised for, unless the chef already walks off
+    // to do what the step asked. Gone with a scene being torn down.
+    const mainCharacter* chef = mainCharacter::instance.get();
+    if (chef && !chef->isWalking()) showCharacterIdle();
+}
+
 void TutorialCharacterController::showCharacterOneHanded() {
     play("OneHand");
 }

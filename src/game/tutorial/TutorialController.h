@@ -55,7 +55,8 @@ private:
 // The first step of a level's tutorial; -1 for a level without one.
 int firstTutorialStep(int restaurant, int level);
 
-// Poses the chef of a tutorial scene: one hand up while a step explains, idle otherwise.
+// Poses the chef of a tutorial scene: one hand up while the step it is on explains, idle
+// once that step goes.
 class TutorialCharacterController : public engine::Component {
 public:
     void showCharacterOneHanded();
@@ -63,6 +64,7 @@ public:
 
 protected:
     void start() override;
+    void onDisable() override;
 
 private:
     void play(const char* animation);

@@ -38,6 +38,7 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
     step.target = script.target;
     step.marker = script.marker;
     step.needsCustomer = script.needsCustomer;
+    step.cardLevels = script.cardLevels;
 
     if (script.blocks) {
         // Swallows taps everywhere but on the catcher drawn over it.

@@ -37,6 +37,10 @@ StepScript forNextGuest(StepScript step) {
     step.needsCustomer = true;
     return step;
 }
+// A plate that went wrong: a double tap throws it away.
+StepScript throwAway(const char* plate, const char* text) {
+    return {.advance = Advance::DoubleTap, .target = kitchen(plate), .text = text};
+}
 // A step that only explains, and moves on by itself.
 StepScript look(StepTarget target, const char* text) {
     return {.advance = Advance::Wait, .target = std::move(target), .text = text};
@@ -45,7 +49,8 @@ StepScript booster(const char* panel, const char* text) {
     return {.advance = Advance::Tap,
             .target = {std::string("MissionPopup/") + panel, "btn-*", Pick::FirstShown},
             .text = text,
-            .blocks = true};
+            .blocks = true,
+            .cardLevels = 1};
 }
 
 // Restaurant 1, the diner.
@@ -96,8 +101,17 @@ const std::array<StepScript, 1> kDiner7{{
 const std::array<StepScript, 1> kDiner8{{
     look(kCustomer, "Serve quickly and guests leave a tip!"),
 }};
-const std::array<StepScript, 1> kDiner9{{
+// The guest wants a plain hot dog: a topping too many shows how a wrong plate goes away.
+const std::array<StepScript, 9> kDiner9{{
     look(kCustomer, "Watch the bar on each order: that's their patience."),
+    tap(kitchen("HotDogSausageTap"), "Tap the sausages."),
+    collect("Sausage", "Tap the sausage when it's grilled.", emptySpot("HotDogPlate#")),
+    tap(kitchen("Ketchup"), "Let's try some ketchup."),
+    throwAway("HotDogPlate#", "Oops, they want it plain! Double-tap to bin it."),
+    tap(kitchen("HotDogSausageTap"), "No harm done. Grill another one."),
+    collect("Sausage", "Tap the sausage when it's grilled.", emptySpot("HotDogPlate#")),
+    tap(kitchen("HotDogPlate#"), "Pick up the plain hot dog."),
+    serve("Serve it. Perfect!"),
 }};
 const std::array<StepScript, 1> kDiner10{{
     look({"GameTopBar", "CoinBar", Pick::FirstShown}, "Fill the coin bar to earn all three stars!"),
@@ -244,7 +258,8 @@ const std::array<StepScript, 7> kMap{{
     {.advance = Advance::Wait,
      .target = {std::string(kKitchenScreen) + "/UpgradeArea", "Button", Pick::FirstShown},
      .text = "Tap Upgrade when your coins cover the price.",
-     .resumeMark = true},
+     .resumeMark = true,
+     .cardLevels = 2},
     {.advance = Advance::Tap,
      .target = {"", "Close", Pick::FirstShown},
      .text = "Close this screen when you're done.",
@@ -257,11 +272,15 @@ const std::array<StepScript, 7> kMap{{
 
 // The interior scene, resumed at step 2.
 const std::array<StepScript, 3> kInterior{{
-    look({"RestaurantBG", "Plants/LevelBullets", Pick::FirstShown}, "Plants keep guests patient!"),
+    {.advance = Advance::Wait,
+     .target = {"RestaurantBG", "Plants/LevelBullets", Pick::FirstShown},
+     .text = "Plants keep guests patient!",
+     .cardLevels = 1},
     {.advance = Advance::Wait,
      .target = {"RestaurantBG", "Plants/UpgradeButton", Pick::FirstShown},
      .text = "Each item gets better with an upgrade.",
-     .resumeMark = true},
+     .resumeMark = true,
+     .cardLevels = 1},
     {.advance = Advance::Tap,
      .target = {"", "BackButton", Pick::FirstShown},
      .text = "Tap here to go back to the map.",

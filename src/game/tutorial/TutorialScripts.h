@@ -19,6 +19,7 @@ struct StepScript {
     bool resumeMark = false;       // passing it lets the tutorial pick up at the next step
     bool blocks = false;           // nothing but the target takes a tap meanwhile
     bool needsCustomer = false;    // taken once a customer has ordered
+    int cardLevels = 0;            // the target's card, this many parents up, stays in sight
 };
 
 struct TutorialScript {

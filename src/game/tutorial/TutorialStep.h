@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -22,6 +25,12 @@ struct StepTarget {
     std::string under;  // below the canvas; "" for the canvas itself
     std::string name;
     Pick pick = Pick::FirstShown;
+};
+
+// A rectangle on the canvas: centre and size in canvas pixels.
+struct CanvasRect {
+    engine::Vec2 centre;
+    engine::Vec2 size;
 };
 
 // One step overlay: a pointing, bobbing hand and a short text bubble over the object the
@@ -45,6 +54,9 @@ public:
     // The tap counts only once a customer has ordered: the guest a previous step sent for
     // orders what this step's food is for.
     bool needsCustomer = false;
+    // The target sits on a card this many parents up (its price, level dots, button): the text
+    // leaves all of it in sight.
+    int cardLevels = 0;
 
     // The object the step points at now; nullptr while it is not there (yet).
     engine::GameObject* pointedAt() const;
@@ -60,11 +72,21 @@ protected:
 private:
     void follow();
     void arm(bool on);
+    // Nothing to tap lies where the hand would go.
+    bool isFree(const CanvasRect& hand);
+    // Shown buttons and tap areas besides the tutorial's, read once for each placement.
+    const std::vector<CanvasRect>& tappables();
+    // Puts the text where it covers nothing of `inSight` and as little else to tap as it can.
+    void placeBubble(engine::GameObject& bubble, const CanvasRect& pointed,
+                     const CanvasRect& inSight);
     engine::GameObject* child(const char* name) const;
 
     engine::Handle<engine::GameObject> armed_;
     int customersAtShow_ = 0;  // customers sent in when the step came up
     float bobClock_ = 0.0f;
+    std::optional<CanvasRect> placedFor_;  // what the text was last placed clear of
+    std::vector<CanvasRect> tappables_;
+    bool tappablesRead_ = false;
 };
 
 // The object `target` names in `world`'s scene, or nullptr.

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Space.h"
+#include "engine/scene/HeadlessRunner.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "game/characters/CharacterRig.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/customers/CountTimeOrder.h"
@@ -17,6 +24,8 @@
 #include "game/progress/StoreKeys.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialOverlays.h"
+#include "game/tutorial/TutorialStep.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -52,6 +61,16 @@ protected:
         ASSERT_TRUE(run.tap("Canvas/Tutorial/Step" + std::to_string(number) + "/TapCatcher"))
             << "step " << number << " cannot be tapped";
         run.frames(1);
+    }
+    engine::GameObject* pointed(int number) {
+        return mustGet<game::TutorialStep>(object("Canvas/Tutorial/Step" + std::to_string(number)))
+            .pointedAt();
+    }
+    engine::GameObject& pointedAt(int number) {
+        engine::GameObject* target = pointed(number);
+        if (!target)
+            throw std::runtime_error("step " + std::to_string(number) + " points at nothing");
+        return *target;
     }
     engine::GameObject& patty() { return object("Canvas/Kitchen/Back/BurgerPan1/Meat"); }
     bool cooked(engine::GameObject& food) {
@@ -177,31 +196,57 @@ TEST_F(TutorialTest, AutoHideAfterNextStepEndsTheTutorialOneTapLaterAndDeletesIt
     EXPECT_TRUE(prefs().hasKey("TutRes1Level1"));
 }
 
-// A step teaching to throw a plate away waits for the double tap on the plate in hand.
+// The plain hot dog lesson: a topping too many makes a wrong plate, which single taps leave
+// and a double tap throws away, moving the tutorial on.
 TEST_F(TutorialTest, ADoubleTapStepIgnoresSingleTapsAndMovesOnWithTheDoubleTap) {
-    startDinerLevel1();
-    tapStep(0);
-    secondsUntil([&] { return cooked(patty()); }, 20);
-    ASSERT_TRUE(run.tap(patty()));
-    secondsUntil([&] { return step() == 2; }, 5);
-    engine::GameObject& plate = object("Canvas/Kitchen/Front/BurgerPlates/BurgerPlate3");
-    tapStep(2);
-    secondsUntil([&] { return mustGet<game::TappableDish>(plate).isReadyToServe; }, 5);
-    ASSERT_EQ(step(), 3);
-    auto& guided = plate.addComponent<TutorialClick>();
-    guided.DoubleTap = true;
-    guided.showTutorialNumber = 4;
+    openLevel(1, 9);
+    closeMission();
+    secondsUntil([&] { return step() == 22; }, 5);
+    tapStep(22);
+    secondsUntil([&] { return pointed(23); }, 5);  // the chef puts it on
+    engine::GameObject& sausage = pointedAt(23);
+    secondsUntil([&] { return cooked(sausage); }, 20);
+    ASSERT_TRUE(run.tap(sausage));
+    secondsUntil([&] { return step() == 24; }, 5);
+    tapStep(24);
+    ASSERT_EQ(step(), 25);
+    engine::GameObject& plate = pointedAt(25);
+    auto& dish = mustGet<game::TappableDish>(plate);
+    secondsUntil([&] { return dish.levelNumber == 2; }, 5);  // the ketchup is on
 
-    guided.ShowHideTutorial();
     run.tap(plate);
     run.seconds(1);
-    EXPECT_EQ(step(), 3) << "single taps";
-    EXPECT_TRUE(plate.activeInHierarchy());
+    EXPECT_EQ(step(), 25) << "a single tap";
+    ASSERT_TRUE(plate.activeInHierarchy());
     run.tap(plate);
     run.tap(plate);
     run.frames(2);
-    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(step(), 26);
     EXPECT_FALSE(plate.activeInHierarchy()) << "thrown away";
+    EXPECT_EQ(dish.levelNumber, dish.initialLevelNumber);
+}
+
+// The chef raises a hand while the first step explains and lowers it when the step goes,
+// but never stops a walk the step's tap started.
+TEST_F(TutorialTest, TheChefPointsThroughTheFirstStepOnly) {
+    const auto pose = [&] {
+        const engine::GameObject& chef = testing_support::mustFindTagged(world, "mainCharacter");
+        return mustGet<engine::SkeletonAnimation>(chef, game::characters::kChefName)
+            .currentAnimationName();
+    };
+    openLevel(1, 8);  // a lesson the chef only explains
+    closeMission();
+    run.frames(2);
+    ASSERT_EQ(step(), 20);
+    EXPECT_EQ(pose(), "OneHand");
+    run.seconds(TutorialClick::kAutoHideSeconds + 0.2);
+    ASSERT_FALSE(TutorialController::running());
+    EXPECT_EQ(pose(), "Idle");
+
+    startDinerLevel1();
+    EXPECT_EQ(pose(), "OneHand");
+    tapStep(0);
+    EXPECT_EQ(pose(), "walking");
 }
 
 // The world map: the first visit from step 0, the second from step 3 or, past its resume
@@ -251,6 +296,83 @@ TEST_F(TutorialTest, TheMapsFirstTutorialWritesItsMarkAndTheNextVisitStartsAtThe
     EXPECT_EQ(step(), 5);
     EXPECT_TRUE(prefs().hasKey("TutMap_startFromNext5")) << "its resume point is passed";
 }
+
+// Where an object lies on the canvas: its corners in canvas pixels (a hand turned on its side
+// lies across).
+struct Box {
+    engine::Vec2 low, high;
+};
+Box boxOf(const engine::GameObject& o) {
+    const engine::Vec2 scale = o.transform().lossyScale();
+    engine::Vec2 half{std::abs(o.transform().size().x * scale.x),
+                      std::abs(o.transform().size().y * scale.y)};
+    half = half * (engine::space::kPixelsPerUnit * 0.5f);
+    if (std::abs(std::sin(o.transform().localRotation() * 3.14159265f / 180.0f)) > 0.7f) {
+        half = {half.y, half.x};
+    }
+    const engine::Vec2 centre = engine::canvasCentreOf(o);
+    return {centre - half, centre + half};
+}
+bool overlap(const Box& a, const Box& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+// A kitchen upgrade card and an interior item: the hand leaves the price or dots beside the
+// target in sight, the text those, the target and every button around.
+struct Explained {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> marks;
+    int step;
+};
+void PrintTo(const Explained& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class StepPlacementTest : public TutorialTest, public testing::WithParamInterface<Explained> {};
+
+TEST_P(StepPlacementTest, LeavesWhatItExplainsInSight) {
+    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+    for (const char* mark : GetParam().marks) prefs().setInt(mark, 1);
+    load(GetParam().scene);
+    secondsUntil([&] { return step() == GetParam().step; }, 10);
+    run.seconds(1);  // the screen has come in
+    const std::string overlay = "Canvas/Tutorial/Step" + std::to_string(GetParam().step);
+    const Box hand = boxOf(object(overlay + "/Hand"));
+    const Box bubble = boxOf(object(overlay + "/Bubble"));
+    engine::GameObject& target = pointedAt(GetParam().step);
+    EXPECT_FALSE(overlap(bubble, boxOf(target)));
+    engine::GameObject& card = *target.parent();
+    for (std::size_t i = 0; i < card.childCount(); ++i) {
+        engine::GameObject& beside = card.child(i);
+        if (&beside == &target || !beside.activeInHierarchy()) continue;
+        for (std::size_t j = 0; j < beside.childCount(); ++j) {
+            const engine::GameObject& part = beside.child(j);  // a price, a dot
+            if (!part.activeInHierarchy()) continue;
+            if (!beside.getComponent<engine::Button>()) {
+                EXPECT_FALSE(overlap(hand, boxOf(part)))
+                    << "the hand covers " << engine::pathOf(part);
+            }
+            EXPECT_FALSE(overlap(bubble, boxOf(part)))
+                << "the text covers " << engine::pathOf(part);
+        }
+    }
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+        if (!o.activeInHierarchy() || o.name() == game::tutorialOverlays::kObjectName) return;
+        if (o.getComponent<engine::Button>()) {
+            EXPECT_FALSE(overlap(bubble, boxOf(o))) << "the text covers " << engine::pathOf(o);
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i));
+    };
+    visit(object("Canvas"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepPlacementTest,
+    testing::Values(Explained{"KitchenUpgradeButton", game::names::mapScene, {"TutMap1"}, 4},
+                    Explained{"InteriorDots", game::names::interiorScene, {}, 0},
+                    Explained{"InteriorUpgradeButton", game::names::interiorScene, {}, 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct InteriorVisit {
     const char* name;
