@@ -13,8 +13,8 @@
 #include "game/kitchen/TappableItems.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/progress/LevelsSet.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/interior/InteriorRoom.h"
-#include "game/tutorial/TutorialOverlays.h"
 #include "game/sound/BackgroundMusic.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
-#include "game/tutorial/TutorialOverlays.h"
 #include "game/sound/SoundMap.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/wheel/FortuneWheelButton.h"
 

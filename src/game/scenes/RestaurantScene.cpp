@@ -19,8 +19,8 @@
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
-#include "game/tutorial/TutorialOverlays.h"
 #include "game/sound/SoundGame.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 

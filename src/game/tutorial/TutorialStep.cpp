@@ -35,6 +35,7 @@ constexpr Vec2 kFingertip{-12.0f, 51.0f};
 constexpr float kBubbleGap = 40.0f;      // between the hand and the text bubble
 constexpr float kMargin = 20.0f;         // the bubble keeps this far from the canvas edges
 constexpr float kOrdersBottom = 440.0f;  // the customers and their bubbles stand above
+constexpr float kTopBarBottom = 130.0f;  // the counters and their shop buttons stand above
 constexpr float kHandSize = 112.0f;      // the hand's longer side
 const StepTarget kWaitingCustomer{"Customers", "", StepTarget::Pick::Customer};
 
@@ -407,7 +408,7 @@ void TutorialStep::placeBubble(GameObject& bubble, const CanvasRect& pointed,
     const RestaurantManager* level = RestaurantManager::instance.get();
     const GameObject* mission = level ? level->MissionPopup.get() : nullptr;
     const bool ordersShown = level && !(mission && mission->activeInHierarchy());
-    const float top = ordersShown ? kOrdersBottom : kMargin;
+    const float top = ordersShown ? kOrdersBottom : kTopBarBottom;
     constexpr float kInSightWeight = 8.0f;  // covering what the step explains is the worst
     Vec2 best{};
     float bestCost = 0.0f;
