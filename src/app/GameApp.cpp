@@ -105,6 +105,7 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
+    setup.dailyRewardsDebug = options_.dailyDebug;
     if (!options_.headless) {
         // Only the window makes sound.
         setup.withSamples = true;

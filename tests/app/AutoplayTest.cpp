@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardTable.h"
 #include "support/LevelSceneTest.h"
 #include "support/QuietLogGuard.h"
 #include "support/ScratchStore.h"
@@ -166,7 +167,10 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
         paid += record[2];
         ++next;
     }
-    EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid);
+    // Arriving at level 5, the map opened the daily calendar: its first day was claimed.
+    ASSERT_EQ(store.getInt(game::keys::lastReward), 1);
+    const int daily = game::DailyRewardTable::instance->rewards.at(0).reward;
+    EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid + daily);
 }
 
 TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {

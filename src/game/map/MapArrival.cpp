@@ -16,8 +16,7 @@ namespace {
 // The calendar's day: level 5 of the first restaurant.
 constexpr int kCalendarLevel = 5;
 
-// The daily calendar and the offers come with the shop: until their templates are installed
-// the map opens none of them.
+// The offers come with the shop: until their templates are installed the map opens none.
 void openIfInstalled(engine::World& world, const char* path) {
     if (world.resources().hasTemplate(path)) GlobalFunctions::openPopup(world, path);
 }

@@ -160,4 +160,16 @@ inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
 inline constexpr const char* mapPromoIap = "MapPromoIap";
 inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
+// The daily calendar and the social, rating and cross-promotion hooks: the last claim's
+// round-trip time, the last day claimed, the debug offset in hours, the claimed coins, the
+// like reward, the cross-promotion button's starts.
+inline constexpr const char* lastRewardTime = "LastRewardTime";
+inline constexpr const char* lastReward = "LastReward";
+inline constexpr const char* debugTime = "DebugTime";
+inline constexpr const char* myRewardKey = "MY_REWARD_KEY";
+inline constexpr const char* fbAlreadyLiked = "FB_ALREADY_LIKED";
+inline constexpr const char* fbLoggedIn = "FB_LOGGED_IN";
+inline constexpr const char* showMoreGames = "ShowMoreGames";
+inline constexpr const char* showMoreGamesBtnClicked = "ShowMoreGamesBtnClicked";
+
 }  // namespace game::keys
