@@ -64,8 +64,8 @@ std::string format(engine::Clock::TimePoint instant, minutes offset) {
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
                   static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), fraction,
-                  offsetMinutes < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
+                  static_cast<int>(time.seconds().count()), fraction, offsetMinutes < 0 ? '-' : '+',
+                  absOffset / 60, absOffset % 60);
     return text;
 }
 
@@ -92,10 +92,9 @@ std::optional<engine::Clock::TimePoint> parse(std::string_view text) {
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)},
                               day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
-    const auto wall = sys_days{date}.time_since_epoch() + hours{*h} + minutes{*mi} +
-                      seconds{*s} + Ticks{*fraction};
-    return engine::Clock::TimePoint{
-        duration_cast<system_clock::duration>(wall - *offset)};
+    const auto wall = sys_days{date}.time_since_epoch() + hours{*h} + minutes{*mi} + seconds{*s} +
+                      Ticks{*fraction};
+    return engine::Clock::TimePoint{duration_cast<system_clock::duration>(wall - *offset)};
 }
 
 }  // namespace game::roundTripTime

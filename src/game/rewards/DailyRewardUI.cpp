@@ -32,7 +32,7 @@ void DailyRewardUI::Initialize() {
 void DailyRewardUI::Refresh() {
     if (engine::Graphic* background = imageRewardBackground.get()) {
         background->setColor(state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed
-                                                                               : colorClaim);
+                                                                              : colorClaim);
     }
     if (auto* mark = engine::require(gameObject(), kClaimedMark)) {
         mark->setActive(state == DailyRewardState::CLAIMED);

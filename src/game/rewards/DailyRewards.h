@@ -24,7 +24,7 @@ class DailyRewards : public engine::Component {
 public:
     using Duration = std::chrono::system_clock::duration;
 
-    std::vector<Reward> rewards;  // day d is entry d - 1; from DailyRewardTable when empty
+    std::vector<Reward> rewards;   // day d is entry d - 1; from DailyRewardTable when empty
     engine::Clock::TimePoint now;  // the calendar's clock
     bool isInitialized = false;
     engine::Clock::TimePoint lastRewardTime;
@@ -32,7 +32,7 @@ public:
     int lastReward = 0;       // the last day claimed
     Duration debugTime{};     // added to the clock by the debug buttons
 
-    Event<int> onClaimPrize;  // the day claimed
+    Event<int> onClaimPrize;                       // the day claimed
     Event<bool, const std::string&> onInitialize;  // error flag and message
 
     // The calendar model among the loaded objects, or a new hidden object carrying one.

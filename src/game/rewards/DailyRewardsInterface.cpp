@@ -35,9 +35,10 @@ void DailyRewardsInterface::awake() {
 void DailyRewardsInterface::onEnable() {
     DailyRewards* model = dailyRewards.get();
     if (!model) return;
-    claimToken_ = model->onClaimPrize.subscribe([self = handleAs<DailyRewardsInterface>()](int day) {
-        if (auto* popup = self.get()) popup->OnClaimPrize(day);
-    });
+    claimToken_ =
+        model->onClaimPrize.subscribe([self = handleAs<DailyRewardsInterface>()](int day) {
+            if (auto* popup = self.get()) popup->OnClaimPrize(day);
+        });
     initializeToken_ = model->onInitialize.subscribe(
         [self = handleAs<DailyRewardsInterface>()](bool error, const std::string& message) {
             if (auto* popup = self.get()) popup->OnInitialize(error, message);
@@ -73,9 +74,9 @@ void DailyRewardsInterface::InitializeDailyRewardsUI() {
         const int day = static_cast<int>(i) + 1;
         engine::GameObject& card =
             world().instantiate(dailyRewardPrefab, "Day" + std::to_string(day), group);
-        const float offset = static_cast<float>(i) - static_cast<float>(model->rewards.size() - 1) / 2;
-        card.transform().setLocalPosition(
-            {engine::space::pixels(offset * cardSpacing), 0.0f});
+        const float offset =
+            static_cast<float>(i) - static_cast<float>(model->rewards.size() - 1) / 2;
+        card.transform().setLocalPosition({engine::space::pixels(offset * cardSpacing), 0.0f});
         card.transform().setLocalScale(1.0f);
         auto* ui = engine::requireComponent<DailyRewardUI>(card);
         if (!ui) continue;

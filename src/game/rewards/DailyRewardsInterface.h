@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Resources.h"
-#include "game/rewards/DailyRewards.h"
 #include "game/rewards/DailyRewardUI.h"
+#include "game/rewards/DailyRewards.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ public:
     static constexpr const char* kTimeDueFormat = "Come back in {0} for your next reward";
     static constexpr const char* kClaimable = "You can claim your reward!";
 
-    engine::TemplateBuilder dailyRewardPrefab;  // a day card, with its DailyRewardUI
+    engine::TemplateBuilder dailyRewardPrefab;             // a day card, with its DailyRewardUI
     engine::Handle<engine::GameObject> dailyRewardsGroup;  // the cards' row
     float cardSpacing = 0.0f;  // design pixels from one card's centre to the next
     std::vector<engine::Handle<DailyRewardUI>> dailyRewardsUI;

@@ -27,26 +27,25 @@ constexpr engine::Color kGlow = engine::Color::hex(0xFFD23F);
 constexpr engine::Color kCardLater = engine::Color::hex(0xE3CDA8);
 
 // The icons of kRewardGroups, in its order.
-constexpr const char* kGroupIcons[] = {"Graphics/INGAME Top GUI/coin",
-                                       "Graphics/INGAME Top GUI/gem",
-                                       "Graphics/INGAME Top GUI/xp_star",
-                                       "Graphics/Boosters/noBurnBoost",
-                                       "Graphics/Boosters/profitBoost",
-                                       "Graphics/Boosters/fastCookBoost"};
+constexpr const char* kGroupIcons[] = {
+    "Graphics/INGAME Top GUI/coin",    "Graphics/INGAME Top GUI/gem",
+    "Graphics/INGAME Top GUI/xp_star", "Graphics/Boosters/noBurnBoost",
+    "Graphics/Boosters/profitBoost",   "Graphics/Boosters/fastCookBoost"};
 static_assert(std::size(kGroupIcons) == kRewardGroups.size());
 
 // The groups of what a day pays, each an icon and its amount, in two columns from `top`.
 void makeRewardGroups(GameObject& parent, float top, float iconSize, float fontSize) {
     const float rowHeight = iconSize + 8;
     for (std::size_t i = 0; i < kRewardGroups.size(); ++i) {
-        const float x = i % 2 == 0 ? -48.0f * iconSize / 44 : 48.0f * iconSize / 44;
+        const float column = iconSize * 1.25f;
+        const float x = i % 2 == 0 ? -column : column;
         const float y = top + static_cast<float>(i / 2) * rowHeight;
         GameObject& group =
             w::makeNode(parent, kRewardGroups[i].group, {x, y}, {iconSize * 2.2f, iconSize});
-        w::makeImage(group, "Icon", kGroupIcons[i], {-iconSize * 0.55f, 0}, {iconSize, iconSize})
+        w::makeImage(group, "Icon", kGroupIcons[i], {-iconSize * 0.7f, 0}, {iconSize, iconSize})
             .raycastTarget = false;
         engine::Label& value = w::makeLabel(group, kRewardGroups[i].value, "", fontSize,
-                                            {iconSize * 0.6f, 0}, {iconSize * 1.3f, iconSize});
+                                            {iconSize * 0.55f, 0}, {iconSize * 1.3f, iconSize});
         value.hAlign = engine::HAlign::Left;
     }
 }
@@ -59,37 +58,35 @@ void buildDayCard(GameObject& card) {
     w::makeRect(card, DailyRewardUI::kTodayMark, kGlow, {0, 0},
                 {kCardSize.x + 22, kCardSize.y + 22}, 34);
     w::makeRect(card, "Outline", kCocoa, {0, 0}, kCardSize, 28);
-    ui.imageRewardBackground =
-        w::makeRect(card, "Background", ui.colorUnclaimed, {0, 0},
-                    {kCardSize.x - 10, kCardSize.y - 10}, 24)
-            .handleAs<engine::Graphic>();
+    ui.imageRewardBackground = w::makeRect(card, "Background", ui.colorUnclaimed, {0, 0},
+                                           {kCardSize.x - 10, kCardSize.y - 10}, 24)
+                                   .handleAs<engine::Graphic>();
     ui.textDay = w::makeLabel(card, "Day", "", 38, {0, -130}, {180, 52}).handleAs<engine::Label>();
-    engine::Image& picture = w::makeImage(card, "Picture", "Graphics/INGAME Top GUI/coin",
-                                          {0, -50}, {96, 96});
+    engine::Image& picture =
+        w::makeImage(card, "Picture", "Graphics/INGAME Top GUI/coin", {0, -50}, {96, 96});
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     ui.imageReward = picture.handleAs<engine::Image>();
-    makeRewardGroups(card, 30, 40, 30);
-    w::makeImage(card, DailyRewardUI::kClaimedMark, "Graphics/INGAME/food_ready", {62, -118},
-                 {76, 76})
+    makeRewardGroups(card, 30, 36, 26);
+    w::makeImage(card, DailyRewardUI::kClaimedMark, "Graphics/INGAME/food_ready", {0, -50},
+                 {110, 110})
         .raycastTarget = false;
 }
 
 // What a claim paid, over the cards until collected.
 void makeRewardPanel(GameObject& panel, DailyRewardsInterface& calendar) {
-    GameObject& shade = w::makeRect(panel, kDailyRewardPanel, palette::kShade, {0, 40},
-                                    {1760, 860}, 56)
-                            .gameObject();
+    GameObject& shade =
+        w::makeRect(panel, kDailyRewardPanel, palette::kShade, {0, 40}, {1760, 860}, 56)
+            .gameObject();
     calendar.panelReward = shade.handle();
-    GameObject& card =
-        w::makeTitledPanel(shade, "Card", {760, 560}, "You got").panel;
+    GameObject& card = w::makeTitledPanel(shade, "Card", {760, 560}, "You got").panel;
     // Over the card, on the panel the calendar shows and fills.
     engine::Image& picture =
         w::makeImage(shade, "Picture", "Graphics/INGAME Top GUI/coin", {0, -110}, {130, 130});
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     calendar.imageReward = picture.handleAs<engine::Image>();
-    makeRewardGroups(shade, 10, 56, 40);
+    makeRewardGroups(shade, 0, 56, 40);
     w::makeButton(card, kDailyCollectButton, "UI/button_green", "Collect", {0, 210},
                   w::calls(calendar, &DailyRewardsInterface::closeReward));
     shade.setActive(false);
@@ -109,11 +106,11 @@ void makeDebugPanel(GameObject& panel, DailyRewardsInterface& calendar) {
         {"Reset", "Reset", &DailyRewardsInterface::resetProgress},
         {"Reload", "Reload", &DailyRewardsInterface::reloadScene}};
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        engine::Button& button =
-            w::makeButton(debug, kButtons[i].name, "UI/button_blue", kButtons[i].caption,
-                          {static_cast<float>(i) * 150.0f - 225.0f, 0}, w::calls(calendar, kButtons[i].call));
-        engine::setPixelRect(button.transform(),
-                             {static_cast<float>(i) * 150.0f - 225.0f, 0}, {140, 70});
+        engine::Button& button = w::makeButton(
+            debug, kButtons[i].name, "UI/button_blue", kButtons[i].caption,
+            {static_cast<float>(i) * 150.0f - 225.0f, 0}, w::calls(calendar, kButtons[i].call));
+        engine::setPixelRect(button.transform(), {static_cast<float>(i) * 150.0f - 225.0f, 0},
+                             {140, 70});
     }
 }
 
@@ -127,9 +124,8 @@ void buildDailyRewards(GameObject& popup, bool debugPanel) {
     w::makeRect(popup, "Backdrop", palette::kShade, {0, 0}, {1920, 1080});
     GameObject& panel =
         w::makeLargeTitledPanel(popup, "Panel", {0, 20}, {1760, 860}, "Daily Rewards").panel;
-    engine::Label& intro =
-        w::makeLabel(panel, "Intro", "Come back every day for a bigger reward!", 40, {0, -300},
-                     {1400, 60});
+    engine::Label& intro = w::makeLabel(panel, "Intro", "Come back every day for a bigger reward!",
+                                        40, {0, -300}, {1400, 60});
     intro.setColor(kCocoa);
     intro.outlineWidth = 0.0f;
     GameObject& days = w::makeNode(panel, kDailyDays, {0, -40}, {1600, 360});

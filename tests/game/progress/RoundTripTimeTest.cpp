@@ -34,8 +34,7 @@ TEST(RoundTripTime, ReadsBackTheSameInstantAtAnyOffset) {
 
 TEST(RoundTripTime, RefusesEveryOtherText) {
     for (const char* text : {
-             "",
-             "yesterday",
+             "", "yesterday",
              "638455584000000000",                  // a tick count, the other moment format
              "2024-03-09T10:00:00+00:00",           // no fraction
              "2024-03-09 10:00:00.0000000+00:00",   // no T

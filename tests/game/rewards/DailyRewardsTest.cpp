@@ -20,10 +20,10 @@
 namespace {
 
 using namespace std::chrono;
-using game::DailyRewardState;
-using testing_support::mustFind;
 using game::DailyRewardsInterface;
+using game::DailyRewardState;
 using game::Reward;
+using testing_support::mustFind;
 namespace keys = game::keys;
 
 const std::string kPopup = "Canvas/Daily Rewards Landscape";
@@ -57,7 +57,8 @@ protected:
     }
 
     DailyRewardsInterface& open() {
-        engine::GameObject& popup = game::GlobalFunctions::openPopup(world, game::mapArrival::kDailyRewards);
+        engine::GameObject& popup =
+            game::GlobalFunctions::openPopup(world, game::mapArrival::kDailyRewards);
         run.frames(1);
         return mustGetComponent(popup);
     }
@@ -137,22 +138,23 @@ TEST_P(DailyStreak, OffersTheDayTheGapAllows) {
     EXPECT_EQ(calendar.dailyRewards->lastReward, r.lastReward);
     std::vector<DailyRewardState> expected;
     for (int day = 1; day <= 7; ++day) {
-        expected.push_back(day == r.available  ? DailyRewardState::UNCLAIMED_AVAILABLE
+        expected.push_back(day == r.available   ? DailyRewardState::UNCLAIMED_AVAILABLE
                            : day > r.lastReward ? DailyRewardState::UNCLAIMED_UNAVAILABLE
                                                 : DailyRewardState::CLAIMED);
     }
     EXPECT_EQ(states(calendar), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, DailyStreak,
-    testing::Values(Return{"Day3Then23HoursIsNothingYet", 3, 23, 0, 3},
-                    Return{"Day3Then30HoursIsDay4", 3, 30, 4, 3},
-                    Return{"Day3Then6DaysIsStillDay4", 3, 6 * 24, 4, 3},
-                    Return{"Day3Then7DaysStartsAgain", 3, 7 * 24, 1, 0},
-                    Return{"AfterTheLastDayComesDay1", 7, 25, 1, 0},
-                    Return{"ADayBeyondTheTableStartsAgain", 9, 25, 1, 0}),
-    [](const testing::TestParamInfo<Return>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyStreak,
+                         testing::Values(Return{"Day3Then23HoursIsNothingYet", 3, 23, 0, 3},
+                                         Return{"Day3Then30HoursIsDay4", 3, 30, 4, 3},
+                                         Return{"Day3Then6DaysIsStillDay4", 3, 6 * 24, 4, 3},
+                                         Return{"Day3Then7DaysStartsAgain", 3, 7 * 24, 1, 0},
+                                         Return{"AfterTheLastDayComesDay1", 7, 25, 1, 0},
+                                         Return{"ADayBeyondTheTableStartsAgain", 9, 25, 1, 0}),
+                         [](const testing::TestParamInfo<Return>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A claim time ahead of the clock (moved back, by an hour or by days) or unreadable starts a
 // fresh 24-hour wait, said once, and never offers a reward at once.
@@ -191,14 +193,14 @@ TEST_P(DailyBadClaimTime, StartsAFreshWaitAndSaysSoOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DailyBadClaimTime,
-    testing::Values(
-        BadClaimTime{"ClockMovedBackAnHour",
-                     game::roundTripTime::formatLocal(progress_test::kStart + hours{1}),
-                     "lies ahead of the clock"},
-        BadClaimTime{"ClockMovedBackThreeDays",
-                     game::roundTripTime::formatLocal(progress_test::kStart + hours{72}),
-                     "lies ahead of the clock"},
-        BadClaimTime{"Unparsable", "last tuesday", "cannot be read"}),
+    testing::Values(BadClaimTime{"ClockMovedBackAnHour",
+                                 game::roundTripTime::formatLocal(progress_test::kStart + hours{1}),
+                                 "lies ahead of the clock"},
+                    BadClaimTime{
+                        "ClockMovedBackThreeDays",
+                        game::roundTripTime::formatLocal(progress_test::kStart + hours{72}),
+                        "lies ahead of the clock"},
+                    BadClaimTime{"Unparsable", "last tuesday", "cannot be read"}),
     [](const testing::TestParamInfo<BadClaimTime>& param) {
         return std::string(param.param.name);
     });
@@ -221,9 +223,9 @@ TEST_F(DailyRewardsTest, ABoosterRewardPaysAsManyAsItsLabelSays) {
     EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coins);
     EXPECT_EQ(game::GlobalFunctions::GetGems(world), gems + 1);
     // The day card shows the same.
-    EXPECT_EQ(component<engine::Label>(kPanel + "/Days/Day5/fastCookingBooster/FastCookingValue")
-                  .text,
-              "X3");
+    EXPECT_EQ(
+        component<engine::Label>(kPanel + "/Days/Day5/fastCookingBooster/FastCookingValue").text,
+        "X3");
     EXPECT_FALSE(mustFind(world, kPanel + "/Days/Day5/Coins").activeSelf());
 }
 
