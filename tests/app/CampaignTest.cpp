@@ -7,6 +7,7 @@
 #include "app/Campaign.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardTable.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -69,6 +70,27 @@ TEST_F(CampaignTest, APlayerWhoNeverUpgradesBuysNothingAndKeepsEveryCoin) {
     for (std::string_view key : game::keys::kitchenUpgrades) {
         EXPECT_EQ(world.preferences()->getInt(key), 1) << key;
     }
+}
+
+// Arriving at level 5 the map opens the daily calendar: the bot claims day 1, and the report
+// counts what it paid.
+TEST_F(CampaignTest, ClaimsTheDailyRewardTheCalendarOffersAndCountsIt) {
+    const app::CampaignReport report = play(game::UpgradePolicy::None, 5);
+    ASSERT_EQ(report.attempts.size(), 5u) << report.stoppedBecause;
+    const game::Reward& dayOne = game::DailyRewardTable::instance->rewards.at(0);
+    EXPECT_EQ(report.dailyRewards.claimed, 1);
+    EXPECT_EQ(report.dailyRewards.coins, dayOne.reward);
+    EXPECT_EQ(report.dailyRewards.gems, dayOne.gemReward);
+    EXPECT_EQ(world.preferences()->getInt(game::keys::lastReward), 1);
+    const nlohmann::json summary = nlohmann::json::parse(report.summaryJson({}));
+    EXPECT_EQ(summary["dailyRewards"]["claimed"], 1);
+    EXPECT_EQ(summary["dailyRewards"]["coins"], dayOne.reward);
+    // The wallet holds the levels' coins and the day's.
+    int paid = 0;
+    for (const app::CampaignAttempt& attempt : report.attempts) paid += attempt.coins;
+    EXPECT_EQ(
+        report.attempts.back().walletCoins,
+        report.attempts.front().walletCoins - report.attempts.front().coins + paid + dayOne.reward);
 }
 
 TEST(CampaignAttempt, IsOneLineOfJson) {
