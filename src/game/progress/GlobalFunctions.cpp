@@ -381,6 +381,14 @@ engine::GameObject& GlobalFunctions::openPopup(engine::World& world, std::string
     return popup;
 }
 
+void GlobalFunctions::openLink(std::string_view url) {
+    if (GlobalFunctions* self = instance.get()) {
+        self->links_.open(url);
+    } else {
+        engine::log().error("GlobalFunctions: no run object to open " + std::string(url));
+    }
+}
+
 void GlobalFunctions::playEffect(engine::World& world, std::string_view clipPath) {
     GlobalFunctions* self = instance.get();  // a screen tried without the run's object is quiet
     engine::AudioSource* source =

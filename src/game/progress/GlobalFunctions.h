@@ -9,6 +9,7 @@
 #include "engine/time/Coroutine.h"
 #include "game/progress/RewardVideoWindow.h"
 #include "game/progress/StoreKeys.h"
+#include "platform/ExternalLinks.h"
 #include "platform/LocalNotifications.h"
 
 namespace engine {
@@ -140,6 +141,9 @@ public:
     engine::Coroutine LoadNewScene(std::string SceneName);
 
     platform::LocalNotifications& notifications() { return notifications_; }
+    // Opens `url` outside the game through the run's links; an error without the run's object.
+    static void openLink(std::string_view url);
+    platform::ExternalLinks& links() { return links_; }
 
 protected:
     void awake() override;
@@ -150,6 +154,7 @@ private:
     bool isTheInstance() const { return instance.refersTo(this); }
 
     platform::LocalNotifications notifications_;
+    platform::ExternalLinks links_;
 };
 
 }  // namespace game
