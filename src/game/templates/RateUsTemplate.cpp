@@ -21,14 +21,14 @@ namespace w = widgets;
 // and the send button.
 GameObject& makeReviewForm(GameObject& popup, RatingPopup& prompt) {
     GameObject& form =
-        w::makeTitledPanel(popup, kRateUsReviewForm, {820, 560}, "Tell us more").panel;
+        w::makeTitledPanel(popup, kRateUsReviewForm, {1200, 720}, "Tell us more").panel;
     engine::Label& ask =
-        w::makeLabel(form, "Message", "What should we cook up better?", 42, {0, -90}, {700, 60});
+        w::makeLabel(form, "Message", "What should we cook up better?", 42, {0, -130}, {900, 60});
     ask.setColor(kCocoa);
     ask.outlineWidth = 0.0f;
-    GameObject& box = w::makeRect(form, "Box", kCocoa, {0, 30}, {640, 150}, 24).gameObject();
-    w::makeRect(box, "Field", palette::kCream, {0, 0}, {628, 138}, 20);
-    w::makeButton(form, kRateUsSend, "UI/button_green", "Send", {0, 200},
+    GameObject& box = w::makeRect(form, "Box", kCocoa, {0, 20}, {860, 190}, 24).gameObject();
+    w::makeRect(box, "Field", palette::kCream, {0, 0}, {848, 178}, 20);
+    w::makeButton(form, kRateUsSend, "UI/button_green", "Send", {0, 230},
                   w::calls(prompt, &RatingPopup::FakeReviewAndClose));
     form.setActive(false);
     return form;
@@ -37,7 +37,7 @@ GameObject& makeReviewForm(GameObject& popup, RatingPopup& prompt) {
 void buildRateUs(GameObject& popup) {
     auto& prompt = popup.addComponent<RatingPopup>();
     w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
-    w::makeImage(popup, "Panel", "UI/panel_popup", {0, 30}, {900, 640});
+    w::makeImage(popup, "Panel", "UI/panel_popup", {0, 30}, {1160, 640});
     GameObject& ribbon =
         w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -250}, {760, 150}).gameObject();
     w::makeLabel(ribbon, "Title", "Enjoying the food?", 56, {0, -13}, {560, 80});
@@ -51,11 +51,11 @@ void buildRateUs(GameObject& popup) {
                      {static_cast<float>(i - 2) * 130.0f, 0}, {116, 116})
             .raycastTarget = false;
     }
-    w::makeButton(popup, kRateUsLater, "UI/button_blue", "Later", {-280, 230},
+    w::makeButton(popup, kRateUsLater, "UI/button_blue", "Later", {-360, 230},
                   w::calls(prompt, &RatingPopup::closePopup));
     w::makeButton(popup, kRateUsDislike, "UI/button_orange", "Not really", {0, 230},
                   w::calls(prompt, &RatingPopup::hateApp));
-    w::makeButton(popup, kRateUsRate, "UI/button_green", "Rate", {280, 230},
+    w::makeButton(popup, kRateUsRate, "UI/button_green", "Rate", {360, 230},
                   w::calls(prompt, &RatingPopup::rateApp));
     prompt.FakeReviewPopup = makeReviewForm(popup, prompt).handle();
 }
@@ -64,7 +64,7 @@ void buildFeedbackThanks(GameObject& popup) {
     w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
     GameObject& panel = w::makeTitledPanel(popup, "Panel", {760, 460}, "Thank you!").panel;
     engine::Label& text =
-        w::makeLabel(panel, "Message", "We read every word.", 42, {0, -20}, {640, 60});
+        w::makeLabel(panel, "Message", "We keep cooking better.", 42, {0, -20}, {640, 60});
     text.setColor(kCocoa);
     text.outlineWidth = 0.0f;
     w::makeButton(panel, "OK", "UI/button_green", "OK", {0, 140}, [handle = popup.handle()] {

@@ -59,11 +59,13 @@ protected:
         engine::GameObject& object = world.createObject("FBFree", canvas);
         popup = &object.addComponent<game::FBFree>();
         popup->PopupToShow = kRewardPopup;
-        popup->coinsLike = w::makeLabel(object, "coinsLike", "", 40, {}, {}).handleAs<engine::Label>();
+        popup->coinsLike =
+            w::makeLabel(object, "coinsLike", "", 40, {}, {}).handleAs<engine::Label>();
         popup->gemsInvite =
             w::makeLabel(object, "gemsInvite", "", 40, {}, {}).handleAs<engine::Label>();
-        popup->LikeBtn =
-            w::makeButton(object, "LikeBtn", "UI/button_blue", "Like", {}, [] {}).gameObject().handle();
+        popup->LikeBtn = w::makeButton(object, "LikeBtn", "UI/button_blue", "Like", {}, [] {})
+                             .gameObject()
+                             .handle();
     }
 
     int rewardPopups() {
@@ -123,7 +125,8 @@ TEST_P(RatingPrompt, RecordsTheAnswerEitherWay) {
     const RatingAnswer& a = GetParam();
     GlobalFunctions::openPopup(world, game::kRateUsTemplate);
     run.frames(1);
-    EXPECT_FALSE(mustFind(world, std::string("Canvas/RateUs/") + game::kRateUsReviewForm).activeSelf());
+    EXPECT_FALSE(
+        mustFind(world, std::string("Canvas/RateUs/") + game::kRateUsReviewForm).activeSelf());
     for (const std::string& tap : a.taps) {
         ASSERT_TRUE(run.tap("Canvas/RateUs/" + tap)) << tap;
         run.frames(1);
@@ -150,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  true},
                     RatingAnswer{"LaterAsksAgainNextTime", {game::kRateUsLater}, false, 0, false}),
-    [](const testing::TestParamInfo<RatingAnswer>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<RatingAnswer>& param) {
+        return std::string(param.param.name);
+    });
 
 // --- The cross-promotion button -------------------------------------------------------
 
@@ -208,7 +213,8 @@ protected:
     void SetUp() override {
         SocialHooksTest::SetUp();
         std::vector<game::Reward> days(7, game::Reward{"coins", 10, 0, 0, 0, 0, 0, "UI/heart"});
-        world.createObject("DailyRewardTable").addComponent<game::DailyRewardTable>().rewards = days;
+        world.createObject("DailyRewardTable").addComponent<game::DailyRewardTable>().rewards =
+            days;
     }
 
     game::DailyRewardWarning& startBadge() {
@@ -231,8 +237,8 @@ TEST_F(DailyBadgeTest, ShowsWhileARewardWaitsAndHidesOnRequest) {
 
 TEST_F(DailyBadgeTest, StaysHiddenTheDayOfAClaim) {
     prefs().setInt(keys::lastReward, 2);
-    prefs().setString(keys::lastRewardTime,
-                      game::roundTripTime::formatLocal(progress_test::kStart - std::chrono::hours{3}));
+    prefs().setString(keys::lastRewardTime, game::roundTripTime::formatLocal(
+                                                progress_test::kStart - std::chrono::hours{3}));
     startBadge();
     EXPECT_FALSE(sign->activeSelf());
     // The model it made is the one found from then on.
