@@ -116,6 +116,20 @@ TEST_F(DailyRewardsTest, NewPlayerClaimsDayOneAndWaitsADay) {
     EXPECT_EQ(logLinesWith("claim the same reward twice"), 1);
 }
 
+// Back in the foreground after a day away, the calendar reads the device clock again.
+TEST_F(DailyRewardsTest, ComingBackAfterADayOffersTheNextDay) {
+    claimedBefore(1, hours{1});
+    DailyRewardsInterface& calendar = open();
+    EXPECT_FALSE(mustFind(world, kPanel + "/" + game::kDailyClaimButton).activeSelf());
+    world.sendApplicationPause(true);
+    clock->advance(hours{23});
+    world.sendApplicationPause(false);
+    run.frames(1);
+    EXPECT_EQ(calendar.dailyRewards->availableReward, 2);
+    EXPECT_TRUE(mustFind(world, kPanel + "/" + game::kDailyClaimButton).activeSelf());
+    EXPECT_EQ(status(), DailyRewardsInterface::kClaimable);
+}
+
 struct Return {
     const char* name;
     int lastDay;  // claimed `hoursAgo` hours before the popup opens
