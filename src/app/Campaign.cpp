@@ -23,6 +23,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/rewards/DailyRewards.h"
+#include "game/rewards/DailyRewardsInterface.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
 
@@ -75,7 +76,7 @@ std::vector<std::string> bought(const std::map<std::string, int>& before,
     return names;
 }
 
-// Adds up the claims of each calendar model that shows up on the map, as they are paid.
+// Adds up the claims of each calendar popup that shows up on the map, as they are paid.
 class DailyClaims {
 public:
     explicit DailyClaims(CampaignReport::DailyRewards& totals) : totals_(totals) {}
@@ -86,7 +87,9 @@ public:
     }
 
     void watch(engine::World& world) {
-        auto* model = world.findObjectOfType<game::DailyRewards>();
+        // The popup's own model pays; a badge's model elsewhere only reads.
+        const auto* popup = world.findObjectOfType<game::DailyRewardsInterface>();
+        game::DailyRewards* model = popup ? popup->dailyRewards.get() : nullptr;
         if (!model || watched_.refersTo(model)) return;
         watched_ = model->handleAs<game::DailyRewards>();
         token_ = model->onClaimPrize.subscribe([this](int day) { count(day); });

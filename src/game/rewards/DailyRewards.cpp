@@ -27,6 +27,8 @@ DailyRewards& DailyRewards::instance(engine::World& world) {
 }
 
 void DailyRewards::awake() {
+    // A rule run before start (by the popup's first frame) reads a sound clock too.
+    now = world().clock().now();
     if (!rewards.empty()) return;
     if (DailyRewardTable::instance) {
         rewards = DailyRewardTable::instance->rewards;

@@ -130,6 +130,17 @@ TEST_F(DailyRewardsTest, ComingBackAfterADayOffersTheNextDay) {
     EXPECT_EQ(status(), DailyRewardsInterface::kClaimable);
 }
 
+// The rules may run before the model's first frame (the popup's start can come first): the
+// clock is read at once, so a sound claim time is not taken for one ahead of the clock.
+TEST_F(DailyRewardsTest, RulesRunBeforeTheFirstFrameReadTheClock) {
+    claimedBefore(1, hours{2});
+    const std::string stored = prefs().getString(keys::lastRewardTime);
+    auto& model = world.createObject("Calendar").addComponent<game::DailyRewards>();
+    model.CheckRewards();
+    EXPECT_EQ(model.availableReward, 0);
+    EXPECT_EQ(prefs().getString(keys::lastRewardTime), stored);
+}
+
 struct Return {
     const char* name;
     int lastDay;  // claimed `hoursAgo` hours before the popup opens
