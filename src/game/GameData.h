@@ -9,7 +9,7 @@
 #include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/meta/KitchenUpgradesLevels.h"
-#include "game/rewards/DailyRewardTable.h"
+#include "game/rewards/DailyRewardsDataLoader.h"
 
 namespace game {
 
