@@ -51,7 +51,7 @@ void DailyRewards::InitializeTimer() {
     isInitialized = true;
     debugTime = hours{world().preferences()->getInt(keys::debugTime)};
     CheckRewards();
-    onInitialize.raise(false, "");
+    onInitialize.raise();
 }
 
 void DailyRewards::CheckRewards() {

@@ -32,8 +32,8 @@ public:
     int lastReward = 0;       // the last day claimed
     Duration debugTime{};     // added to the clock by the debug buttons
 
-    Event<int> onClaimPrize;                       // the day claimed
-    Event<bool, const std::string&> onInitialize;  // error flag and message
+    Event<int> onClaimPrize;  // the day claimed
+    Event<> onInitialize;     // the clock is set and the rules have run
 
     // The calendar model among the loaded objects, or a new hidden object carrying one.
     static DailyRewards& instance(engine::World& world);

@@ -39,10 +39,9 @@ void DailyRewardsInterface::onEnable() {
         model->onClaimPrize.subscribe([self = handleAs<DailyRewardsInterface>()](int day) {
             if (auto* popup = self.get()) popup->OnClaimPrize(day);
         });
-    initializeToken_ = model->onInitialize.subscribe(
-        [self = handleAs<DailyRewardsInterface>()](bool error, const std::string& message) {
-            if (auto* popup = self.get()) popup->OnInitialize(error, message);
-        });
+    initializeToken_ = model->onInitialize.subscribe([self = handleAs<DailyRewardsInterface>()] {
+        if (auto* popup = self.get()) popup->OnInitialize();
+    });
 }
 
 void DailyRewardsInterface::onDisable() {
@@ -124,8 +123,7 @@ void DailyRewardsInterface::CheckTimeDifference() {
     }
 }
 
-void DailyRewardsInterface::OnInitialize(bool error, const std::string& /*message*/) {
-    if (error) return;
+void DailyRewardsInterface::OnInitialize() {
     UpdateUI();
     CheckTimeDifference();
 }

@@ -45,7 +45,7 @@ public:
     void UpdateUI();
     void CheckTimeDifference();
     void OnClaimPrize(int day);
-    void OnInitialize(bool error, const std::string& message);
+    void OnInitialize();
 
     // The buttons.
     void claim();
@@ -65,7 +65,7 @@ protected:
 
 private:
     Event<int>::Token claimToken_ = 0;
-    Event<bool, const std::string&>::Token initializeToken_ = 0;
+    Event<>::Token initializeToken_ = 0;
 };
 
 }  // namespace game
