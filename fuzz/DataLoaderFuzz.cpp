@@ -1,9 +1,9 @@
-// Arbitrary bytes through the level, interior, kitchen upgrade and recipe loaders and the checks of
-// what they load: whatever the input, no crash and no sanitizer report. Each input is written to a
-// scratch file and read back through the checked reader, as the game reads its data. The
-// checks also run on records that loaded only in part, so odd values reach them without a
-// perfect document around them; the orders check takes the levels and the recipes read from
-// the same input.
+// Arbitrary bytes through the level, interior, kitchen upgrade, recipe and daily reward loaders
+// and the checks of what they load: whatever the input, no crash and no sanitizer report. Each
+// input is written to a scratch file and read back through the checked reader, as the game reads
+// its data. The checks also run on records that loaded only in part, so odd values reach them
+// without a perfect document around them; the orders check takes the levels and the recipes read
+// from the same input.
 
 #include <unistd.h>
 
@@ -55,5 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto recipes = game::loadRecipeCatalog(file);
     game::checkRecipeCatalog(recipes.data, scratch.noAssets);
     game::checkLevelOrders(levels.data, recipes.data);
+    const auto days = game::loadDailyRewardTable(file);
+    game::checkDailyRewardTable(days.data, scratch.noAssets);
     return 0;
 }

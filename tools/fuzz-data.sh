@@ -13,7 +13,7 @@ clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-r
   "$root/fuzz/DataLoaderFuzz.cpp" "$root/src/game/core/JsonRecordReader.cpp" \
   "$root/src/game/core/LevelDataLoader.cpp" "$root/src/game/core/DataValidator.cpp" \
   "$root/src/game/meta/InteriorDataLoader.cpp" "$root/src/game/meta/KitchenUpgradesDataLoader.cpp" \
-  "$root/src/game/kitchen/RecipeDataLoader.cpp" \
+  "$root/src/game/kitchen/RecipeDataLoader.cpp" "$root/src/game/rewards/DailyRewardsDataLoader.cpp" \
   "$root/src/game/kitchen/RecipeCatalog.cpp" "$root/src/game/kitchen/KitchenItems.cpp" \
   -o "$out/data_loader_fuzz"
 "$out/data_loader_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 "$out/corpus"

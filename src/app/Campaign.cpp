@@ -25,6 +25,8 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewards.h"
+#include "game/rewards/DailyRewardsInterface.h"
 #include "game/wheel/WheelPrizes.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
@@ -89,6 +91,42 @@ std::vector<int> claimedAchievements(engine::World& world) {
     return claimed;
 }
 
+// Adds up the claims of each calendar popup that shows up on the map, as they are paid.
+class DailyClaims {
+public:
+    explicit DailyClaims(CampaignReport::DailyRewards& totals) : totals_(totals) {}
+    DailyClaims(const DailyClaims&) = delete;
+    DailyClaims& operator=(const DailyClaims&) = delete;
+    ~DailyClaims() {
+        if (game::DailyRewards* model = watched_.get()) model->onClaimPrize.unsubscribe(token_);
+    }
+
+    void watch(engine::World& world) {
+        // The popup's own model pays; a badge's model elsewhere only reads.
+        const auto* popup = world.findObjectOfType<game::DailyRewardsInterface>();
+        game::DailyRewards* model = popup ? popup->dailyRewards.get() : nullptr;
+        if (!model || watched_.refersTo(model)) return;
+        watched_ = model->handleAs<game::DailyRewards>();
+        token_ = model->onClaimPrize.subscribe([this](int day) { count(day); });
+    }
+
+private:
+    void count(int day) {
+        const game::DailyRewards* model = watched_.get();
+        if (!model) return;
+        const game::Reward& paid = model->GetReward(day);
+        ++totals_.claimed;
+        totals_.coins += paid.reward;
+        totals_.gems += paid.gemReward;
+        totals_.xp += paid.xpReward;
+        totals_.boosters += paid.noBurnReward + paid.bioProfitReward + paid.fastCookReward;
+    }
+
+    CampaignReport::DailyRewards& totals_;
+    engine::Handle<game::DailyRewards> watched_;
+    game::Event<int>::Token token_ = 0;
+};
+
 // The campaign's bookkeeping, fed one frame at a time.
 class CampaignRun {
 public:
@@ -106,6 +144,8 @@ public:
         const engine::Handle<game::RestaurantManager>& level = game::RestaurantManager::instance;
         const bool loading = static_cast<bool>(platform::SceneLoader::instance);
         if (level && !(level == current_) && !loading) return startAttempt(level);
+        // The calendar opens only on the map.
+        if (!level) dailyClaims_.watch(world_);
         const bool playing = attemptOpen_ && !decidedSeen_;
         if (playing && game::GameSetting::levelDecided()) noteDecision();
         if (decidedSeen_ && !arrival_ && !loading &&
@@ -207,6 +247,7 @@ private:
     engine::World& world_;
     const CampaignSettings& settings_;
     const std::function<void(const CampaignAttempt&)>& onAttempt_;
+    DailyClaims dailyClaims_{report.dailyRewards};
     engine::Handle<game::RestaurantManager> current_;
     CampaignAttempt pending_;
     std::map<std::pair<int, int>, int> attempts_;
@@ -313,6 +354,11 @@ std::string CampaignReport::summaryJson(const CampaignSettings& settings) const 
         ends.push_back({{"restaurant", w.restaurant}, {"coins", w.coins}, {"gems", w.gems}});
     }
     line["restaurantEnds"] = ends;
+    line["dailyRewards"] = {{"claimed", dailyRewards.claimed},
+                            {"coins", dailyRewards.coins},
+                            {"gems", dailyRewards.gems},
+                            {"xp", dailyRewards.xp},
+                            {"boosters", dailyRewards.boosters}};
     line["minutesWaitedForLives"] = minutesWaitedForLives;
     line["simulatedHours"] = std::round(simulatedSeconds / 36.0) / 100.0;
     line["wallSeconds"] = std::round(wallSeconds * 10.0) / 10.0;

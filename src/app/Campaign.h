@@ -58,6 +58,15 @@ struct CampaignReport {
         int gems = 0;
     };
     std::vector<Wallet> restaurantEnds;
+    // The daily calendar's rewards the bot claimed, and what they paid.
+    struct DailyRewards {
+        int claimed = 0;
+        int coins = 0;
+        int gems = 0;
+        int xp = 0;
+        int boosters = 0;
+    };
+    DailyRewards dailyRewards;
     int minutesWaitedForLives = 0;
     double simulatedSeconds = 0.0;
     double wallSeconds = 0.0;

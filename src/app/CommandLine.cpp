@@ -74,6 +74,7 @@ std::string usage() {
            "  --frame-log FILE        in the window: write each frame's times and events\n"
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
            "  --verbose               echo the developer log to stderr\n"
+           "  --daily-debug           the daily calendar's clock buttons (+1 day, +1 hour, ...)\n"
            "  --help                  this text\n";
 }
 
@@ -93,6 +94,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--daily-debug") {
+            o.dailyDebug = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--validate-data") {

@@ -49,6 +49,8 @@ struct Options {
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;
     bool verbose = false;
+    // --daily-debug: the daily calendar shows the buttons that move its clock.
+    bool dailyDebug = false;
     bool help = false;
 };
 

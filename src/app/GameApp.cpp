@@ -108,6 +108,7 @@ int GameApp::run() {
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
+    setup.dailyRewardsDebug = options_.dailyDebug;
     if (!options_.headless && !options_.campaign) {
         // Only the window makes sound and opens links; a campaign never opens one.
         setup.withSamples = true;

@@ -11,7 +11,8 @@ GameDataResult loadGameData(const std::filesystem::path& directory,
                            std::move(checked.levels),
                            std::move(checked.interior),
                            std::move(checked.kitchenUpgrades),
-                           std::move(checked.recipes)},
+                           std::move(checked.recipes),
+                           std::move(checked.dailyRewards)},
                           std::move(checked.errors)};
     std::string settingsError;
     if (auto text = TextSettings::load(directory / TextSettings::fileName, settingsError)) {

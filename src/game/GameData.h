@@ -9,6 +9,7 @@
 #include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/meta/KitchenUpgradesLevels.h"
+#include "game/rewards/DailyRewardsDataLoader.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ struct GameData {
     std::vector<InteriorUpgrade> interior;
     std::vector<KitchenUpgradeDB> kitchenUpgrades;
     std::vector<Restaurant> recipes;
+    std::vector<Reward> dailyRewards;
 };
 
 struct GameDataResult {

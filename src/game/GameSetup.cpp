@@ -8,10 +8,12 @@
 #include "game/core/GameConstant.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/rewards/DailyRewardTable.h"
 #include "game/scenes/SceneCatalog.h"
 #include "game/templates/AchievementsTemplate.h"
 #include "game/templates/AdTemplates.h"
 #include "game/templates/CustomerTemplates.h"
+#include "game/templates/DailyRewardsTemplate.h"
 #include "game/templates/FortuneWheelTemplate.h"
 #include "game/templates/InteriorUpgradeTemplate.h"
 #include "game/templates/KitchenTemplates.h"
@@ -63,6 +65,7 @@ void installGame(engine::World& world, SetupOptions options) {
     registerAdTemplates(world);
     registerShopTemplates(world);
     registerFortuneWheelTemplate(world);
+    registerDailyRewardsTemplate(world, options.dailyRewardsDebug);
     if (options.withSamples) {
         // The loader holds the workers: they go with the world.
         world.resources().clips().setLoader(
@@ -92,6 +95,9 @@ void startGame(engine::World& world, GameData data) {
     world.createObject("KitchenUpgradesLevels")
         .addComponent<KitchenUpgradesLevels>()
         .KitchenUpgradeDB = std::move(data.kitchenUpgrades);
+    // And the daily calendar's days.
+    world.createObject("DailyRewardTable").addComponent<DailyRewardTable>().rewards =
+        std::move(data.dailyRewards);
     platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
     AdsManager::install(world);
     // Made last, so that it is drawn over everything else.

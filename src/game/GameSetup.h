@@ -15,6 +15,8 @@ struct SetupOptions {
     // With samples: every clip is synthesised on worker threads from the start, this one (the
     // first scene's music) first.
     std::string firstMusic;
+    // The daily calendar offers its debug panel (buttons that move its clock).
+    bool dailyRewardsDebug = false;
 };
 
 // Everything the game registers with a fresh world: its scenes, its templates and where its

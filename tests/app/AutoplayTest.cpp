@@ -14,6 +14,7 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardTable.h"
 #include "support/LevelSceneTest.h"
 #include "support/QuietLogGuard.h"
 #include "support/ScratchStore.h"
@@ -180,7 +181,10 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
         }
     }
     EXPECT_EQ(store.getInt(game::keys::achievement(0)), game::Achievements::kClaimedState);
-    EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid);
+    // Arriving at level 5, the map opened the daily calendar: its first day was claimed.
+    ASSERT_EQ(store.getInt(game::keys::lastReward), 1);
+    const int daily = game::DailyRewardTable::instance->rewards.at(0).reward;
+    EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid + daily);
 }
 
 TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {

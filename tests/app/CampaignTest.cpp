@@ -9,6 +9,7 @@
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardTable.h"
 #include "game/wheel/WheelSpinCost.h"
 #include "support/LevelSceneTest.h"
 
@@ -66,20 +67,27 @@ TEST_F(CampaignTest, AFreshGameGoesThroughTheMapAndBuysWhatTheWalletCovers) {
     EXPECT_EQ(game::GlobalFunctions::GetCoins(world), report.attempts.back().walletCoins);
 }
 
-TEST_F(CampaignTest, APlayerWhoNeverUpgradesBuysNothingAndKeepsEveryCoin) {
-    const int startCoins = game::GlobalFunctions::GetCoins(world);
-    const app::CampaignReport report = play(game::UpgradePolicy::None, 3);
-    ASSERT_EQ(report.attempts.size(), 3u) << report.stoppedBecause;
-    int paid = 0;
+// Every coin the report says was paid: the levels', the achievements', the wheel's and the
+// daily calendar's.
+int coinsPaid(const app::CampaignReport& report) {
+    int paid = report.wheelPaid().coins + report.dailyRewards.coins;
     for (const app::CampaignAttempt& attempt : report.attempts) {
-        EXPECT_TRUE(attempt.upgrades.empty());
         paid += attempt.coins;
         for (int claimed : attempt.achievements) {
             paid += game::GameConstant::AchievementList.at(static_cast<std::size_t>(claimed))[0];
         }
     }
-    paid += report.wheelPaid().coins;
-    EXPECT_EQ(report.attempts.back().walletCoins, startCoins + paid);
+    return paid;
+}
+
+TEST_F(CampaignTest, APlayerWhoNeverUpgradesBuysNothingAndKeepsEveryCoin) {
+    const int startCoins = game::GlobalFunctions::GetCoins(world);
+    const app::CampaignReport report = play(game::UpgradePolicy::None, 3);
+    ASSERT_EQ(report.attempts.size(), 3u) << report.stoppedBecause;
+    for (const app::CampaignAttempt& attempt : report.attempts) {
+        EXPECT_TRUE(attempt.upgrades.empty());
+    }
+    EXPECT_EQ(report.attempts.back().walletCoins, startCoins + coinsPaid(report));
     for (std::string_view key : game::keys::kitchenUpgrades) {
         EXPECT_EQ(world.preferences()->getInt(key), 1) << key;
     }
@@ -110,6 +118,24 @@ TEST_F(CampaignTest, TheFortuneWheelIsSpunWhileASpinIsFreeAndItsPrizeCounted) {
     EXPECT_EQ(summary["coins"], wheel.coins);
     EXPECT_EQ(summary["gems"], wheel.gems);
     EXPECT_EQ(summary["boosters"], wheel.boosters);
+}
+
+// Arriving at level 5 the map opens the daily calendar: the bot claims day 1, and the report
+// counts what it paid.
+TEST_F(CampaignTest, ClaimsTheDailyRewardTheCalendarOffersAndCountsIt) {
+    const int startCoins = game::GlobalFunctions::GetCoins(world);
+    const app::CampaignReport report = play(game::UpgradePolicy::None, 5);
+    ASSERT_EQ(report.attempts.size(), 5u) << report.stoppedBecause;
+    const game::Reward& dayOne = game::DailyRewardTable::instance->rewards.at(0);
+    EXPECT_EQ(report.dailyRewards.claimed, 1);
+    EXPECT_EQ(report.dailyRewards.coins, dayOne.reward);
+    EXPECT_EQ(report.dailyRewards.gems, dayOne.gemReward);
+    EXPECT_EQ(world.preferences()->getInt(game::keys::lastReward), 1);
+    const nlohmann::json summary = nlohmann::json::parse(report.summaryJson({}));
+    EXPECT_EQ(summary["dailyRewards"]["claimed"], 1);
+    EXPECT_EQ(summary["dailyRewards"]["coins"], dayOne.reward);
+    // The wallet holds the day's coins beside everything else paid.
+    EXPECT_EQ(report.attempts.back().walletCoins, startCoins + coinsPaid(report));
 }
 
 TEST(CampaignAttempt, IsOneLineOfJson) {

@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = app::parseCommandLine({"--headless", "--screenshot", "out.png", "--scene",
                                           "Sandbox", "--seconds", "2.5", "--save-dir", "/tmp/s",
-                                          "--size", "1280x720", "--verbose"});
+                                          "--size", "1280x720", "--verbose", "--daily-debug"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.screenshot->string(), "out.png");
@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
     EXPECT_TRUE(r.options.verbose);
+    EXPECT_TRUE(r.options.dailyDebug);
+    EXPECT_FALSE(app::parseCommandLine({"--headless"}).options.dailyDebug);
 }
 
 TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsAndWaitsComeInOrder) {

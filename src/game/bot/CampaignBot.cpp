@@ -25,7 +25,9 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardsInterface.h"
 #include "game/scenes/MapScene.h"
+#include "game/templates/DailyRewardsTemplate.h"
 #include "game/templates/FortuneWheelTemplate.h"
 #include "game/templates/RateUsTemplate.h"
 #include "game/tutorial/TutorialController.h"
@@ -139,6 +141,7 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
     if (auto* prePlay = popup.getComponent<PrePlayPopup>()) return prePlayTap(*prePlay);
     if (auto* list = popup.getComponent<Achievements>()) return achievementsTap(*list);
     if (popup.name() == kFortuneWheelName) return wheelTap(popup);
+    if (auto* calendar = popup.getComponent<DailyRewardsInterface>()) return calendarTap(*calendar);
     if (auto* unlocked = popup.getComponent<UnlockRestaurantComplete>()) {
         engine::GameObject* open = unlocked->btnOpenRestaurant.get();
         return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
@@ -212,6 +215,16 @@ engine::GameObject* CampaignBot::interiorTap(InteriorUpgradesPopup& popup) {
     }
     if (!cheapest) return tappable(findByName(popup.gameObject(), "Continue"));
     return tappable(findByName(*cheapest, "UpgradeButton"));
+}
+
+engine::GameObject* CampaignBot::calendarTap(DailyRewardsInterface& calendar) {
+    // What a claim paid is collected first; a reward on offer is claimed, then the window
+    // closed.
+    engine::GameObject* paid = calendar.panelReward.get();
+    if (shownOnScreen(paid)) return tappable(findByName(*paid, kDailyCollectButton));
+    engine::GameObject* claim = calendar.buttonClaim.get();
+    if (shownOnScreen(claim)) return tappable(claim);
+    return tappable(findByName(calendar.gameObject(), kDailyCloseButton));
 }
 
 engine::GameObject* CampaignBot::prePlayTap(PrePlayPopup& popup) {

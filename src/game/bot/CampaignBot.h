@@ -16,6 +16,7 @@ class World;
 namespace game {
 
 class Achievements;
+class DailyRewardsInterface;
 class InteriorUpgradesPopup;
 class KitchenUpgrades;
 class PrePlayPopup;
@@ -24,11 +25,11 @@ class RestaurantManager;
 // A player for the whole game, tapping only what a player taps: in a level it plays as the
 // level bot does and goes on through the result popup; on the map it takes each popup as it
 // comes (the upgrade screens the last win opened, the announcement of a new restaurant, the
-// pre-play popup, the level-up, the rating prompt put off, a shop, an offer or the video
-// offer closed), claims every achievement the map's warning sign announces, spins the fortune
-// wheel while a spin is free, and then taps the next level's button. On the upgrade screens it
-// buys what its policy picks while the wallet covers it, the cheapest first. Like the level bot
-// it reads the scene and never changes it.
+// pre-play popup, the daily calendar's reward claimed, the level-up, the rating prompt put
+// off, a shop, an offer or the video offer closed), claims every achievement the map's warning
+// sign announces, spins the fortune wheel while a spin is free, and then taps the next level's
+// button. On the upgrade screens it buys what its policy picks while the wallet covers it, the
+// cheapest first. Like the level bot it reads the scene and never changes it.
 class CampaignBot {
 public:
     // Between two taps on the map and its popups: a player reads before tapping.
@@ -56,6 +57,7 @@ private:
     bool achievementWaits() const;
     // Today's free spin taken, the prize collected, then the wheel closed.
     engine::GameObject* wheelTap(engine::GameObject& popup);
+    engine::GameObject* calendarTap(DailyRewardsInterface& calendar);
     engine::GameObject* mapTap();
     engine::GameObject* levelTap();
     // A button of `popup` that closes it ("Close", "OK", "Later"), if it has one.

@@ -717,6 +717,39 @@ std::vector<std::string> checkKitchenUpgradeTable(
     return report.take();
 }
 
+std::vector<std::string> checkDailyRewardTable(const std::vector<Reward>& days,
+                                               const std::filesystem::path& assetDirectory) {
+    Report report(kDailyRewardsFile);
+    if (days.size() != kDailyRewardDays) {
+        report.add("", "rewards has " + std::to_string(days.size()) + " days, expected " +
+                           std::to_string(kDailyRewardDays));
+    }
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        const Reward& day = days[d];
+        const std::string entry = entryName("", "day", d);
+        const std::pair<const char*, int> amounts[] = {{"reward", day.reward},
+                                                       {"gemReward", day.gemReward},
+                                                       {"xpReward", day.xpReward},
+                                                       {"noBurnReward", day.noBurnReward},
+                                                       {"bioProfitReward", day.bioProfitReward},
+                                                       {"fastCookReward", day.fastCookReward}};
+        bool pays = false;
+        for (const auto& [field, amount] : amounts) {
+            if (amount < 0 || amount > kMaxDailyRewardAmount) {
+                report.add(entry, std::string(field) + " (" + std::to_string(amount) +
+                                      ") must be from 0 to " +
+                                      std::to_string(kMaxDailyRewardAmount));
+            }
+            pays = pays || amount > 0;
+        }
+        if (!pays) report.add(entry, "pays nothing");
+        if (checkPicturePath("sprite", day.sprite, entry, report)) {
+            checkPictureArt("sprite", day.sprite, assetDirectory, entry, report);
+        }
+    }
+    return report.take();
+}
+
 std::vector<std::string> validateLevelsJson(std::string_view jsonText,
                                             const std::vector<Restaurant>& recipes) {
     const auto loaded = parseLevelDatabase(jsonText);
@@ -762,8 +795,19 @@ CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& direc
                                   result.errors);
     result.kitchenUpgrades = keepChecked(loadKitchenUpgradeTable(directory / kKitchenUpgradesFile),
                                          checkKitchenUpgradeTable, result.errors);
+    result.dailyRewards = keepChecked(
+        loadDailyRewardTable(directory / kDailyRewardsFile),
+        [&](const auto& days) { return checkDailyRewardTable(days, assetDirectory); },
+        result.errors);
     append(result.errors, std::move(recipeErrors));
     return result;
+}
+
+std::vector<std::string> validateDailyRewardsJson(std::string_view jsonText,
+                                                  const std::filesystem::path& assetDirectory) {
+    return loadedAndChecked(parseDailyRewardTable(jsonText), [&](const auto& days) {
+        return checkDailyRewardTable(days, assetDirectory);
+    });
 }
 
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,

@@ -10,6 +10,7 @@
 #include "game/kitchen/RecipeCatalog.h"
 #include "game/meta/InteriorUpgradeDB.h"
 #include "game/meta/KitchenUpgradesLevels.h"
+#include "game/rewards/DailyRewardsDataLoader.h"
 
 namespace game {
 
@@ -49,6 +50,11 @@ std::vector<std::string> checkKitchenUpgradeTable(const std::vector<KitchenUpgra
 // `assetDirectory`.
 std::vector<std::string> checkRecipeCatalog(const std::vector<Restaurant>& restaurants,
                                             const std::filesystem::path& assetDirectory);
+// The daily calendar: seven days, each paying something, no amount below 0 or above
+// kMaxDailyRewardAmount, each day's picture art in `assetDirectory`.
+inline constexpr int kMaxDailyRewardAmount = 100000;
+std::vector<std::string> checkDailyRewardTable(const std::vector<Reward>& days,
+                                               const std::filesystem::path& assetDirectory);
 
 // Syntax, types and the checks above, for one document or for the files of a data folder.
 std::vector<std::string> validateLevelsJson(std::string_view jsonText,
@@ -57,16 +63,20 @@ std::vector<std::string> validateInteriorJson(std::string_view jsonText);
 std::vector<std::string> validateKitchenUpgradesJson(std::string_view jsonText);
 std::vector<std::string> validateRecipesJson(std::string_view jsonText,
                                              const std::filesystem::path& assetDirectory);
+std::vector<std::string> validateDailyRewardsJson(std::string_view jsonText,
+                                                  const std::filesystem::path& assetDirectory);
 std::vector<std::string> validateDataDirectory(const std::filesystem::path& directory,
                                                const std::filesystem::path& assetDirectory);
 
-// The level database, interior and kitchen upgrade tables and recipe catalogue of a data
+// The level database, interior and kitchen upgrade tables, recipe catalogue and daily
+// reward table of a data
 // folder, each read once and checked.
 struct CheckedDataDirectory {
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
     std::vector<KitchenUpgradeDB> kitchenUpgrades;
     std::vector<Restaurant> recipes;
+    std::vector<Reward> dailyRewards;
     std::vector<std::string> errors;  // empty: all sound
 };
 CheckedDataDirectory loadCheckedDataDirectory(const std::filesystem::path& directory,

@@ -16,7 +16,6 @@ namespace {
 // The calendar's day: level 5 of the first restaurant.
 constexpr int kCalendarLevel = 5;
 
-// The daily calendar comes later: until its template is installed the map does not open it.
 void openIfInstalled(engine::World& world, const char* path) {
     if (world.resources().hasTemplate(path)) GlobalFunctions::openPopup(world, path);
 }

@@ -188,5 +188,16 @@ inline constexpr const char* enabledSound = "enabledSound";
 
 // The fortune wheel: the day (since 1970-01-01 UTC) its free spin was last taken.
 inline constexpr const char* wheelFreeSpinDay = "WheelFreeSpinDay";
+// The daily calendar and the social, rating and cross-promotion hooks: the last claim's
+// round-trip time, the last day claimed, the debug offset in hours, the claimed coins, the
+// like reward, the cross-promotion button's starts.
+inline constexpr const char* lastRewardTime = "LastRewardTime";
+inline constexpr const char* lastReward = "LastReward";
+inline constexpr const char* debugTime = "DebugTime";
+inline constexpr const char* myRewardKey = "MY_REWARD_KEY";
+inline constexpr const char* fbAlreadyLiked = "FB_ALREADY_LIKED";
+inline constexpr const char* fbLoggedIn = "FB_LOGGED_IN";
+inline constexpr const char* showMoreGames = "ShowMoreGames";
+inline constexpr const char* showMoreGamesBtnClicked = "ShowMoreGamesBtnClicked";
 
 }  // namespace game::keys

@@ -107,6 +107,7 @@ class BrokenLevels : public testing::TestWithParam<BrokenCopy> {};
 class BrokenInterior : public testing::TestWithParam<BrokenCopy> {};
 class BrokenRecipes : public testing::TestWithParam<BrokenCopy> {};
 class BrokenKitchenUpgrades : public testing::TestWithParam<BrokenCopy> {};
+class BrokenDailyRewards : public testing::TestWithParam<BrokenCopy> {};
 
 TEST(DataValidatorTest, ShippedDataPasses) {
     EXPECT_THAT(validateDataDirectory(locateDataDirectory(), shippedAssets()), IsEmpty());
@@ -128,6 +129,13 @@ TEST_P(BrokenKitchenUpgrades, GiveTheirNamedMessage) {
     json doc = shipped(kKitchenUpgradesFile);
     GetParam().change(doc);
     EXPECT_THAT(validateKitchenUpgradesJson(doc.dump()), ElementsAre(GetParam().message));
+}
+
+TEST_P(BrokenDailyRewards, GiveTheirNamedMessage) {
+    json doc = shipped(kDailyRewardsFile);
+    GetParam().change(doc);
+    EXPECT_THAT(validateDailyRewardsJson(doc.dump(), shippedAssets()),
+                ElementsAre(GetParam().message));
 }
 
 TEST_P(BrokenRecipes, GiveTheirNamedMessage) {
@@ -333,6 +341,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "integer"}),
     caseName);
 
+INSTANTIATE_TEST_SUITE_P(
+    DataValidatorTest, BrokenDailyRewards,
+    testing::Values(
+        BrokenCopy{"a day missing", erase("/rewards/6"),
+                   "daily_rewards.json: rewards has 6 days, expected 7"},
+        BrokenCopy{"a day paying nothing",
+                   both(set("/rewards/0/reward", 0), set("/rewards/0/xpReward", 0)),
+                   "daily_rewards.json: day 1: pays nothing"},
+        BrokenCopy{"a negative booster count", set("/rewards/2/noBurnReward", -1),
+                   "daily_rewards.json: day 3: noBurnReward (-1) must be from 0 to 100000"},
+        BrokenCopy{"a huge amount", set("/rewards/6/reward", 2000000000),
+                   "daily_rewards.json: day 7: reward (2000000000) must be from 0 to 100000"},
+        BrokenCopy{"a picture without art", set("/rewards/3/sprite", "UI/no_such_picture"),
+                   "daily_rewards.json: day 4: sprite \"UI/no_such_picture\" has no art: there "
+                   "is no file " +
+                       (shippedAssets() / "UI/no_such_picture.svg").string()},
+        BrokenCopy{"an amount as text", set("/rewards/1/gemReward", "1"),
+                   "daily_rewards.json: day 2: gemReward must be a 32-bit integer"},
+        BrokenCopy{"an unknown field", set("/rewards/1/coins", 5),
+                   "daily_rewards.json: day 2: unknown field \"coins\""}),
+    caseName);
+
 const std::string R1 = "/Restaurants/0/";
 const std::string Burger = R1 + "dish/0/LevelsNumber/";
 const std::string HotDog = R1 + "dish/1/LevelsNumber/";
@@ -444,7 +474,7 @@ std::filesystem::path folderWith(const std::string& name, const json& recipes) {
     const auto dir = std::filesystem::path(BRASOVA_TEST_SCRATCH) / "DataValidatorTest" / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    for (const auto file : {kLevelsFile, kInteriorFile, kKitchenUpgradesFile}) {
+    for (const auto file : {kLevelsFile, kInteriorFile, kKitchenUpgradesFile, kDailyRewardsFile}) {
         std::filesystem::copy_file(locateDataDirectory() / file, dir / file);
     }
     std::ofstream(dir / kRecipesFile) << recipes.dump();
@@ -540,6 +570,8 @@ TEST(DataValidatorTest, EmptyFolderLacksEveryFile) {
                         ": No such file or directory",
                     "kitchen_upgrades.json: cannot be read from " +
                         (dir / "kitchen_upgrades.json").string() + ": No such file or directory",
+                    "daily_rewards.json: cannot be read from " +
+                        (dir / "daily_rewards.json").string() + ": No such file or directory",
                     "recipes.json: cannot be read from " + (dir / "recipes.json").string() +
                         ": No such file or directory"));
 }
