@@ -25,6 +25,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardWarning.h"
 #include "game/rewards/DailyRewardsInterface.h"
 #include "game/scenes/MapScene.h"
 #include "game/templates/DailyRewardsTemplate.h"
@@ -290,6 +291,11 @@ engine::GameObject* CampaignBot::mapTap() {
     if (wheelSpinCost::freeSpinWaits(world_)) {
         return tappable(engine::require(
             world_, std::string(names::canvas) + "/" + FortuneWheelButton::kButton));
+    }
+    // And a daily reward, when the calendar button's badge is up.
+    if (const auto* calendar = world_.findObjectOfType<DailyRewardWarning>()) {
+        const engine::GameObject* badge = calendar->warningSign.get();
+        if (badge && badge->activeSelf()) return tappable(&calendar->gameObject());
     }
     const int restaurant = LevelsSet::getCurrentRestaurant(world_);
     const int level = LevelsSet::getCurrentLevelRestaurant(world_);

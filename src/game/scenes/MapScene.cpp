@@ -11,6 +11,7 @@
 #include "game/map/InitialLoading.h"
 #include "game/map/ScrollSnapNew.h"
 #include "game/map/TopMenuMap.h"
+#include "game/rewards/DailyRewardWarning.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
@@ -56,6 +57,7 @@ void buildMapScene(engine::World& world) {
     tutorialOverlays::buildMapTutorial(canvas);
     AchievementWarning::build(canvas);
     FortuneWheelButton::build(canvas);
+    DailyRewardWarning::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();

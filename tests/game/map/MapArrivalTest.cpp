@@ -15,6 +15,8 @@
 #include "game/map/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/DailyRewardWarning.h"
+#include "game/rewards/DailyRewardsInterface.h"
 #include "game/ui/PopupPresenter.h"
 #include "support/RecordingAudioOutput.h"
 
@@ -158,6 +160,18 @@ TEST_F(MapTopBar, PlusButtonsOpenTheShopsAndClosingOneOffersTheRewardedVideo) {
         world.destroy(*video);
         run.frames(1);
     }
+}
+
+// A new player has day 1 waiting: the calendar button wears its badge, and a tap takes the
+// badge off and opens the calendar, at any level.
+TEST_F(MapTopBar, TheCalendarButtonShowsItsBadgeWhileARewardWaitsAndOpensTheCalendar) {
+    openMap();
+    const std::string button = std::string("Canvas/") + game::DailyRewardWarning::kButton;
+    EXPECT_TRUE(active(button + "/" + game::DailyRewardWarning::kSign));
+    ASSERT_TRUE(run.tap(button));
+    run.frames(1);
+    EXPECT_FALSE(active(button + "/" + game::DailyRewardWarning::kSign));
+    EXPECT_NE(world.findObjectOfType<game::DailyRewardsInterface>(), nullptr);
 }
 
 }  // namespace
