@@ -207,7 +207,8 @@ TEST_P(OfferContents, ShowsThePackInPlainDigitsWithItsCountdownAndClosesAlone) {
     const OfferCase& c = GetParam();
     enter("Map");
     engine::GameObject& popup = open(c.path);
-    const std::string root = "Canvas/" + popup.name() + "/Panel/";
+    const std::string path = "Canvas/" + popup.name();  // the popup goes when closed
+    const std::string root = path + "/Panel/";
     EXPECT_EQ(text(root + "Contents/Coins/PriceCoins"), c.coins);
     EXPECT_EQ(text(root + "Contents/Gems/PriceGems"), c.gems);
     for (const char* booster :
@@ -222,7 +223,7 @@ TEST_P(OfferContents, ShowsThePackInPlainDigitsWithItsCountdownAndClosesAlone) {
 
     ASSERT_TRUE(run.tap(root + "Close"));
     afterClosing();
-    EXPECT_FALSE(isOpen("Canvas/" + popup.name()));
+    EXPECT_FALSE(isOpen(path));
     EXPECT_FALSE(isOpen("Canvas/WatchVideo")) << "only the shop leads on to the video";
 }
 
