@@ -25,6 +25,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/rewards/CrossPromoBtn.h"
 #include "game/rewards/DailyRewardWarning.h"
 #include "game/rewards/DailyRewardsInterface.h"
 #include "game/scenes/MapScene.h"
@@ -156,7 +157,7 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
           std::string_view("CoinsIAP"), std::string_view("GemsIAP"),
           std::string_view("StarterPack"), std::string_view("KitchenPack"),
           std::string_view("MasterChefPack"), std::string_view("WeekendPromo"),
-          std::string_view("WatchVideo")}) {
+          std::string_view("WatchVideo"), std::string_view(CrossPromoBtn::kPopup)}) {
         if (name == closable) return closeButton(popup);
     }
     return nullptr;

@@ -9,12 +9,11 @@ class GameObject;
 
 namespace game {
 
-// The signpost at the end of each world: opens the popup about the next world.
+// The signpost at the end of each world: opens the popup about the next world, or after the
+// very last level the cross-promotion.
 class NextWorldBtn : public engine::Component {
 public:
-    // Will carry the cross-promotion button shown after the very last level; empty until the
-    // promotions are in the game.
-    engine::Handle<engine::GameObject> CrossPromoBtn;
+    engine::Handle<engine::GameObject> CrossPromoBtn;  // carries the cross-promotion button
 
     void NextWorldClick();
 };

@@ -16,8 +16,15 @@ public:
     static constexpr int kFirstStartShown = 6;
     static constexpr double kChance = 0.3;
 
+    static constexpr const char* kButton = "MoreGames";
+    static constexpr const char* kPopup = "CrossPromotion";
+
     engine::Handle<engine::GameObject> CrossPopupToShow;  // carries platform::CrossPromotion
     void showPopup();
+
+    // The button's object and its popup (hidden) under `canvas`; the popup shows the game's
+    // own cards and closes with its button.
+    static CrossPromoBtn& build(engine::GameObject& canvas);
 
 protected:
     void start() override;

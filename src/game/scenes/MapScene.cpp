@@ -1,6 +1,7 @@
 #include "game/scenes/MapScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -9,8 +10,10 @@
 #include "game/core/SceneNames.h"
 #include "game/map/CameraController.h"
 #include "game/map/InitialLoading.h"
+#include "game/map/NextWorldBtn.h"
 #include "game/map/ScrollSnapNew.h"
 #include "game/map/TopMenuMap.h"
+#include "game/rewards/CrossPromoBtn.h"
 #include "game/rewards/DailyRewardWarning.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
@@ -58,6 +61,17 @@ void buildMapScene(engine::World& world) {
     AchievementWarning::build(canvas);
     FortuneWheelButton::build(canvas);
     DailyRewardWarning::build(canvas);
+    // After the last level the last signpost opens it (in front when it shows).
+    const CrossPromoBtn& crossPromotion = CrossPromoBtn::build(canvas);
+    for (int number = 1; number <= GameConstant::RestaurantsNumber; ++number) {
+        const std::string sign = std::string(mapNames::scrollView) + "/" + mapNames::content + "/" +
+                                 mapNames::world + std::to_string(number) + "NextWorld";
+        if (GameObject* post = engine::require(canvas, sign)) {
+            if (auto* next = engine::requireComponent<NextWorldBtn>(*post)) {
+                next->CrossPromoBtn = crossPromotion.gameObject().handle();
+            }
+        }
+    }
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();
