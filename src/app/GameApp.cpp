@@ -10,6 +10,9 @@
 
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
+#include "app/ResizeStorm.h"
+#include "app/SessionStats.h"
+#include "app/WindowPlayer.h"
 #include "backend/AssetRoot.h"
 #include "backend/HeadlessTarget.h"
 #include "backend/SdlAudioOutput.h"
@@ -33,8 +36,8 @@ namespace {
 
 // The game's target frame rate; without vsync (a software renderer) the loop would spin.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
-// How long a watched bot's level stays on its end banner before the window closes.
-constexpr double kAutoplayLinger = 3.0;
+// Frames a resize storm alone lets pass after its last resize, before the window closes.
+constexpr int kFramesAfterStorm = 120;
 
 // 2 for "Restaurant2"; nothing for a scene that is no restaurant's.
 std::optional<int> restaurantOfScene(std::string_view scene) {
@@ -135,12 +138,19 @@ int GameApp::run() {
                       << " (restaurants 1 to 4, levels 1 to 30)\n";
             return 2;
         }
-        game::LevelBot bot(world_, {});
+        LevelWatch bot(world_);
         const int code = runWindowed(assets, &bot);
         world_.preferences()->save();
         return code;
     }
     if (options_.seed) world_.random().setSeed(*options_.seed);
+    if (options_.tour) {
+        game::startLevel(world_, 1, 1);
+        Tour tour(world_);
+        const int code = runWindowed(assets, &tour);
+        world_.preferences()->save();
+        return code;
+    }
     if (options_.start) {
         const auto [restaurant, level] = *options_.start;
         if (!game::startLevel(world_, restaurant, level)) {
@@ -204,10 +214,12 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     return 0;
 }
 
-int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) {
+int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     std::unique_ptr<backend::SdlWindow> window;
+    const WindowSize first =
+        options_.sizeGiven ? WindowSize{options_.width, options_.height} : WindowSize{1280, 720};
     try {
-        window = std::make_unique<backend::SdlWindow>(assets, "Brasova");
+        window = std::make_unique<backend::SdlWindow>(assets, "Brasova", first.width, first.height);
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
@@ -220,9 +232,15 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
     engine::DrawList list;
     int presented = 0;
     std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
-    double decidedFor = 0.0;
+    std::optional<ResizeStorm> storm;
+    if (options_.resizeStorm > 0)
+        storm.emplace(options_.resizeStorm, options_.seed.value_or(1), first);
+    int framesAfterStorm = 0;
+    SessionStats stats;
+    std::uint64_t scenesSeen = world_.scenes().activations();
     while (window->pumpEvents(world_)) {
         const auto frameStart = Clock::now();
+        const double seconds = std::chrono::duration<double>(frameStart - last).count();
         if (bot) {
             if (pressed) {
                 world_.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed);
@@ -231,21 +249,34 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot) 
                 pressed = engine::canvasCentreOf(*target);
                 world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
             }
-            // A few seconds on the end banner, then the window closes.
-            if (game::GameSetting::levelDecided())
-                decidedFor += std::chrono::duration<double>(frameStart - last).count();
-            if (decidedFor > kAutoplayLinger) break;
+            if (bot->finished(seconds)) break;
         }
-        world_.step(std::chrono::duration<float>(frameStart - last).count());
+        if (storm) {
+            if (const std::optional<WindowSize> size = storm->sizeFor(presented)) {
+                window->resize(size->width, size->height);
+                stats.resized();
+            }
+            if (!bot && storm->over() && ++framesAfterStorm > kFramesAfterStorm) break;
+        }
+        world_.step(static_cast<float>(seconds));
         last = frameStart;
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);
+        if (world_.scenes().activations() != scenesSeen) {
+            // The new scene's first frame is drawn: what it did not draw belonged to the old.
+            scenesSeen = world_.scenes().activations();
+            window->releaseUnshown();
+            world_.audio().releaseIdle();
+            world_.resources().clips().releaseUnshared();
+        }
         if (++presented == 1) engine::log().info("First frame presented");
+        stats.frame(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
         if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
     }
+    if (options_.stats) std::cout << stats.summary() << std::endl;
     // The mixer goes before the window closes SDL down; sources still holding voices talk
     // to the silent stand-in from here on.
     world_.setAudioOutput(std::make_unique<engine::SilentAudioOutput>());

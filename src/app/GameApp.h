@@ -10,11 +10,9 @@ namespace backend {
 class AssetRoot;
 }
 
-namespace game {
-class LevelBot;
-}
-
 namespace app {
+
+class WindowPlayer;
 
 // The running game: the world, its save store, the scenes, and the frame loop in a window
 // or headless.
@@ -31,8 +29,8 @@ private:
     // False, having said why, when there is no such scene.
     bool openScene(const std::string& scene);
     int runHeadless(const backend::AssetRoot& assets);
-    // With a bot, it taps for the player and the window closes a little after the decision.
-    int runWindowed(const backend::AssetRoot& assets, game::LevelBot* bot);
+    // With a bot, it taps for the player and says when the window closes.
+    int runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot);
 
     Options options_;
     // The store of a campaign run without --save-dir; declared before the world, which holds

@@ -29,6 +29,7 @@ public:
     void stop(engine::VoiceId voice) override;
     void setVolume(engine::VoiceId voice, float volume) override;
     bool isPlaying(engine::VoiceId voice) const override;
+    void releaseIdle() override;
 
 private:
     struct ChunkDeleter {

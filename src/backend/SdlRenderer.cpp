@@ -23,6 +23,16 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// The output pixels a quad can cover however it is turned: a turned box stays within the
+// square of its diagonal about its centre.
+PixelRect reachOf(const OutputQuad& quad) {
+    const PixelRect& box = quad.box();
+    if (quad.rotation() == 0.0f) return box;
+    const int diagonal = static_cast<int>(std::ceil(std::hypot(box.w, box.h)));
+    return {box.x - (diagonal - box.w) / 2 - 1, box.y - (diagonal - box.h) / 2 - 1, diagonal + 2,
+            diagonal + 2};
+}
+
 int rasterSide(int shown, float uvSpan, int longest) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(shown) / uvSpan)), 1,
                       longest);
@@ -40,7 +50,7 @@ int longestTextureSide(SDL_Renderer& renderer) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets)
     : renderer_(renderer),
-      sprites_(renderer, assets, budgets.spriteBytes),
+      sprites_(renderer, assets, budgets.spriteBytes, std::move(budgets.raster)),
       text_(renderer, assets.fontFile(), budgets.textBytes),
       longestRasterSide_(longestTextureSide(renderer)) {}
 
@@ -51,6 +61,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     letterbox_ = Letterbox(width, height, list.viewport);
     sprites_.beginFrame();
     text_.beginFrame();
+    followOutputSize(width, height);
 
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -75,6 +86,19 @@ void SdlRenderer::draw(const engine::DrawList& list) {
         if (clipsOnly || !clips_.back().empty()) std::visit(visitor, command);
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void SdlRenderer::followOutputSize(int width, int height) {
+    if (const auto since = settling_.observe(sprites_.cache().frame(), width, height)) {
+        sprites_.dropTexturesUnusedSince(*since);
+        text_.dropUnusedSince(*since);
+    }
+}
+
+void SdlRenderer::releaseUnshown() {
+    const std::uint64_t frame = sprites_.cache().frame();
+    sprites_.releaseUnusedSince(frame);
+    text_.dropUnusedSince(frame);
 }
 
 bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, int height) {
@@ -105,7 +129,8 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (!s.sprite || s.color.a <= 0.0f) return;
     if (s.fill != engine::FillMethod::None && s.fillAmount <= 0.0f) return;
     const OutputQuad quad(s.place, letterbox_);
-    if (quad.box().empty()) return;
+    // Off screen or clipped away: not worth a texture (a map's other worlds are megabytes).
+    if (quad.box().empty() || intersect(reachOf(quad), clips_.back()).empty()) return;
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 

@@ -9,8 +9,8 @@
 namespace backend {
 namespace {
 
-constexpr int kStartWidth = 1280;
-constexpr int kStartHeight = 720;
+// What rasterising a frame may spend before stand-ins are drawn: well inside a 60 Hz frame.
+constexpr auto kRasterTimePerFrame = std::chrono::milliseconds(6);
 
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
@@ -46,13 +46,18 @@ SdlWindow::VideoSubsystem::~VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-SdlWindow::SdlWindow(const AssetRoot& assets, const std::string& title)
-    : window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kStartWidth, kStartHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+SdlWindow::SdlWindow(const AssetRoot& assets, const std::string& title, int width, int height)
+    : window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (!window_) throw sdlFailure("window");
     renderer_ = makeRenderer(*window_);
-    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets);
+    SdlRenderer::Budgets budgets;
+    budgets.raster = std::make_unique<TimedRasterBudget>(kRasterTimePerFrame);
+    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets, std::move(budgets));
+}
+
+void SdlWindow::resize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
 }
 
 SdlWindow::~SdlWindow() = default;

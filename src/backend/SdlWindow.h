@@ -18,7 +18,8 @@ namespace backend {
 class SdlWindow {
 public:
     // Throws std::runtime_error when there is no video or the window cannot open.
-    SdlWindow(const AssetRoot& assets, const std::string& title);
+    SdlWindow(const AssetRoot& assets, const std::string& title, int width = 1280,
+              int height = 720);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
@@ -28,6 +29,9 @@ public:
     // closes the window.
     bool pumpEvents(engine::World& world);
     void present(const engine::DrawList& list);
+    // After the first frame of a new scene: lets go of the pictures it does not show.
+    void releaseUnshown() { painter_->releaseUnshown(); }
+    void resize(int width, int height);
 
     void toggleFullscreen();
     bool fullscreen() const;

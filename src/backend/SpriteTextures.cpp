@@ -1,5 +1,7 @@
 #include "backend/SpriteTextures.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace backend {
@@ -29,8 +31,30 @@ bool isOpaque(SDL_Texture* texture) {
            format == kOpaqueFormat;
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget)
-    : renderer_(renderer), root_(std::move(root)), cache_(byteBudget) {}
+SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
+                               std::unique_ptr<RasterBudget> rasterBudget)
+    : renderer_(renderer),
+      root_(std::move(root)),
+      cache_(byteBudget),
+      rasterBudget_(rasterBudget ? std::move(rasterBudget)
+                                 : std::make_unique<PixelRasterBudget>(kRasterPixelsPerFrame)) {}
+
+void SpriteTextures::beginFrame() {
+    cache_.beginFrame();
+    rasterBudget_->beginFrame();
+}
+
+void SpriteTextures::releaseUnusedSince(std::uint64_t frame) {
+    cache_.dropUnusedSince(frame);
+    // Unreadable pictures stay, so that each is reported once.
+    std::erase_if(documents_, [](const auto& entry) { return entry.second.has_value(); });
+}
+
+std::size_t SpriteTextures::parsedPictures() const {
+    return static_cast<std::size_t>(
+        std::count_if(documents_.begin(), documents_.end(),
+                      [](const auto& entry) { return entry.second.has_value(); }));
+}
 
 const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
     key_.assign(path);
@@ -58,23 +82,36 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
                                      Mirror mirror) {
     if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}, mirror))) return exact;
     const auto last = lastRasterized_.find(path);
-    if (rasterPixelsLeft_ <= 0 && last != lastRasterized_.end()) {
-        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second, mirror))) return standIn;
+    if (rasterBudget_->exhausted() && last != lastRasterized_.end()) {
+        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second, mirror))) {
+            // For a few frames: a smooth scaled copy costs a software renderer many times a
+            // plain one, and the exact size soon replaces it.
+            SDL_SetTextureScaleMode(standIn, SDL_ScaleModeNearest);
+            return standIn;
+        }
     }
+    rasterBudget_->beginRaster();
+    TexturePtr texture = rasterize(path, {width, height}, mirror);
+    rasterBudget_->endRaster(static_cast<long>(width) * height);
+    if (!texture) return nullptr;
+    lastRasterized_[path] = {width, height};
+    return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
+}
+
+TexturePtr SpriteTextures::rasterize(const std::string& path, Size size, Mirror mirror) {
     const SvgRasterizer* svg = document(path);
     if (!svg) return nullptr;
-    RgbaImage image = svg->rasterize(width, height);
+    // Room first, so the old textures are gone before the new picture's pixels are made.
+    cache_.makeRoomFor(static_cast<std::size_t>(size.width) * size.height * 4);
+    RgbaImage image = svg->rasterize(size.width, size.height);
     image.mirror(mirror.horizontally, mirror.vertically);
     TexturePtr texture = image.pixels.empty() ? nullptr : uploadTexture(renderer_, image);
     if (!texture) {
         engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
-                            std::to_string(width) + "x" + std::to_string(height));
+                            std::to_string(size.width) + "x" + std::to_string(size.height));
         documents_[path].reset();
-        return nullptr;
     }
-    rasterPixelsLeft_ -= static_cast<long>(width) * height;
-    lastRasterized_[path] = {width, height};
-    return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
+    return texture;
 }
 
 }  // namespace backend

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "backend/AssetRoot.h"
+#include "backend/RasterBudget.h"
 #include "backend/SdlHandles.h"
 #include "backend/StringMap.h"
 #include "backend/SvgRasterizer.h"
@@ -29,21 +32,32 @@ public:
         bool vertically = false;
     };
 
-    // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
+    // Fresh rasterising allowed in one frame without another budget, in pixels (about one
+    // full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
 
-    SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget);
+    SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
+                   std::unique_ptr<RasterBudget> rasterBudget = nullptr);
 
     // Starts a frame with a full rasterising allowance.
-    void beginFrame() { rasterPixelsLeft_ = kRasterPixelsPerFrame; }
+    void beginFrame();
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
-    // sprites that grow or shrink every frame would otherwise rasterise every frame.
+    // a resize would otherwise rasterise every picture again in one frame, and sprites that
+    // grow or shrink every frame would rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
     SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
 
+    // Drops the textures not used in `frame` or since, and every parsed picture: a scene
+    // parses again what it rasterises.
+    void releaseUnusedSince(std::uint64_t frame);
+    // Drops the textures not used in `frame` or since.
+    void dropTexturesUnusedSince(std::uint64_t frame) { cache_.dropUnusedSince(frame); }
+    void setByteBudget(std::size_t bytes) { cache_.setBudget(bytes); }
+
     const TextureCache& cache() const { return cache_; }
+    std::size_t parsedPictures() const;
 
 private:
     struct Size {
@@ -51,6 +65,7 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
+    TexturePtr rasterize(const std::string& path, Size size, Mirror mirror);
     const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
 
     SDL_Renderer& renderer_;
@@ -58,7 +73,7 @@ private:
     TextureCache cache_;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     StringMap<Size> lastRasterized_;
-    long rasterPixelsLeft_ = kRasterPixelsPerFrame;
+    std::unique_ptr<RasterBudget> rasterBudget_;
     std::string key_;  // reused, so lookups do not allocate
 };
 

@@ -85,10 +85,18 @@ std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& fi
 
 RgbaImage SvgRasterizer::rasterize(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
-    const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    // Cairo draws straight into the picture's own pixels (its ARGB32 rows are 4 bytes a
+    // pixel, unpadded), so a large picture is never held twice while it is made.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride != width * 4) return {};
+    RgbaImage image{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     {
+        const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
+            cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width,
+                height, stride));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
         const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
         cairo_scale(cairo.get(), width / static_cast<double>(intrinsicSize_.x),
@@ -99,19 +107,9 @@ RgbaImage SvgRasterizer::rasterize(int width, int height) const {
             consume(gerror);
             return {};
         }
+        cairo_surface_flush(surface.get());
     }
-    cairo_surface_flush(surface.get());
-    RgbaImage image{width, height,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            image.pixels[static_cast<std::size_t>(y * width + x)] = unpremultiply(row[x]);
-        }
-    }
+    std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), unpremultiply);
     return image;
 }
 

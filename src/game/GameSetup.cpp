@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 
@@ -46,20 +47,42 @@ std::shared_ptr<Preloads> preload(const std::vector<std::string>& paths) {
     return preloads;
 }
 
-// Clips are synthesised on first use, so start-up pays for none of them, and kept for the
-// whole process: the same path always gives the same bytes, in any world.
+bool isMusic(std::string_view path) {
+    const auto catalogue = synthesizedClipCatalogue();
+    return std::any_of(catalogue.begin(), catalogue.end(), [path](const SynthesizedClip& clip) {
+        return clip.path == path && clip.kind == ClipKind::Music;
+    });
+}
+
+// Clips are synthesised on first use, so start-up pays for none of them; the same path always
+// gives the same bytes, in any world. Effects are small and asked for again and again: kept for
+// the process. A music loop is megabytes and belongs to a scene: kept while something holds
+// it, made again when a later scene asks.
 engine::AssetCatalog<engine::ClipAsset>::Loader synthesizingLoader(
     const std::vector<std::string>& preloadClips) {
     return [preloads = preload(preloadClips)](std::string_view path) -> ClipPtr {
-        static std::map<std::string, ClipPtr, std::less<>> made;
-        if (auto it = made.find(path); it != made.end()) return it->second;
-        auto it = preloads->find(path);
-        auto pcm = it != preloads->end() ? it->second.get() : synthesizeClip(path);
+        static std::map<std::string, ClipPtr, std::less<>> effects;
+        static std::map<std::string, std::weak_ptr<const engine::ClipAsset>, std::less<>> music;
+        if (auto it = effects.find(path); it != effects.end()) return it->second;
+        if (auto it = music.find(path); it != music.end()) {
+            if (ClipPtr held = it->second.lock()) return held;
+        }
+        std::optional<engine::AudioClipData> pcm;
+        if (auto it = preloads->find(path); it != preloads->end()) {
+            pcm = it->second.get();
+            preloads->erase(it);  // its copy would outlive the clip
+        } else {
+            pcm = synthesizeClip(path);
+        }
         if (!pcm) return nullptr;
         const double seconds = pcm->durationSeconds();
         auto clip = std::make_shared<engine::ClipAsset>(
             engine::ClipAsset{std::string(path), seconds, std::move(*pcm)});
-        made.emplace(std::string(path), clip);
+        if (isMusic(path)) {
+            music[std::string(path)] = clip;
+        } else {
+            effects.emplace(std::string(path), clip);
+        }
         return clip;
     };
 }

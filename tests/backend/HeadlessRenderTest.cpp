@@ -438,6 +438,103 @@ TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
 }
 
+// One picture a frame: a fresh size waits for the next frame while an old one stands in.
+backend::SdlRenderer::Budgets onePicturePerFrame() {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.raster = std::make_unique<backend::PixelRasterBudget>(1);
+    return budgets;
+}
+
+TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeWithinTheFrameBudget) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080, onePicturePerFrame());
+    list.add(sprite(halves, {960, 540}, {400, 200}));
+    target.present(list);
+    ASSERT_EQ(target.painter().sprites().cache().size(), 1u);
+
+    // The picture doubles in size in a frame whose budget another picture spends first.
+    list.clear();
+    list.add(sprite(white, {100, 100}, {100, 100}));
+    list.add(sprite(halves, {960, 540}, {800, 400}));
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u) << "no new size of the halves yet";
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 580, 360, kRed)) << "the old size is drawn over the new box";
+    EXPECT_TRUE(colourAt(px, 1340, 720, kBlue));
+
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "the exact size came next";
+    EXPECT_TRUE(colourAt(px, 580, 360, kRed));
+    EXPECT_TRUE(colourAt(px, 1340, 720, kBlue));
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "and is drawn from then on";
+}
+
+TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotDraw) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    engine::TextDraw label;
+    label.text = "Old scene";
+    label.box = {{960, 200}, {800, 200}};
+    label.fontSize = 60;
+    label.color = Color::white();
+    list.add(sprite(red, {400, 540}, {300, 300}));
+    list.add(sprite(white, {1400, 540}, {300, 300}));
+    list.add(label);
+    target.present(list);
+    ASSERT_EQ(target.painter().sprites().cache().size(), 2u);
+    ASSERT_EQ(target.painter().text().cache().size(), 1u);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 2u);
+
+    list.clear();
+    list.add(sprite(white, {1400, 540}, {300, 300}));
+    target.present(list);
+    target.painter().releaseUnshown();
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
+    EXPECT_EQ(target.painter().text().cache().size(), 0u);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 0u);
+
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 0u)
+        << "what the new scene shows is drawn from its texture, not rasterised again";
+    EXPECT_TRUE(colourAt(Pixels(target), 700, 270, {255, 255, 255}));
+}
+
+TEST_F(HeadlessRenderTest, TheSpriteCacheKeepsToItsBudgetYetDrawsAFrameLargerThanIt) {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.spriteBytes = 1u << 20;
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080, std::move(budgets));
+    list.add(sprite(red, {400, 540}, {600, 600}));     // 1.44 MB
+    list.add(sprite(white, {1400, 540}, {400, 400}));  // 0.64 MB
+    target.present(list);
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 400, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 1400, 540, {255, 255, 255}));
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u);
+
+    list.clear();
+    list.add(sprite(halves, {960, 540}, {200, 100}));
+    target.present(list);
+    EXPECT_TRUE(colourAt(px, 910, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 1010, 540, kBlue));
+    EXPECT_LE(target.painter().sprites().cache().bytes(), 1u << 20);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u) << "the largest, oldest went";
+}
+
+TEST_F(HeadlessRenderTest, PicturesOffTheOutputOrClippedAwayAreNotRasterised) {
+    list.add(sprite(red, {-400, 540}, {300, 300}));
+    list.add(engine::ClipPush{{0, 0}, {960, 1080}});
+    list.add(sprite(halves, {1500, 540}, {200, 100}));
+    list.add(engine::ClipPop{});
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 0u);
+
+    list.clear();
+    list.add(sprite(red, {100, 540}, {300, 300}));
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
+    EXPECT_TRUE(colourAt(Pixels(target), 10, 270, kRed));
+}
+
 TEST_F(HeadlessRenderTest, SavesWhatItShowsAsPng) {
     list.add(sprite(red, {960, 540}, {400, 400}));
     backend::HeadlessTarget target(backend::AssetRoot(root), 320, 180);
