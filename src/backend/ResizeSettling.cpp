@@ -2,8 +2,7 @@
 
 namespace backend {
 
-std::optional<std::uint64_t> ResizeSettling::observe(std::uint64_t frame, int width,
-                                                     int height) {
+std::optional<std::uint64_t> ResizeSettling::observe(std::uint64_t frame, int width, int height) {
     if (size_ != std::pair{width, height}) {
         // The very first size has nothing of an old one to drop.
         if (size_.first > 0) resizedAt_ = frame;

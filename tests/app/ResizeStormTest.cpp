@@ -1,8 +1,8 @@
-#include "app/ResizeStorm.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "app/ResizeStorm.h"
 
 namespace {
 
