@@ -11,6 +11,39 @@ namespace {
 // surface, which has the same layout, is a plain copy of the rows.
 constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
+// A picture seen for the first time this large is most likely a backdrop without a
+// see-through pixel.
+constexpr long kLikelyBackdropPixels = 1'000'000;
+
+void makeSmoothAndBlended(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+// Locks a streaming texture for writing and unlocks it when it goes.
+class TextureLock {
+public:
+    explicit TextureLock(SDL_Texture* texture) : texture_(texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        view_ = {static_cast<std::uint32_t*>(pixels), w, h, pitch / 4};
+    }
+    TextureLock(const TextureLock&) = delete;
+    TextureLock& operator=(const TextureLock&) = delete;
+    ~TextureLock() {
+        if (view_.pixels) SDL_UnlockTexture(texture_);
+    }
+    // Null pixels when the texture could not be locked.
+    const PixelView& view() const { return view_; }
+
+private:
+    SDL_Texture* texture_;
+    PixelView view_;
+};
 
 }  // namespace
 
@@ -20,8 +53,7 @@ TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    makeSmoothAndBlended(texture.get());
     return texture;
 }
 
@@ -83,7 +115,7 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}, mirror))) return exact;
     const auto last = lastRasterized_.find(path);
     if (rasterBudget_->exhausted() && last != lastRasterized_.end()) {
-        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second, mirror))) {
+        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second.size, mirror))) {
             // For a few frames: a smooth scaled copy costs a software renderer many times a
             // plain one, and the exact size soon replaces it.
             SDL_SetTextureScaleMode(standIn, SDL_ScaleModeNearest);
@@ -94,7 +126,7 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     TexturePtr texture = rasterize(path, {width, height}, mirror);
     rasterBudget_->endRaster(static_cast<long>(width) * height);
     if (!texture) return nullptr;
-    lastRasterized_[path] = {width, height};
+    lastRasterized_[path] = {{width, height}, isOpaque(texture.get())};
     return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
 }
 
@@ -103,14 +135,39 @@ TexturePtr SpriteTextures::rasterize(const std::string& path, Size size, Mirror 
     if (!svg) return nullptr;
     // Room first, so the old textures are gone before the new picture's pixels are made.
     cache_.makeRoomFor(static_cast<std::size_t>(size.width) * size.height * 4);
-    RgbaImage image = svg->rasterize(size.width, size.height);
-    image.mirror(mirror.horizontally, mirror.vertically);
-    TexturePtr texture = image.pixels.empty() ? nullptr : uploadTexture(renderer_, image);
-    if (!texture) {
+    const auto last = lastRasterized_.find(path);
+    const bool likelyOpaque =
+        last != lastRasterized_.end()
+            ? last->second.opaque
+            : static_cast<long>(size.width) * size.height >= kLikelyBackdropPixels;
+    // Drawn straight into the texture's pixels (a software renderer's are the texture
+    // itself), so a picture is held once while it is made.
+    TexturePtr texture(SDL_CreateTexture(&renderer_,
+                                         likelyOpaque ? kOpaqueFormat : kTranslucentFormat,
+                                         SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    bool drawn = false;
+    TexturePtr rightKind;  // for a wrong guess: a copy into a texture of the right kind
+    if (texture) {
+        const TextureLock lock(texture.get());
+        const PixelView& pixels = lock.view();
+        drawn = pixels.pixels && svg->rasterizeInto(pixels);
+        if (drawn) pixels.mirror(mirror.horizontally, mirror.vertically);
+        if (drawn && pixels.opaque() != likelyOpaque) {
+            rightKind.reset(SDL_CreateTexture(&renderer_,
+                                              likelyOpaque ? kTranslucentFormat : kOpaqueFormat,
+                                              SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+            drawn = rightKind && SDL_UpdateTexture(rightKind.get(), nullptr, pixels.pixels,
+                                                   pixels.stride * 4) == 0;
+        }
+    }
+    if (rightKind) texture = std::move(rightKind);
+    if (!drawn) {
         engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
                             std::to_string(size.width) + "x" + std::to_string(size.height));
         documents_[path].reset();
+        return nullptr;
     }
+    makeSmoothAndBlended(texture.get());
     return texture;
 }
 

@@ -72,7 +72,11 @@ private:
     AssetRoot root_;
     TextureCache cache_;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
-    StringMap<Size> lastRasterized_;
+    struct Rasterized {
+        Size size;
+        bool opaque;
+    };
+    StringMap<Rasterized> lastRasterized_;
     std::unique_ptr<RasterBudget> rasterBudget_;
     std::string key_;  // reused, so lookups do not allocate
 };

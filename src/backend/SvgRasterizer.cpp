@@ -30,21 +30,23 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
 
 }  // namespace
 
-bool RgbaImage::opaque() const {
-    return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(),
-                                          [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride) {
+    if (width <= 0 || height <= 0) return false;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        if (!std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; }))
+            return false;
+    }
+    return true;
 }
 
-void RgbaImage::mirror(bool horizontally, bool vertically) {
-    const auto row = [this](int y) {
-        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    };
+void PixelView::mirror(bool horizontally, bool vertically) const {
     if (horizontally) {
-        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y) + width);
     }
     if (vertically) {
         for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+            std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
     }
 }
 
@@ -85,32 +87,41 @@ std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& fi
 
 RgbaImage SvgRasterizer::rasterize(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
-    // Cairo draws straight into the picture's own pixels (its ARGB32 rows are 4 bytes a
-    // pixel, unpadded), so a large picture is never held twice while it is made.
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride != width * 4) return {};
     RgbaImage image{width, height,
                     std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    if (!rasterizeInto(image.view())) return {};
+    return image;
+}
+
+bool SvgRasterizer::rasterizeInto(const PixelView& target) const {
+    if (target.width <= 0 || target.height <= 0) return false;
+    // Cairo draws straight into the target's pixels, so a large picture is never held twice
+    // while it is made.
+    const int strideBytes = target.stride * 4;
+    if (strideBytes < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, target.width))
+        return false;
+    std::fill(target.pixels, target.row(target.height - 1) + target.width, 0u);
     {
         const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
-            cairo_image_surface_create_for_data(
-                reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width,
-                height, stride));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
+                                                CAIRO_FORMAT_ARGB32, target.width, target.height,
+                                                strideBytes));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
         const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
-        cairo_scale(cairo.get(), width / static_cast<double>(intrinsicSize_.x),
-                    height / static_cast<double>(intrinsicSize_.y));
+        cairo_scale(cairo.get(), target.width / static_cast<double>(intrinsicSize_.x),
+                    target.height / static_cast<double>(intrinsicSize_.y));
         const RsvgRectangle viewport{0, 0, intrinsicSize_.x, intrinsicSize_.y};
         GError* gerror = nullptr;
         if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &gerror)) {
             consume(gerror);
-            return {};
+            return false;
         }
         cairo_surface_flush(surface.get());
     }
-    std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), unpremultiply);
-    return image;
+    for (int y = 0; y < target.height; ++y)
+        std::transform(target.row(y), target.row(y) + target.width, target.row(y), unpremultiply);
+    return true;
 }
 
 }  // namespace backend

@@ -13,18 +13,34 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace backend {
 
-// A picture in memory: one 0xAARRGGBB word per pixel, rows top to bottom, straight
-// (not premultiplied) alpha.
+// Not a single pixel of the rows lets anything through: copied without blending, they look
+// the same.
+bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride);
+
+// Pixels in memory owned elsewhere (a picture, a locked texture): one 0xAARRGGBB word per
+// pixel, rows top to bottom, `stride` words from one row to the next.
+struct PixelView {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    std::uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    bool opaque() const { return allOpaque(pixels, width, height, stride); }
+    // Left for right and/or top for bottom, in place.
+    void mirror(bool horizontally, bool vertically) const;
+};
+
+// A picture in memory, straight (not premultiplied) alpha.
 struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    // Not a single pixel lets anything through: copied without blending, it looks the same.
-    bool opaque() const;
-    // Left for right and/or top for bottom, in place.
-    void mirror(bool horizontally, bool vertically);
+    PixelView view() { return {pixels.data(), width, height, width}; }
+    bool opaque() const { return allOpaque(pixels.data(), width, height, width); }
+    void mirror(bool horizontally, bool vertically) { view().mirror(horizontally, vertically); }
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.
@@ -37,6 +53,8 @@ public:
     engine::Vec2 intrinsicSize() const { return intrinsicSize_; }
     // The whole picture stretched over exactly width x height pixels; empty on failure.
     RgbaImage rasterize(int width, int height) const;
+    // The same drawn straight into `target` (straight alpha); false on failure.
+    bool rasterizeInto(const PixelView& target) const;
 
 private:
     struct HandleDeleter {
