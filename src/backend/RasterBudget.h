@@ -12,7 +12,10 @@ public:
     virtual ~RasterBudget() = default;
     virtual void beginFrame() = 0;
     virtual bool exhausted() const = 0;
-    // Around each picture rasterised, `pixels` large.
+    // About how many more pixels fit this frame; a picture larger than this is made a band
+    // at a time over several frames.
+    virtual long affordablePixels() const = 0;
+    // Around each picture (or band) rasterised, `pixels` large.
     virtual void beginRaster() {}
     virtual void endRaster(long pixels) = 0;
 };
@@ -23,6 +26,7 @@ public:
     explicit PixelRasterBudget(long pixelsPerFrame) : perFrame_(pixelsPerFrame) {}
     void beginFrame() override { left_ = perFrame_; }
     bool exhausted() const override { return left_ <= 0; }
+    long affordablePixels() const override { return left_; }
     void endRaster(long pixels) override { left_ -= pixels; }
 
 private:
@@ -38,13 +42,15 @@ public:
     explicit TimedRasterBudget(Clock::duration perFrame) : perFrame_(perFrame) {}
     void beginFrame() override { spent_ = {}; }
     bool exhausted() const override { return spent_ >= perFrame_; }
+    long affordablePixels() const override;
     void beginRaster() override { started_ = Clock::now(); }
-    void endRaster(long) override { spent_ += Clock::now() - started_; }
+    void endRaster(long pixels) override;
 
 private:
     Clock::duration perFrame_;
     Clock::duration spent_{};
     Clock::time_point started_;
+    double nanosecondsPerPixel_ = 20.0;  // until measured: a busy picture on a slow machine
 };
 
 }  // namespace backend

@@ -23,14 +23,16 @@ void makeSmoothAndBlended(SDL_Texture* texture) {
 // Locks a streaming texture for writing and unlocks it when it goes.
 class TextureLock {
 public:
-    explicit TextureLock(SDL_Texture* texture) : texture_(texture) {
+    // Rows firstRow to firstRow + rows - 1; every row without `rows`.
+    explicit TextureLock(SDL_Texture* texture, int firstRow = 0, int rows = 0) : texture_(texture) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect part{0, firstRow, w, rows > 0 ? rows : h - firstRow};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-        view_ = {static_cast<std::uint32_t*>(pixels), w, h, pitch / 4};
+        if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return;
+        view_ = {static_cast<std::uint32_t*>(pixels), part.w, part.h, pitch / 4};
     }
     TextureLock(const TextureLock&) = delete;
     TextureLock& operator=(const TextureLock&) = delete;
@@ -114,61 +116,121 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
                                      Mirror mirror) {
     if (SDL_Texture* exact = cache_.find(keyFor(path, {width, height}, mirror))) return exact;
     const auto last = lastRasterized_.find(path);
-    if (rasterBudget_->exhausted() && last != lastRasterized_.end()) {
-        if (SDL_Texture* standIn = cache_.find(keyFor(path, last->second.size, mirror))) {
-            // For a few frames: a smooth scaled copy costs a software renderer many times a
-            // plain one, and the exact size soon replaces it.
-            SDL_SetTextureScaleMode(standIn, SDL_ScaleModeNearest);
-            return standIn;
-        }
+    SDL_Texture* standIn = last != lastRasterized_.end()
+                               ? cache_.find(keyFor(path, last->second.size, mirror))
+                               : nullptr;
+    const long pixels = static_cast<long>(width) * height;
+    if (standIn && (rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels())) {
+        if (SDL_Texture* made = continueInBands(path, {width, height}, mirror)) return made;
+        // For a few frames: a smooth scaled copy costs a software renderer many times a
+        // plain one, and the exact size soon replaces it.
+        SDL_SetTextureScaleMode(standIn, SDL_ScaleModeNearest);
+        return standIn;
     }
-    rasterBudget_->beginRaster();
-    TexturePtr texture = rasterize(path, {width, height}, mirror);
-    rasterBudget_->endRaster(static_cast<long>(width) * height);
-    if (!texture) return nullptr;
-    lastRasterized_[path] = {{width, height}, isOpaque(texture.get())};
-    return cache_.insert(keyFor(path, {width, height}, mirror), std::move(texture));
-}
-
-TexturePtr SpriteTextures::rasterize(const std::string& path, Size size, Mirror mirror) {
     const SvgRasterizer* svg = document(path);
     if (!svg) return nullptr;
-    // Room first, so the old textures are gone before the new picture's pixels are made.
-    cache_.makeRoomFor(static_cast<std::size_t>(size.width) * size.height * 4);
+    rasterBudget_->beginRaster();
+    TexturePtr texture = newTexture(path, {width, height});
+    const bool drawn = drawRows(*svg, texture.get(), 0, height, mirror);
+    rasterBudget_->endRaster(pixels);
+    return drawn ? keep(path, {width, height}, mirror, std::move(texture))
+                 : failed(path, {width, height});
+}
+
+SDL_Texture* SpriteTextures::continueInBands(const std::string& path, Size size, Mirror mirror) {
+    const bool same = banded_ && banded_->path == path && banded_->size.width == size.width &&
+                      banded_->size.height == size.height &&
+                      banded_->mirror.horizontally == mirror.horizontally &&
+                      banded_->mirror.vertically == mirror.vertically;
+    // One picture at a time; another (or another size) waits until the one in hand is no
+    // longer drawn, so two sizes drawn each frame do not take turns forever.
+    if (!same && banded_ && banded_->advancedIn + 1 >= cache_.frame()) return nullptr;
+    if (rasterBudget_->exhausted()) {
+        if (same) banded_->advancedIn = cache_.frame();
+        return nullptr;
+    }
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    if (!same) {
+        TexturePtr texture = newTexture(path, size);
+        if (!texture) return nullptr;
+        banded_ = Banded{path, size, mirror, std::move(texture), 0, 0};
+    }
+    Banded& job = *banded_;
+    job.advancedIn = cache_.frame();
+    const int rows = static_cast<int>(std::clamp<long>(
+        rasterBudget_->affordablePixels() / size.width, 1, size.height - job.nextRow));
+    rasterBudget_->beginRaster();
+    const bool drawn = drawRows(*svg, job.texture.get(), job.nextRow, rows, mirror);
+    rasterBudget_->endRaster(static_cast<long>(rows) * size.width);
+    if (!drawn) {
+        banded_.reset();
+        failed(path, size);
+        return nullptr;
+    }
+    job.nextRow += rows;
+    if (job.nextRow < size.height) return nullptr;
+    TexturePtr texture = std::move(job.texture);
+    banded_.reset();
+    return keep(path, size, mirror, std::move(texture));
+}
+
+TexturePtr SpriteTextures::newTexture(const std::string& path, Size size) {
     const auto last = lastRasterized_.find(path);
     const bool likelyOpaque =
         last != lastRasterized_.end()
             ? last->second.opaque
             : static_cast<long>(size.width) * size.height >= kLikelyBackdropPixels;
+    // Room first, so the old textures are gone before the new picture's pixels are made.
+    cache_.makeRoomFor(static_cast<std::size_t>(size.width) * size.height * 4);
     // Drawn straight into the texture's pixels (a software renderer's are the texture
     // itself), so a picture is held once while it is made.
-    TexturePtr texture(SDL_CreateTexture(&renderer_,
-                                         likelyOpaque ? kOpaqueFormat : kTranslucentFormat,
-                                         SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
-    bool drawn = false;
-    TexturePtr rightKind;  // for a wrong guess: a copy into a texture of the right kind
-    if (texture) {
+    return TexturePtr(SDL_CreateTexture(&renderer_,
+                                        likelyOpaque ? kOpaqueFormat : kTranslucentFormat,
+                                        SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+}
+
+bool SpriteTextures::drawRows(const SvgRasterizer& svg, SDL_Texture* texture, int firstRow,
+                              int rows, Mirror mirror) {
+    if (!texture) return false;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const TextureLock lock(texture, firstRow, rows);
+    return lock.view().pixels && svg.rasterizeBand({lock.view(), firstRow, width, height,
+                                                    mirror.horizontally, mirror.vertically});
+}
+
+SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mirror,
+                                  TexturePtr texture) {
+    // A wrong guess of the kind costs a copy into a texture of the right one.
+    bool opaque = false;
+    TexturePtr rightKind;
+    {
         const TextureLock lock(texture.get());
         const PixelView& pixels = lock.view();
-        drawn = pixels.pixels && svg->rasterizeInto(pixels);
-        if (drawn) pixels.mirror(mirror.horizontally, mirror.vertically);
-        if (drawn && pixels.opaque() != likelyOpaque) {
+        if (!pixels.pixels) return failed(path, size);
+        opaque = pixels.opaque();
+        if (opaque != isOpaque(texture.get())) {
             rightKind.reset(SDL_CreateTexture(&renderer_,
-                                              likelyOpaque ? kTranslucentFormat : kOpaqueFormat,
+                                              opaque ? kOpaqueFormat : kTranslucentFormat,
                                               SDL_TEXTUREACCESS_STATIC, size.width, size.height));
-            drawn = rightKind && SDL_UpdateTexture(rightKind.get(), nullptr, pixels.pixels,
-                                                   pixels.stride * 4) == 0;
+            if (!rightKind ||
+                SDL_UpdateTexture(rightKind.get(), nullptr, pixels.pixels, pixels.stride * 4) != 0)
+                return failed(path, size);
         }
     }
     if (rightKind) texture = std::move(rightKind);
-    if (!drawn) {
-        engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
-                            std::to_string(size.width) + "x" + std::to_string(size.height));
-        documents_[path].reset();
-        return nullptr;
-    }
     makeSmoothAndBlended(texture.get());
-    return texture;
+    lastRasterized_[path] = {size, opaque};
+    return cache_.insert(keyFor(path, size, mirror), std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::failed(const std::string& path, Size size) {
+    engine::log().error("Sprites: cannot rasterise \"" + path + "\" at " +
+                        std::to_string(size.width) + "x" + std::to_string(size.height));
+    documents_[path].reset();
+    return nullptr;
 }
 
 }  // namespace backend

@@ -65,7 +65,17 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
-    TexturePtr rasterize(const std::string& path, Size size, Mirror mirror);
+    // A picture too large for what is left of the frame, a band of rows a frame: the
+    // finished texture, else nullptr.
+    SDL_Texture* continueInBands(const std::string& path, Size size, Mirror mirror);
+    // An empty texture for the picture at `path`, of the kind it was last time.
+    TexturePtr newTexture(const std::string& path, Size size);
+    bool drawRows(const SvgRasterizer& svg, SDL_Texture* texture, int firstRow, int rows,
+                  Mirror mirror);
+    // Caches the drawn `texture`, copied into the right kind if its guess was wrong.
+    SDL_Texture* keep(const std::string& path, Size size, Mirror mirror, TexturePtr texture);
+    // Logs it and gives nullptr; the picture is not drawn again.
+    SDL_Texture* failed(const std::string& path, Size size);
     const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
 
     SDL_Renderer& renderer_;
@@ -77,6 +87,15 @@ private:
         bool opaque;
     };
     StringMap<Rasterized> lastRasterized_;
+    struct Banded {
+        std::string path;
+        Size size;
+        Mirror mirror;
+        TexturePtr texture;
+        int nextRow;
+        std::uint64_t advancedIn;  // the frame
+    };
+    std::optional<Banded> banded_;
     std::unique_ptr<RasterBudget> rasterBudget_;
     std::string key_;  // reused, so lookups do not allocate
 };

@@ -40,16 +40,6 @@ bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride) {
     return true;
 }
 
-void PixelView::mirror(bool horizontally, bool vertically) const {
-    if (horizontally) {
-        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y) + width);
-    }
-    if (vertically) {
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
-    }
-}
-
 void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
     g_object_unref(handle);
 }
@@ -94,13 +84,19 @@ RgbaImage SvgRasterizer::rasterize(int width, int height) const {
 }
 
 bool SvgRasterizer::rasterizeInto(const PixelView& target) const {
+    return rasterizeBand({target, 0, target.width, target.height, false, false});
+}
+
+bool SvgRasterizer::rasterizeBand(const Band& band) const {
+    const PixelView& target = band.pixels;
     if (target.width <= 0 || target.height <= 0) return false;
     // Cairo draws straight into the target's pixels, so a large picture is never held twice
     // while it is made.
     const int strideBytes = target.stride * 4;
     if (strideBytes < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, target.width))
         return false;
-    std::fill(target.pixels, target.row(target.height - 1) + target.width, 0u);
+    for (int y = 0; y < target.height; ++y)
+        std::fill(target.row(y), target.row(y) + target.width, 0u);
     {
         const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
             cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
@@ -108,9 +104,18 @@ bool SvgRasterizer::rasterizeInto(const PixelView& target) const {
                                                 strideBytes));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
         const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), 0, -band.firstRow);
+        if (band.mirrorHorizontally) {
+            cairo_translate(cairo.get(), band.targetWidth, 0);
+            cairo_scale(cairo.get(), -1, 1);
+        }
+        if (band.mirrorVertically) {
+            cairo_translate(cairo.get(), 0, band.targetHeight);
+            cairo_scale(cairo.get(), 1, -1);
+        }
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
-        cairo_scale(cairo.get(), target.width / static_cast<double>(intrinsicSize_.x),
-                    target.height / static_cast<double>(intrinsicSize_.y));
+        cairo_scale(cairo.get(), band.targetWidth / static_cast<double>(intrinsicSize_.x),
+                    band.targetHeight / static_cast<double>(intrinsicSize_.y));
         const RsvgRectangle viewport{0, 0, intrinsicSize_.x, intrinsicSize_.y};
         GError* gerror = nullptr;
         if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &gerror)) {

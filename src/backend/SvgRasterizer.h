@@ -27,8 +27,6 @@ struct PixelView {
 
     std::uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
     bool opaque() const { return allOpaque(pixels, width, height, stride); }
-    // Left for right and/or top for bottom, in place.
-    void mirror(bool horizontally, bool vertically) const;
 };
 
 // A picture in memory, straight (not premultiplied) alpha.
@@ -40,7 +38,6 @@ struct RgbaImage {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     PixelView view() { return {pixels.data(), width, height, width}; }
     bool opaque() const { return allOpaque(pixels.data(), width, height, width); }
-    void mirror(bool horizontally, bool vertically) { view().mirror(horizontally, vertically); }
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.
@@ -55,6 +52,17 @@ public:
     RgbaImage rasterize(int width, int height) const;
     // The same drawn straight into `target` (straight alpha); false on failure.
     bool rasterizeInto(const PixelView& target) const;
+    // Only rows first to first + rows - 1 of the picture stretched over `target`'s size, mirrored
+    // as asked, into `band`, which holds those rows: a large picture made a band at a time.
+    struct Band {
+        PixelView pixels;  // the rows drawn
+        int firstRow;
+        int targetWidth;
+        int targetHeight;
+        bool mirrorHorizontally;
+        bool mirrorVertically;
+    };
+    bool rasterizeBand(const Band& band) const;
 
 private:
     struct HandleDeleter {

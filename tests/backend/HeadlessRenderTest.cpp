@@ -424,13 +424,13 @@ TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAg
 }
 
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
-    // Full-HD pixels: 1.5 + 0.8 million use up the allowance; the third size waits.
+    // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
     list.add(sprite(red, {960, 540}, {1000, 800}));
     list.add(sprite(red, {960, 540}, {900, 700}));
     backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
     target.present(list);
-    EXPECT_EQ(target.painter().sprites().cache().size(), 2u);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
     EXPECT_TRUE(colourAt(Pixels(target), 960, 540, kRed)) << "a stand-in is drawn meanwhile";
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
@@ -438,33 +438,50 @@ TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
 }
 
-// One picture a frame: a fresh size waits for the next frame while an old one stands in.
-backend::SdlRenderer::Budgets onePicturePerFrame() {
+// 100 000 pixels a frame: a larger fresh size is made a band of rows a frame while an old
+// size stands in.
+backend::SdlRenderer::Budgets bandsOfAHundredThousandPixels() {
     backend::SdlRenderer::Budgets budgets;
-    budgets.raster = std::make_unique<backend::PixelRasterBudget>(1);
+    budgets.raster = std::make_unique<backend::PixelRasterBudget>(100'000);
     return budgets;
 }
 
-TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeWithinTheFrameBudget) {
-    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080, onePicturePerFrame());
-    list.add(sprite(halves, {960, 540}, {400, 200}));
+TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeMadeInBandsWithinTheBudget) {
+    backend_test::writeFile(
+        root / "Test/stack.svg",
+        backend_test::svg(100, 200,
+                          "<rect width='100' height='100' fill='#FF0000'/>"
+                          "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
+    const auto stack = std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080,
+                                   bandsOfAHundredThousandPixels());
+    engine::SpriteDraw upsideDown = sprite(stack, {960, 540}, {200, 400});
+    upsideDown.place.flipY = true;
+    list.add(upsideDown);
     target.present(list);
     ASSERT_EQ(target.painter().sprites().cache().size(), 1u);
 
-    // The picture doubles in size in a frame whose budget another picture spends first.
+    // Twice the size: 320 000 pixels, in a frame whose budget another picture dents first.
     list.clear();
     list.add(sprite(white, {100, 100}, {100, 100}));
-    list.add(sprite(halves, {960, 540}, {800, 400}));
-    target.present(list);
-    EXPECT_EQ(target.painter().sprites().cache().size(), 2u) << "no new size of the halves yet";
+    upsideDown.place.size = {400, 800};
+    list.add(upsideDown);
     const Pixels px(target);
-    EXPECT_TRUE(colourAt(px, 580, 360, kRed)) << "the old size is drawn over the new box";
-    EXPECT_TRUE(colourAt(px, 1340, 720, kBlue));
-
-    target.present(list);
-    EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "the exact size came next";
-    EXPECT_TRUE(colourAt(px, 580, 360, kRed));
-    EXPECT_TRUE(colourAt(px, 1340, 720, kBlue));
+    int frames = 0;
+    while (target.painter().sprites().cache().size() < 3 && frames < 10) {
+        target.present(list);
+        ++frames;
+        if (target.painter().sprites().cache().size() < 3) {
+            EXPECT_TRUE(colourAt(px, 960, 160, kBlue))
+                << "the old size stands in, frame " << frames;
+            EXPECT_TRUE(colourAt(px, 960, 920, kRed));
+        }
+    }
+    EXPECT_EQ(frames, 4) << "90 000, then 100 000 pixels a frame";
+    EXPECT_TRUE(colourAt(px, 960, 145, kBlue)) << "the bands join up the right way round";
+    EXPECT_TRUE(colourAt(px, 960, 535, kBlue));
+    EXPECT_TRUE(colourAt(px, 960, 545, kRed));
+    EXPECT_TRUE(colourAt(px, 960, 935, kRed));
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "and is drawn from then on";
 }
