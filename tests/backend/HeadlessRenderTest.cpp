@@ -90,6 +90,16 @@ struct HeadlessRenderTest : testing::Test {
             SpriteAsset{path, {static_cast<float>(w), static_cast<float>(h)}, false});
     }
 
+    // Red over blue, 100 x 200: shows which way up a picture came out.
+    std::shared_ptr<const SpriteAsset> redOverBlue() {
+        backend_test::writeFile(
+            root / "Test/stack.svg",
+            backend_test::svg(100, 200,
+                              "<rect width='100' height='100' fill='#FF0000'/>"
+                              "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
+        return std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    }
+
     static engine::SpriteDraw sprite(std::shared_ptr<const SpriteAsset> a, Vec2 centre, Vec2 size) {
         engine::SpriteDraw d;
         d.sprite = std::move(a);
@@ -188,12 +198,7 @@ TEST_F(HeadlessRenderTest, RotationTurnsClockwiseAndMirroringSwapsSides) {
 
 // Mirroring alone is rasterised into the texture; the part shown is still the part asked for.
 TEST_F(HeadlessRenderTest, MirroredPartsShowThePartAskedForTheWayRoundAsked) {
-    backend_test::writeFile(
-        root / "Test/stack.svg",
-        backend_test::svg(100, 200,
-                          "<rect width='100' height='100' fill='#FF0000'/>"
-                          "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
-    const auto stack = std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    const auto stack = redOverBlue();
     struct Case {
         const char* name;
         engine::SpriteDraw draw;
@@ -447,12 +452,7 @@ backend::SdlRenderer::Budgets bandsOfAHundredThousandPixels() {
 }
 
 TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeMadeInBandsWithinTheBudget) {
-    backend_test::writeFile(
-        root / "Test/stack.svg",
-        backend_test::svg(100, 200,
-                          "<rect width='100' height='100' fill='#FF0000'/>"
-                          "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
-    const auto stack = std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    const auto stack = redOverBlue();
     backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080,
                                    bandsOfAHundredThousandPixels());
     engine::SpriteDraw upsideDown = sprite(stack, {960, 540}, {200, 400});
