@@ -50,9 +50,11 @@ int longestTextureSide(SDL_Renderer& renderer) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets)
     : renderer_(renderer),
-      sprites_(renderer, assets, budgets.spriteBytes, std::move(budgets.raster)),
+      sprites_(renderer, assets, budgets.leastSpriteBytes, std::move(budgets.raster)),
       text_(renderer, assets.fontFile(), budgets.textBytes),
-      longestRasterSide_(longestTextureSide(renderer)) {}
+      longestRasterSide_(longestTextureSide(renderer)),
+      spriteScreens_(budgets.spriteScreens),
+      leastSpriteBytes_(budgets.leastSpriteBytes) {}
 
 void SdlRenderer::draw(const engine::DrawList& list) {
     int width = 0;
@@ -89,6 +91,9 @@ void SdlRenderer::draw(const engine::DrawList& list) {
 }
 
 void SdlRenderer::followOutputSize(int width, int height) {
+    const double screen = static_cast<double>(width) * height * 4;
+    sprites_.setByteBudget(
+        std::max(leastSpriteBytes_, static_cast<std::size_t>(spriteScreens_ * screen)));
     if (const auto since = settling_.observe(sprites_.cache().frame(), width, height)) {
         sprites_.dropTexturesUnusedSince(*since);
         text_.dropUnusedSince(*since);

@@ -23,8 +23,11 @@ namespace backend {
 class SdlRenderer {
 public:
     struct Budgets {
-        std::size_t spriteBytes = 48u << 20;
-        std::size_t textBytes = 8u << 20;
+        // Sprite textures of this many screens of the output's size (a restaurant draws about
+        // one and a half; a map scrolling between two worlds, two), at least `leastSpriteBytes`.
+        double spriteScreens = 2.5;
+        std::size_t leastSpriteBytes = 16u << 20;
+        std::size_t textBytes = 6u << 20;
         // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.
         std::unique_ptr<RasterBudget> raster;
     };
@@ -70,6 +73,8 @@ private:
     int longestRasterSide_;
     Letterbox letterbox_{1920, 1080};
     ResizeSettling settling_{kResizeSettleFrames};
+    double spriteScreens_;
+    std::size_t leastSpriteBytes_;
     std::vector<PixelRect> clips_;      // the canvas first, then each open ClipPush
     std::vector<SDL_Vertex> vertices_;  // reused between draws
 };

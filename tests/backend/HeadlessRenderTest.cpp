@@ -517,7 +517,8 @@ TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotD
 
 TEST_F(HeadlessRenderTest, TheSpriteCacheKeepsToItsBudgetYetDrawsAFrameLargerThanIt) {
     backend::SdlRenderer::Budgets budgets;
-    budgets.spriteBytes = 1u << 20;
+    budgets.spriteScreens = 0.0;
+    budgets.leastSpriteBytes = 1u << 20;
     backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080, std::move(budgets));
     list.add(sprite(red, {400, 540}, {600, 600}));     // 1.44 MB
     list.add(sprite(white, {1400, 540}, {400, 400}));  // 0.64 MB
