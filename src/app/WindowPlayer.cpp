@@ -1,11 +1,13 @@
 #include "app/WindowPlayer.h"
 
 #include "engine/core/World.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/StoreKeys.h"
 #include "game/scenes/LoadScreenScene.h"
 #include "platform/SceneLoader.h"
 
@@ -28,7 +30,10 @@ bool LevelWatch::finished(double seconds) {
     return decidedFor_ > kBannerSeconds;
 }
 
-Tour::Tour(engine::World& world) : world_(world) {}
+Tour::Tour(engine::World& world) : world_(world) {
+    // A returning player: the map must not send a new one into the first level itself.
+    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+}
 
 void Tour::goTo(Phase phase) {
     phase_ = phase;
