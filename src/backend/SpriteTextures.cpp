@@ -80,6 +80,7 @@ void SpriteTextures::beginFrame() {
 
 void SpriteTextures::releaseUnusedSince(std::uint64_t frame) {
     cache_.dropUnusedSince(frame);
+    if (banded_ && banded_->advancedIn < frame) banded_.reset();
     // Unreadable pictures stay, so that each is reported once.
     std::erase_if(documents_, [](const auto& entry) { return entry.second.has_value(); });
 }
