@@ -1,10 +1,9 @@
-#include "app/WindowPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/WindowPlayer.h"
 #include "game/level/LevelStart.h"
 #include "game/scenes/LoadScreenScene.h"
 #include "support/LevelSceneTest.h"
