@@ -7,104 +7,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "backend/AssetRoot.h"
-#include "backend/HeadlessTarget.h"
-#include "backend/SpriteLoader.h"
-#include "engine/core/World.h"
-#include "engine/render/DrawCollector.h"
-#include "engine/scene/HeadlessRunner.h"
+#include "BusyLevel.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/ui/ScrollView.h"
-#include "game/GameData.h"
-#include "game/GameSetup.h"
-#include "game/audio/SynthesizedSounds.h"
-#include "game/core/DataRoot.h"
 #include "game/core/SceneNames.h"
-#include "game/customers/PlayerController.h"
-#include "game/level/LevelStart.h"
 #include "game/progress/StoreKeys.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::Game;
+
 constexpr int kFrames = 600;
 constexpr double kRefreshMs = 1000.0 / 60.0;
-
-int customersOrdering(engine::World& world) {
-    int ordering = 0;
-    for (engine::GameObject* customer :
-         world.findGameObjectsWithTag(game::PlayerController::kTag)) {
-        if (const auto* c = customer->getComponent<game::PlayerController>(); c && c->isOrder)
-            ++ordering;
-    }
-    return ordering;
-}
-
-// The diner's last level with every appliance bought, played by taps up to four waiting
-// customers and full pans.
-void reachTheRush(engine::World& world, engine::HeadlessRunner& run) {
-    for (const char* key :
-         {"CokeMachineUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade", "FryUpgrade"}) {
-        world.preferences()->setInt(key, 3);
-    }
-    if (!game::startLevel(world, 1, 30)) throw std::runtime_error("no level 30 in the diner");
-    run.frames(2);
-    run.tap("Canvas/MissionPopup/btn-play");
-    const char* const stations[] = {"BurgerStation", "HotDogSausageTap", "FriedTap"};
-    for (const char* station : stations) {
-        for (int pan = 0; pan < 3; ++pan) {
-            run.tap(std::string("Canvas/Kitchen/Back/") + station);
-            run.seconds(1.5);
-        }
-    }
-    for (int wait = 0; wait < 60 && customersOrdering(world) < 4; ++wait) run.seconds(0.5);
-    if (customersOrdering(world) < 4) throw std::runtime_error("the rush never came");
-}
-
-// The game with its data, sprites and clips, and a store of its own, at one output size.
-struct Game {
-    std::filesystem::path saves = std::filesystem::temp_directory_path() / "brasova-bench-busy";
-    backend::AssetRoot root = backend::AssetRoot::locate();
-    engine::World world;
-    engine::HeadlessRunner run{world, kFrame};
-    backend::HeadlessTarget target;
-    engine::DrawList list;
-
-    Game(int width, int height) : target(root, width, height) {
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
-        game::GameDataResult data = game::loadGameData(game::locateDataDirectory(),
-                                                       backend::AssetRoot::locate().directory());
-        if (!data.ok()) throw std::runtime_error("the game data does not load");
-        world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        world.setPreferences(std::make_unique<engine::PreferenceStore>(saves / "prefs.sqlite3"));
-        world.resources().sprites().setLoader(backend::makeSpriteLoader(root));
-        // As in the window: every clip is made on worker threads from the start, so none is
-        // synthesised in the middle of a frame.
-        game::installGame(world,
-                          {.withSamples = true, .preloadClips = game::synthesizedClipPaths()});
-        for (const std::string& clip : game::synthesizedClipPaths())
-            world.resources().clips().get(clip);
-        game::startGame(world, std::move(data.data));
-        run.frames(1);
-    }
-    ~Game() { std::filesystem::remove_all(saves); }
-
-    void frame() {
-        world.step(kFrame);
-        list.clear();
-        engine::collectDrawList(world, list);
-        target.present(list);
-    }
-};
 
 // Times kFrames frames, each after `beforeFrame(i)`, and reports them as counters.
 void timeFrames(benchmark::State& state, Game& game, const std::function<void(int)>& beforeFrame) {
@@ -127,15 +45,16 @@ void timeFrames(benchmark::State& state, Game& game, const std::function<void(in
     state.counters["worst_ms"] = sorted.back();
     state.counters["over_16_7ms"] = static_cast<double>(
         std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > kRefreshMs; }));
+    const backend::SpriteTextures& sprites = game.target.painter().sprites();
+    state.counters["sprite_cache_mb"] =
+        static_cast<double>(sprites.cache().bytes() + sprites.derivedCache().bytes()) / (1 << 20);
 }
 
 void BM_BusiestLevelFrame(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    reachTheRush(game.world, game.run);
-    // The window has been painting all along: its textures are made before the rush.
-    for (int i = 0; i < 30; ++i) game.frame();
+    bench::reachTheRush(game);
     timeFrames(state, game, [](int) {});
-    state.counters["customers"] = customersOrdering(game.world);
+    state.counters["customers"] = bench::customersOrdering(game.world);
 }
 
 // Where the strip stands in frame `i`: from the left end to the right end and back.
@@ -149,7 +68,7 @@ void BM_MapScrolling(benchmark::State& state) {
     game.world.preferences()->setInt(game::keys::alreadyStarted, 1);
     if (!game.world.scenes().loadScene(game::names::mapScene))
         throw std::runtime_error("no map scene");
-    game.run.frames(2);
+    game.frames(2);
     auto* strip = game.world.find("Canvas/ScrollView");
     auto* scroll = strip ? strip->getComponent<engine::ScrollView>() : nullptr;
     if (!scroll) throw std::runtime_error("the map has no scroll view");

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,36 +99,49 @@ struct StressWorld {
 };
 
 // The sprites of the scene as ready textures and where they go, drawn with nothing else.
+// Sprites of one picture at one size share a texture, as in the renderer's cache.
 class BareCopies {
 public:
     BareCopies(SDL_Renderer& renderer, const backend::AssetRoot& root,
                const engine::DrawList& sprites)
         : renderer_(renderer) {
         const backend::Letterbox letterbox(kWidth, kHeight);
+        std::map<std::string, SDL_Texture*> made;
         for (const engine::DrawCommand& command : sprites.commands()) {
             const auto& d = std::get<engine::SpriteDraw>(command);
             const backend::PixelRect box = backend::OutputQuad(d.place, letterbox).box();
-            std::string error;
-            const auto svg = backend::SvgRasterizer::open(root.spriteFile(d.sprite->path), error);
-            if (!svg) throw std::runtime_error("bench sprite " + d.sprite->path + ": " + error);
-            textures_.push_back(backend::uploadTexture(renderer, svg->rasterize(box.w, box.h)));
-            destinations_.push_back({box.x, box.y, box.w, box.h});
+            const std::string key =
+                d.sprite->path + "@" + std::to_string(box.w) + "x" + std::to_string(box.h);
+            auto [it, fresh] = made.try_emplace(key, nullptr);
+            if (fresh) {
+                std::string error;
+                const auto svg =
+                    backend::SvgRasterizer::open(root.spriteFile(d.sprite->path), error);
+                if (!svg) throw std::runtime_error("bench sprite " + d.sprite->path + ": " + error);
+                textures_.push_back(backend::uploadTexture(renderer, svg->rasterize(box.w, box.h)));
+                it->second = textures_.back().get();
+            }
+            copies_.push_back({it->second, {box.x, box.y, box.w, box.h}});
         }
     }
 
     void draw() {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
         SDL_RenderClear(&renderer_);
-        for (std::size_t i = 0; i < textures_.size(); ++i) {
-            SDL_RenderCopy(&renderer_, textures_[i].get(), nullptr, &destinations_[i]);
+        for (const Copy& copy : copies_) {
+            SDL_RenderCopy(&renderer_, copy.texture, nullptr, &copy.destination);
         }
         SDL_RenderPresent(&renderer_);
     }
 
 private:
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect destination;
+    };
     SDL_Renderer& renderer_;
     std::vector<backend::TexturePtr> textures_;
-    std::vector<SDL_Rect> destinations_;
+    std::vector<Copy> copies_;
 };
 
 template <class Draw>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures of the game against a bare SDL program that only opens a window and
-# presents: time from process start to the first presented frame, and peak memory.
+# presents: time from process start to the first presented frame (of the map, and of a level
+# opened with --start 1 1), and peak memory. Uses $DISPLAY when set.
 # Needs a display (or runs its own Xvfb) and the build in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,10 +23,13 @@ save=$(mktemp -d)
 python3 - "$build" "$save" "$runs" <<'PY'
 import subprocess, sys, time, statistics
 build, save, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+game = [f"{build}/brasova", "--frames", "1", "--verbose", "--save-dir", save]
 programs = {
     "bare SDL window": ([f"{build}/bare_first_frame", "--report"], "presented"),
-    "brasova": ([f"{build}/brasova", "--frames", "1", "--verbose", "--save-dir", save], "First frame presented"),
+    "brasova (map)": (game, "First frame presented"),
+    "brasova --start": (game + ["--start", "1", "1"], "First frame presented"),
 }
+bare = None
 for name, (cmd, marker) in programs.items():
     times = []
     for _ in range(runs + 1):
@@ -37,8 +41,11 @@ for name, (cmd, marker) in programs.items():
                 break
         p.wait()
     times = times[1:]  # the first run warms the file cache
-    print(f"{name:16s} first frame: median {statistics.median(times):6.1f} ms, min {min(times):6.1f} ms")
+    median = statistics.median(times)
+    bare = bare or median
+    print(f"{name:17s} first frame: median {median:6.1f} ms, min {min(times):6.1f} ms"
+          f" ({median / bare:.2f}x the bare program)")
 for name, (cmd, _) in programs.items():
     out = subprocess.run(["/usr/bin/time", "-f", "%M", *cmd], capture_output=True, text=True).stderr
-    print(f"{name:16s} peak memory: {int(out.strip().splitlines()[-1]) / 1024:6.1f} MB")
+    print(f"{name:17s} peak memory: {int(out.strip().splitlines()[-1]) / 1024:6.1f} MB")
 PY

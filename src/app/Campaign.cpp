@@ -1,5 +1,6 @@
 #include "app/Campaign.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -14,6 +15,8 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Clock.h"
+#include "game/achievements/AchievementRules.h"
+#include "game/achievements/Achievements.h"
 #include "game/bot/CampaignBot.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
@@ -72,6 +75,17 @@ std::vector<std::string> bought(const std::map<std::string, int>& before,
         }
     }
     return names;
+}
+
+std::vector<int> claimedAchievements(engine::World& world) {
+    std::vector<int> claimed;
+    for (int i = 0; i < game::kAchievementCount; ++i) {
+        if (world.preferences()->getInt(game::keys::achievement(i)) ==
+            game::Achievements::kClaimedState) {
+            claimed.push_back(i);
+        }
+    }
+    return claimed;
 }
 
 // The campaign's bookkeeping, fed one frame at a time.
@@ -154,6 +168,7 @@ private:
         const Wallet now = walletOf(world_);
         arrival_ = now;
         upgradesAtArrival_ = upgradeLevels(world_);
+        claimedAtArrival_ = claimedAchievements(world_);
         pending_.coins = now.coins - start_.coins;
         pending_.gems = now.gems - start_.gems;
         if (!pending_.won || !game::GameConstant::isLastLevel(pending_.restaurant, pending_.level))
@@ -171,6 +186,11 @@ private:
         pending_.walletCoins = now.coins;
         pending_.walletGems = now.gems;
         pending_.upgrades = bought(upgradesAtArrival_, upgradeLevels(world_));
+        for (int index : claimedAchievements(world_)) {
+            if (!std::ranges::binary_search(claimedAtArrival_, index)) {
+                pending_.achievements.push_back(index);
+            }
+        }
         report.attempts.push_back(pending_);
         if (onAttempt_) onAttempt_(pending_);
         if (settings_.attemptsToPlay > 0 &&
@@ -188,6 +208,7 @@ private:
     Wallet start_;
     std::optional<Wallet> arrival_;
     std::map<std::string, int> upgradesAtArrival_;
+    std::vector<int> claimedAtArrival_;
     // An attempt started and not yet written down; its level scene may be gone already.
     bool attemptOpen_ = false;
     bool decidedSeen_ = false;
@@ -217,6 +238,7 @@ std::string CampaignAttempt::json() const {
     line["walletCoins"] = walletCoins;
     line["walletGems"] = walletGems;
     line["upgrades"] = upgrades;
+    line["achievements"] = achievements;
     return line.dump();
 }
 
@@ -238,6 +260,12 @@ int CampaignReport::upgradesBought() const {
     return count;
 }
 
+int CampaignReport::achievementsClaimed() const {
+    int count = 0;
+    for (const CampaignAttempt& a : attempts) count += static_cast<int>(a.achievements.size());
+    return count;
+}
+
 std::string CampaignReport::summaryJson(const CampaignSettings& settings) const {
     nlohmann::ordered_json line;
     line["summary"] = true;
@@ -252,6 +280,7 @@ std::string CampaignReport::summaryJson(const CampaignSettings& settings) const 
     line["wonFirstTry"] = levelsWonFirstTry();
     line["replays"] = replays();
     line["upgradesBought"] = upgradesBought();
+    line["achievementsClaimed"] = achievementsClaimed();
     nlohmann::ordered_json ends = nlohmann::ordered_json::array();
     for (const Wallet& w : restaurantEnds) {
         ends.push_back({{"restaurant", w.restaurant}, {"coins", w.coins}, {"gems", w.gems}});

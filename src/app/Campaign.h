@@ -28,6 +28,8 @@ struct CampaignAttempt {
     int walletGems = 0;
     // Bought between this level and the next: "FryUpgrade 2" (the key and its new level).
     std::vector<std::string> upgrades;
+    // The achievements claimed between this level and the next, by index.
+    std::vector<int> achievements;
 
     std::string json() const;
 };
@@ -61,6 +63,7 @@ struct CampaignReport {
     int levelsWonFirstTry() const;
     int replays() const;  // attempts after the first, over all levels
     int upgradesBought() const;
+    int achievementsClaimed() const;
     std::string summaryJson(const CampaignSettings& settings) const;
 };
 

@@ -58,8 +58,8 @@ std::string usage() {
            "  --start R L             open level L of restaurant R\n"
            "  --autoplay R L          the bot plays level L of restaurant R (headless: prints\n"
            "                          its result as one line of JSON; in a window, to watch)\n"
-           "  --levels N              with --autoplay --headless: play on through the result\n"
-           "                          popups for N levels (1 to 120), a JSON line each\n"
+           "  --levels N              with --autoplay: play on through the result popups for\n"
+           "                          N levels (1 to 120); headless, a JSON line each\n"
            "  --campaign              with --headless: the bot plays the whole game from a fresh\n"
            "                          store through the map, a JSON line a level and a summary\n"
            "  --policy NAME           with --campaign: the upgrades it buys (balanced, kitchen,\n"
@@ -78,6 +78,7 @@ std::string usage() {
            "                          at the end\n"
            "  --save-dir DIR          keep the save store in DIR\n"
            "  --frames N              quit after N frames in the window (start-up timing)\n"
+           "  --frame-log FILE        in the window: write each frame's times and events\n"
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --help                  this text\n";
@@ -179,6 +180,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (const auto* v = value(); v && !parseCount(*v, o.resizeStorm)) {
                 result.error = "--resize-storm takes a whole number above 0, not \"" + *v + "\"";
             }
+        } else if (arg == "--frame-log") {
+            if (const auto* v = value()) o.frameLog = *v;
         } else {
             result.error = "unknown option \"" + arg + "\"";
         }
@@ -187,9 +190,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.screenshot && !o.headless) result.error = "--screenshot needs --headless";
     if (!o.script.empty() && !o.headless) result.error = "--tap and --wait need --headless";
     if (o.start && o.scene) result.error = "--start and --scene cannot go together";
-    if (o.levels > 1 && !(o.autoplay && o.headless)) {
-        result.error = "--levels goes with --autoplay R L --headless";
-    }
+    if (o.levels > 1 && !o.autoplay) result.error = "--levels goes with --autoplay R L";
+    if (o.frameLog && o.headless) result.error = "--frame-log goes with the window, not --headless";
     if (o.campaign &&
         (!o.headless || o.autoplay || o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =

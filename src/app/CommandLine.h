@@ -20,8 +20,8 @@ struct Options {
     std::optional<LevelChoice> start;
     // --autoplay R L (headless): the bot plays level L of restaurant R and prints its result.
     std::optional<LevelChoice> autoplay;
-    // --levels N (with --autoplay, headless): levels played on in one run, through the result
-    // popups as a player goes on.
+    // --levels N (with --autoplay): levels played on in one run, through the result popups as
+    // a player goes on.
     int levels = 1;
     // --campaign (headless): the bot plays the whole game from a fresh store through the map.
     bool campaign = false;
@@ -50,6 +50,9 @@ struct Options {
     int width = 1920;
     int height = 1080;
     bool sizeGiven = false;
+    // --frame-log FILE (windowed): each presented frame's times and events, for
+    // tools/bench-session.py.
+    std::optional<std::filesystem::path> frameLog;
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;
     bool verbose = false;

@@ -14,9 +14,7 @@
 #include "app/SessionStats.h"
 #include "app/WindowPlayer.h"
 #include "backend/AssetRoot.h"
-#include "backend/HeadlessTarget.h"
-#include "backend/SdlAudioOutput.h"
-#include "backend/SdlWindow.h"
+#include "backend/Media.h"
 #include "backend/SpriteLoader.h"
 #include "engine/Log.h"
 #include "engine/render/DrawCollector.h"
@@ -24,18 +22,21 @@
 #include "game/GameData.h"
 #include "game/GameSetup.h"
 #include "game/core/DataRoot.h"
-#include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SceneCatalog.h"
 
 namespace app {
 namespace {
 
-// The game's target frame rate; without vsync (a software renderer) the loop would spin.
+// Without vsync (a software renderer) the loop would spin: it sleeps to the game's 60 frames
+// a second. With vsync the display paces it, at most 144 a second, since a hidden window's
+// present need not wait.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
 // Frames a resize storm alone lets pass after its last resize, before the window closes.
 constexpr int kFramesAfterStorm = 120;
 
@@ -95,13 +96,22 @@ int GameApp::run() {
         std::cerr << "brasova: the game data is damaged; reinstall the game or restore data/\n";
         return 1;
     }
+    if (options_.frameLog) {
+        try {
+            frameLog_.emplace(*options_.frameLog);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "brasova: " << e.what() << "\n";
+            return 1;
+        }
+    }
     openStore();
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
-    if (!options_.headless) {
-        // Only the window makes sound.
+    if (!options_.headless && !options_.campaign) {
+        // Only the window makes sound; a campaign never opens one.
         setup.withSamples = true;
-        setup.preloadClips.push_back(game::firstSceneMusic());
+        const bool startsInALevel = options_.start || options_.autoplay;
+        setup.firstMusic = startsInALevel ? game::kLevelMusic : game::firstSceneMusic();
     }
     game::installGame(world_, setup);
     if (options_.campaign && world_.preferences()->hasKey(game::keys::initialCoinsGemsGiven)) {
@@ -129,20 +139,7 @@ int GameApp::run() {
         world_.preferences()->save();
         return code;
     }
-    if (options_.autoplay) {
-        // The bot plays in the window at the game's own pace, for watching it.
-        world_.random().setSeed(options_.seed.value_or(1));
-        const auto [restaurant, level] = *options_.autoplay;
-        if (!game::startLevel(world_, restaurant, level)) {
-            std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
-                      << " (restaurants 1 to 4, levels 1 to 30)\n";
-            return 2;
-        }
-        LevelWatch bot(world_);
-        const int code = runWindowed(assets, &bot);
-        world_.preferences()->save();
-        return code;
-    }
+    if (options_.autoplay) return autoplayInWindow(assets);
     if (options_.seed) world_.random().setSeed(*options_.seed);
     if (options_.tour) {
         game::startLevel(world_, 1, 1);
@@ -167,6 +164,21 @@ int GameApp::run() {
     }
     const int code = options_.headless ? runHeadless(assets) : runWindowed(assets, nullptr);
     // A clean exit keeps what the player did.
+    world_.preferences()->save();
+    return code;
+}
+
+int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
+    // The bot plays in the window at the game's own pace, for watching it.
+    world_.random().setSeed(options_.seed.value_or(1));
+    const auto [restaurant, level] = *options_.autoplay;
+    if (!game::startLevel(world_, restaurant, level)) {
+        std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
+                  << " (restaurants 1 to 4, levels 1 to 30)\n";
+        return 2;
+    }
+    LevelWatch bot(world_, options_.levels);
+    const int code = runWindowed(assets, &bot);
     world_.preferences()->save();
     return code;
 }
@@ -197,11 +209,11 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     runner.seconds(options_.seconds);
     if (!options_.screenshot) return 0;
     try {
-        backend::HeadlessTarget target(assets, options_.width, options_.height);
+        const auto target = backend::media().openCanvas(assets, options_.width, options_.height);
         engine::DrawList list;
         engine::collectDrawList(world_, list);
-        target.present(list);
-        if (const std::string error = target.savePng(*options_.screenshot); !error.empty()) {
+        target->present(list);
+        if (const std::string error = target->savePng(*options_.screenshot); !error.empty()) {
             std::cerr << "brasova: cannot write the screenshot to " << *options_.screenshot << ": "
                       << error << "\n";
             return 1;
@@ -215,26 +227,36 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
 }
 
 int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
-    std::unique_ptr<backend::SdlWindow> window;
-    const WindowSize first =
-        options_.sizeGiven ? WindowSize{options_.width, options_.height} : WindowSize{1280, 720};
+    std::unique_ptr<backend::MediaWindow> window;
+    const backend::PixelSize first = options_.sizeGiven
+                                         ? backend::PixelSize{options_.width, options_.height}
+                                         : backend::kWindowStartSize;
     try {
-        window = std::make_unique<backend::SdlWindow>(assets, "Brasova", first.width, first.height);
+        window = backend::media().openWindow(assets, "Brasova", first);
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
         return 1;
     }
-    if (auto audio = backend::SdlAudioOutput::open()) world_.setAudioOutput(std::move(audio));
+    backend::MediaAudio* audio = nullptr;  // the world owns it
+    if (auto output = backend::media().openAudio()) {
+        audio = output.get();
+        world_.setAudioOutput(std::move(output));
+    }
 
     using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto shortestFrame = window->pacedByDisplay() ? kShortestPacedFrame : kShortestFrame;
     auto last = Clock::now();
+    auto lastPresented = started_;
     engine::DrawList list;
+    SessionEvents events;
     int presented = 0;
     std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
     std::optional<ResizeStorm> storm;
     if (options_.resizeStorm > 0)
-        storm.emplace(options_.resizeStorm, options_.seed.value_or(1), first);
+        storm.emplace(options_.resizeStorm, options_.seed.value_or(1),
+                      WindowSize{first.width, first.height});
     int framesAfterStorm = 0;
     SessionStats stats;
     std::uint64_t scenesSeen = world_.scenes().activations();
@@ -263,6 +285,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);
+        const auto presentedAt = Clock::now();
         if (world_.scenes().activations() != scenesSeen) {
             // The new scene's first frame is drawn: what it did not draw belonged to the old.
             scenesSeen = world_.scenes().activations();
@@ -271,10 +294,19 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
             world_.resources().clips().releaseUnshared();
         }
         if (++presented == 1) engine::log().info("First frame presented");
-        stats.frame(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+        stats.frame(Milliseconds(Clock::now() - frameStart).count());
+        if (frameLog_) {
+            events.collect(world_, *frameLog_);
+            if (audio)
+                for (std::string& path : audio->takeFirstPlays()) frameLog_->note("sound " + path);
+            frameLog_->frame(Milliseconds(frameStart - started_).count(),
+                             Milliseconds(presentedAt - frameStart).count(),
+                             Milliseconds(presentedAt - lastPresented).count());
+        }
+        lastPresented = presentedAt;
         if (options_.quitAfterFrames > 0 && presented >= options_.quitAfterFrames) break;
         const auto spent = Clock::now() - frameStart;
-        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+        if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }
     if (options_.stats) std::cout << stats.summary() << std::endl;
     // The mixer goes before the window closes SDL down; sources still holding voices talk

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/FrameLog.h"
 #include "app/TemporaryDirectory.h"
 #include "engine/core/World.h"
 
@@ -31,8 +33,11 @@ private:
     int runHeadless(const backend::AssetRoot& assets);
     // With a bot, it taps for the player and says when the window closes.
     int runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot);
+    int autoplayInWindow(const backend::AssetRoot& assets);
 
     Options options_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::optional<FrameLog> frameLog_;
     // The store of a campaign run without --save-dir; declared before the world, which holds
     // the store open, so the folder outlives it.
     std::optional<TemporaryDirectory> scratchStore_;

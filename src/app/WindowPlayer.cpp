@@ -25,8 +25,23 @@ bool loading() {
 
 }  // namespace
 
+LevelWatch::LevelWatch(engine::World& world, int levels) : levels_(levels) {
+    if (levels > 1) {
+        campaignBot_.emplace(world, game::UpgradePolicy::None);
+    } else {
+        levelBot_.emplace(world, game::LevelBot::Options{});
+    }
+}
+
+engine::GameObject* LevelWatch::nextTap() {
+    return campaignBot_ ? campaignBot_->nextTap() : levelBot_->nextTap();
+}
+
 bool LevelWatch::finished(double seconds) {
-    if (game::GameSetting::levelDecided()) decidedFor_ += seconds;
+    const bool decided = game::GameSetting::levelDecided();
+    decided_ += decided && !wasDecided_;
+    wasDecided_ = decided;
+    if (decided && decided_ >= levels_) decidedFor_ += seconds;
     return decidedFor_ > kBannerSeconds;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "game/bot/CampaignBot.h"
 #include "game/bot/LevelBot.h"
 
 namespace engine {
@@ -22,16 +22,21 @@ public:
     virtual bool finished(double seconds) = 0;
 };
 
-// --autoplay in a window: one level, and a few seconds on its end banner.
+// --autoplay in a window: `levels` levels (more than one go on through the result popups
+// and the map, buying nothing), and a few seconds on the last one's end banner.
 class LevelWatch final : public WindowPlayer {
 public:
-    explicit LevelWatch(engine::World& world) : bot_(world, {}) {}
-    engine::GameObject* nextTap() override { return bot_.nextTap(); }
+    LevelWatch(engine::World& world, int levels);
+    engine::GameObject* nextTap() override;
     bool finished(double seconds) override;
 
 private:
-    game::LevelBot bot_;
+    int levels_;
+    int decided_ = 0;
+    bool wasDecided_ = false;
     double decidedFor_ = 0.0;
+    std::optional<game::LevelBot> levelBot_;
+    std::optional<game::CampaignBot> campaignBot_;
 };
 
 // --tour: the first level of each restaurant in turn, the map shown between them, as a

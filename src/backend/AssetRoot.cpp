@@ -1,7 +1,5 @@
 #include "backend/AssetRoot.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -20,20 +18,21 @@ bool isDirectory(const fs::path& p) {
     return fs::is_directory(p, ignored);
 }
 
-std::optional<fs::path> executableDirectory() {
-    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
-    if (!base) return std::nullopt;
-    return fs::path(base.get());
-}
-
 }  // namespace
+
+std::optional<fs::path> AssetRoot::programDirectory() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return program.parent_path();
+}
 
 AssetRoot AssetRoot::locate() {
     if (const char* fromEnvironment = std::getenv("BRASOVA_ASSETS");
         fromEnvironment && *fromEnvironment) {
         return AssetRoot(fromEnvironment);
     }
-    if (const auto exeDir = executableDirectory()) {
+    if (const auto exeDir = programDirectory()) {
         for (const fs::path& candidate : {*exeDir / "assets", *exeDir / ".." / "assets"}) {
             if (isDirectory(candidate)) return AssetRoot(candidate.lexically_normal());
         }

@@ -14,6 +14,8 @@ public:
     // $BRASOVA_ASSETS when set, else an assets/ folder beside the executable or one level
     // above it, else the source tree's assets/.
     static AssetRoot locate();
+    // The folder of the running program.
+    static std::optional<std::filesystem::path> programDirectory();
 
     const std::filesystem::path& directory() const { return directory_; }
     // "Graphics/INGAME Top GUI/clock1" -> <root>/Graphics/INGAME Top GUI/clock1.svg

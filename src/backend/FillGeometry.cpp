@@ -1,7 +1,10 @@
 #include "backend/FillGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace backend {
 namespace {
@@ -37,61 +40,69 @@ Vec2 squareEdgePoint(float turns) {
     return Vec2{0.5f, 0.5f} + direction * reach;
 }
 
-std::vector<Vec2> rectangle(Vec2 min, Vec2 max) {
-    return {min, {max.x, min.y}, max, min, max, {min.x, max.y}};
+// Positions only; fillTriangles maps them into the picture's uv span afterwards.
+void addPoint(std::vector<FillVertex>& out, Vec2 p) {
+    out.push_back({p, p});
 }
 
-std::vector<Vec2> radialFan(FillOrigin origin, bool clockwise, float amount) {
-    // Boundary points in sweep order; measured as turns swept so far from the start edge.
-    std::vector<float> swept{0.0f};
+void rectangle(Vec2 min, Vec2 max, std::vector<FillVertex>& out) {
+    for (const Vec2 p : {min, Vec2{max.x, min.y}, max, min, max, Vec2{min.x, max.y}})
+        addPoint(out, p);
+}
+
+void radialFan(FillOrigin origin, bool clockwise, float amount, std::vector<FillVertex>& out) {
+    // Boundary points in sweep order; measured as turns swept so far from the start edge:
+    // the start, the corners passed, the end.
+    std::array<float, std::size(kCornerTurns) + 2> swept{0.0f};
+    std::size_t count = 1;
     const float start = startTurns(origin);
     for (float corner : kCornerTurns) {
         float fromStart = clockwise ? corner - start : start - corner;
         fromStart -= std::floor(fromStart);
-        if (fromStart > 0.0f && fromStart < amount) swept.push_back(fromStart);
+        if (fromStart <= 0.0f || fromStart >= amount) continue;
+        // Into place at once: four corners at most.
+        std::size_t at = count++;
+        for (; swept[at - 1] > fromStart; --at) swept[at] = swept[at - 1];
+        swept[at] = fromStart;
     }
-    std::sort(swept.begin(), swept.end());
-    swept.push_back(amount);
+    swept[count++] = amount;
 
     const Vec2 centre{0.5f, 0.5f};
-    std::vector<Vec2> points;
-    for (std::size_t i = 0; i + 1 < swept.size(); ++i) {
-        const float sign = clockwise ? 1.0f : -1.0f;
-        points.push_back(centre);
-        points.push_back(squareEdgePoint(start + sign * swept[i]));
-        points.push_back(squareEdgePoint(start + sign * swept[i + 1]));
+    const float sign = clockwise ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        addPoint(out, centre);
+        addPoint(out, squareEdgePoint(start + sign * swept[i]));
+        addPoint(out, squareEdgePoint(start + sign * swept[i + 1]));
     }
-    return points;
 }
 
-std::vector<Vec2> revealedTriangles(const engine::SpriteDraw& s) {
+void revealedTriangles(const engine::SpriteDraw& s, std::vector<FillVertex>& out) {
     const float t = std::clamp(s.fillAmount, 0.0f, 1.0f);
-    if (s.fill == engine::FillMethod::None) return rectangle({0, 0}, {1, 1});
-    if (t <= 0.0f) return {};
+    if (s.fill == engine::FillMethod::None) return rectangle({0, 0}, {1, 1}, out);
+    if (t <= 0.0f) return;
     switch (s.fill) {
         case engine::FillMethod::Horizontal:
-            return s.fillOrigin == FillOrigin::Right ? rectangle({1 - t, 0}, {1, 1})
-                                                     : rectangle({0, 0}, {t, 1});
+            return s.fillOrigin == FillOrigin::Right ? rectangle({1 - t, 0}, {1, 1}, out)
+                                                     : rectangle({0, 0}, {t, 1}, out);
         case engine::FillMethod::Vertical:
-            return s.fillOrigin == FillOrigin::Top ? rectangle({0, 0}, {1, t})
-                                                   : rectangle({0, 1 - t}, {1, 1});
+            return s.fillOrigin == FillOrigin::Top ? rectangle({0, 0}, {1, t}, out)
+                                                   : rectangle({0, 1 - t}, {1, 1}, out);
         case engine::FillMethod::Radial360:
-            return radialFan(s.fillOrigin, s.fillClockwise, t);
+            return radialFan(s.fillOrigin, s.fillClockwise, t, out);
         case engine::FillMethod::None:
             break;
     }
-    return {};
 }
 
 }  // namespace
 
-std::vector<FillVertex> fillTriangles(const engine::SpriteDraw& sprite) {
-    std::vector<FillVertex> vertices;
-    for (const Vec2 p : revealedTriangles(sprite)) {
-        const Vec2 span = sprite.uvMax - sprite.uvMin;
-        vertices.push_back({p, {sprite.uvMin.x + p.x * span.x, sprite.uvMin.y + p.y * span.y}});
+void fillTriangles(const engine::SpriteDraw& sprite, std::vector<FillVertex>& out) {
+    out.clear();
+    revealedTriangles(sprite, out);
+    const Vec2 span = sprite.uvMax - sprite.uvMin;
+    for (FillVertex& v : out) {
+        v.uv = {sprite.uvMin.x + v.position.x * span.x, sprite.uvMin.y + v.position.y * span.y};
     }
-    return vertices;
 }
 
 }  // namespace backend

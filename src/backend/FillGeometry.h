@@ -13,9 +13,10 @@ struct FillVertex {
     engine::Vec2 uv;
 };
 
-// The triangles (three vertices each) of the part of the image that a sprite's fill
-// reveals: all of it for FillMethod::None, nothing at amount 0. The picture's uv span is
-// the sprite's uvMin..uvMax.
-std::vector<FillVertex> fillTriangles(const engine::SpriteDraw& sprite);
+// Puts into `out` the triangles (three vertices each) of the part of the image that a
+// sprite's fill reveals: all of it for FillMethod::None, nothing at amount 0. The picture's
+// uv span is the sprite's uvMin..uvMax. `out` keeps its storage, so that fills drawn every
+// frame allocate nothing.
+void fillTriangles(const engine::SpriteDraw& sprite, std::vector<FillVertex>& out);
 
 }  // namespace backend

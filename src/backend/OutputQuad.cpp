@@ -1,15 +1,30 @@
 #include "backend/OutputQuad.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace backend {
+namespace {
+
+// How far a corner of the box may move through the rounding of its turn, in output pixels.
+constexpr double kMostCornerDrift = 0.5;
+// A pixel of room on each side for the antialiased edges.
+constexpr int kEdgeRoom = 1;
+
+// Padding on each side that holds `extent` pixels centred on a side of `side` pixels; the
+// same on both sides keeps the centre where it was.
+int padding(double extent, int side) {
+    return static_cast<int>(std::ceil((extent - side) * 0.5)) + kEdgeRoom;
+}
+
+}  // namespace
 
 OutputQuad::OutputQuad(const engine::Placement& place, const Letterbox& letterbox)
     : rotation_(place.rotation),
       flipX_(place.flipX),
       flipY_(place.flipY),
-      cos_(std::cos(place.rotation * 3.14159265358979f / 180.0f)),
-      sin_(std::sin(place.rotation * 3.14159265358979f / 180.0f)) {
+      cos_(std::cos(place.rotation * std::numbers::pi_v<float> / 180.0f)),
+      sin_(std::sin(place.rotation * std::numbers::pi_v<float> / 180.0f)) {
     const engine::Vec2 centre = letterbox.toOutput(place.centre);
     const int w = static_cast<int>(std::lround(place.size.x * letterbox.scale()));
     const int h = static_cast<int>(std::lround(place.size.y * letterbox.scale()));
@@ -25,6 +40,21 @@ engine::Vec2 OutputQuad::map(engine::Vec2 unit) const {
     // Clockwise on screen, as y points down.
     return {static_cast<float>(box_.x) + w * 0.5f + x * cos_ - y * sin_,
             static_cast<float>(box_.y) + h * 0.5f + x * sin_ + y * cos_};
+}
+
+QuantisedTurn OutputQuad::quantisedTurn() const {
+    const double w = box_.w;
+    const double h = box_.h;
+    const double stepDegrees =
+        kMostCornerDrift / (0.5 * std::hypot(w, h)) * 180.0 / std::numbers::pi;
+    const double turn = std::remainder(static_cast<double>(rotation_), 360.0);
+    const int steps = static_cast<int>(std::lround(turn / stepDegrees));
+    const double degrees = steps * stepDegrees;
+    const double c = std::abs(std::cos(degrees * std::numbers::pi / 180.0));
+    const double s = std::abs(std::sin(degrees * std::numbers::pi / 180.0));
+    const int padX = padding(w * c + h * s, box_.w);
+    const int padY = padding(w * s + h * c, box_.h);
+    return {steps, degrees, {box_.x - padX, box_.y - padY, box_.w + 2 * padX, box_.h + 2 * padY}};
 }
 
 }  // namespace backend

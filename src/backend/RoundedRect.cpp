@@ -5,8 +5,9 @@
 
 namespace backend {
 
-std::vector<FillVertex> roundedRectTriangles(engine::Vec2 size, float radius) {
-    if (size.x <= 0.0f || size.y <= 0.0f) return {};
+void roundedRectTriangles(engine::Vec2 size, float radius, std::vector<FillVertex>& out) {
+    out.clear();
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
     const float r = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
     // Enough segments that a corner looks round at its size on screen.
     const int segments = std::clamp(static_cast<int>(std::ceil(r / 3.0f)), 1, 16);
@@ -14,24 +15,22 @@ std::vector<FillVertex> roundedRectTriangles(engine::Vec2 size, float radius) {
     // Corner centres clockwise from top-right, each sweeping a quarter turn.
     const engine::Vec2 centres[] = {
         {size.x - r, r}, {size.x - r, size.y - r}, {r, size.y - r}, {r, r}};
-    std::vector<engine::Vec2> outline;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= segments; ++i) {
-            const float angle =
-                (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / segments) * kHalfPi;
-            outline.push_back(centres[corner] + engine::Vec2{std::cos(angle), std::sin(angle)} * r);
-        }
-    }
+    const int points = 4 * (segments + 1);
+    // The outline's point `index`, in 0..1 of the rectangle.
+    const auto outline = [&](int index) {
+        const int corner = index / (segments + 1);
+        const int i = index % (segments + 1);
+        const float angle =
+            (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / segments) * kHalfPi;
+        const engine::Vec2 p = centres[corner] + engine::Vec2{std::cos(angle), std::sin(angle)} * r;
+        return engine::Vec2{p.x / size.x, p.y / size.y};
+    };
     const engine::Vec2 middle{0.5f, 0.5f};
-    std::vector<FillVertex> triangles;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const engine::Vec2 a = outline[i];
-        const engine::Vec2 b = outline[(i + 1) % outline.size()];
-        const engine::Vec2 ua{a.x / size.x, a.y / size.y};
-        const engine::Vec2 ub{b.x / size.x, b.y / size.y};
-        triangles.insert(triangles.end(), {{middle, middle}, {ua, ua}, {ub, ub}});
+    for (int i = 0; i < points; ++i) {
+        const engine::Vec2 a = outline(i);
+        const engine::Vec2 b = outline((i + 1) % points);
+        out.insert(out.end(), {{middle, middle}, {a, a}, {b, b}});
     }
-    return triangles;
 }
 
 }  // namespace backend

@@ -6,8 +6,9 @@
 
 namespace backend {
 
-// Triangles covering a rectangle of `size` pixels with corners rounded by `radius` pixels
-// (capped at half the shorter side), in 0..1 of the rectangle like a fill's.
-std::vector<FillVertex> roundedRectTriangles(engine::Vec2 size, float radius);
+// Puts into `out` triangles covering a rectangle of `size` pixels with corners rounded by
+// `radius` pixels (capped at half the shorter side), in 0..1 of the rectangle like a fill's.
+// `out` keeps its storage from one call to the next.
+void roundedRectTriangles(engine::Vec2 size, float radius, std::vector<FillVertex>& out);
 
 }  // namespace backend

@@ -17,6 +17,14 @@ int toMixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The waiting entry of `voice` in `voices`, or nullptr.
+template <class Voices>
+auto findWaiting(Voices& voices, engine::VoiceId voice) -> decltype(&voices.front()) {
+    auto it = std::find_if(voices.begin(), voices.end(),
+                           [voice](const auto& w) { return w.voice == voice; });
+    return it == voices.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
@@ -25,7 +33,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
                            "); running silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(engine::kAudioSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: every clip is converted to this one format, never to the device's.
+    if (Mix_OpenAudioDevice(engine::kAudioSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         engine::log().info(std::string("Audio: no audio device (") + Mix_GetError() +
                            "); running silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,12 +62,11 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsset>& clip,
-                                    float pitch) {
+                                    const engine::AudioClipData& pcm, float pitch) {
     const int step = std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)));
     const auto key = std::make_pair(clip.get(), step);
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk.get();
 
-    const engine::AudioClipData& pcm = clip->pcm;
     // Playing the samples as if recorded at a higher rate raises the pitch.
     const int sourceRate = std::max(1, pcm.sampleRate * step / kPitchSteps);
     SDL_AudioCVT cvt;
@@ -91,21 +99,54 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const engine::ClipAsse
     if (!entry.chunk) return nullptr;
     Mix_Chunk* chunk = entry.chunk.get();
     chunks_.emplace(key, std::move(entry));
+    firstPlays_.push_back(clip->path);
     return chunk;
 }
 
 engine::VoiceId SdlAudioOutput::play(const std::shared_ptr<const engine::ClipAsset>& clip,
                                      float volume, float pitch, bool loop) {
-    if (!clip || clip->pcm.samples.empty()) return 0;
-    Mix_Chunk* chunk = chunkFor(clip, pitch);
-    if (!chunk) return 0;
+    if (!clip || !clip->samples.valid()) return 0;
+    const engine::VoiceId voice = nextVoice_++;
+    if (const engine::AudioClipData* pcm = clip->readySamples()) {
+        return start(voice, clip, *pcm, volume, pitch, loop) ? voice : 0;
+    }
+    waiting_.push_back({voice, clip, volume, pitch, loop});
+    return voice;
+}
+
+bool SdlAudioOutput::start(engine::VoiceId voice,
+                           const std::shared_ptr<const engine::ClipAsset>& clip,
+                           const engine::AudioClipData& pcm, float volume, float pitch, bool loop) {
+    if (pcm.samples.empty()) return false;
+    Mix_Chunk* chunk = chunkFor(clip, pcm, pitch);
+    if (!chunk) return false;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channelVoice_.size()))
-        return 0;  // all channels busy
+        return false;  // all channels busy
     Mix_Volume(channel, toMixVolume(volume));
-    const engine::VoiceId voice = nextVoice_++;
     channelVoice_[static_cast<std::size_t>(channel)] = voice;
-    return voice;
+    return true;
+}
+
+void SdlAudioOutput::update(float realDeltaSeconds) {
+    std::erase_if(waiting_, [&](WaitingVoice& w) {
+        if (const engine::AudioClipData* pcm = w.clip->readySamples()) {
+            if (start(w.voice, w.clip, *pcm, w.volume, w.pitch, w.loop) && w.paused) {
+                Mix_Pause(channelOf(w.voice));
+            }
+            return true;
+        }
+        if (!w.paused) w.waited += realDeltaSeconds;
+        return !w.loop && w.waited > kLatestEffectStart;
+    });
+}
+
+SdlAudioOutput::WaitingVoice* SdlAudioOutput::waiting(engine::VoiceId voice) {
+    return findWaiting(waiting_, voice);
+}
+
+const SdlAudioOutput::WaitingVoice* SdlAudioOutput::waiting(engine::VoiceId voice) const {
+    return findWaiting(waiting_, voice);
 }
 
 void SdlAudioOutput::releaseIdle() {
@@ -127,22 +168,27 @@ int SdlAudioOutput::channelOf(engine::VoiceId voice) const {
 }
 
 void SdlAudioOutput::pause(engine::VoiceId voice) {
+    if (WaitingVoice* w = waiting(voice)) w->paused = true;
     if (const int c = channelOf(voice); c >= 0) Mix_Pause(c);
 }
 
 void SdlAudioOutput::resume(engine::VoiceId voice) {
+    if (WaitingVoice* w = waiting(voice)) w->paused = false;
     if (const int c = channelOf(voice); c >= 0) Mix_Resume(c);
 }
 
 void SdlAudioOutput::stop(engine::VoiceId voice) {
+    std::erase_if(waiting_, [voice](const WaitingVoice& w) { return w.voice == voice; });
     if (const int c = channelOf(voice); c >= 0) Mix_HaltChannel(c);
 }
 
 void SdlAudioOutput::setVolume(engine::VoiceId voice, float volume) {
+    if (WaitingVoice* w = waiting(voice)) w->volume = volume;
     if (const int c = channelOf(voice); c >= 0) Mix_Volume(c, toMixVolume(volume));
 }
 
 bool SdlAudioOutput::isPlaying(engine::VoiceId voice) const {
+    if (const WaitingVoice* w = waiting(voice)) return !w->paused;
     const int c = channelOf(voice);
     return c >= 0 && !Mix_Paused(c);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "backend/Overloaded.h"
 #include "backend/RoundedRect.h"
@@ -18,6 +19,10 @@ constexpr int kMaxRasterSide = 8192;
 constexpr int kCheckerCells = 4;
 constexpr std::uint32_t kCheckerMagenta = 0xFFFF00FF;
 constexpr std::uint32_t kCheckerDark = 0xFF202020;
+
+bool isWhite(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
 
 SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -61,7 +66,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     letterbox_ = Letterbox(width, height, list.viewport);
-    sprites_.beginFrame();
+    sprites_.beginFrame(static_cast<long>(width) * height);
     text_.beginFrame();
     followOutputSize(width, height);
 
@@ -139,13 +144,26 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 
-    const bool turned = quad.rotation() != 0.0f;
     const bool filled = s.fill != engine::FillMethod::None;
+    const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
+    // A whole picture turned is rasterised turned, at its turn rounded to a fine step; one
+    // that rounds to no turn at all is drawn upright.
+    std::optional<QuantisedTurn> turn;
+    if (quad.rotation() != 0.0f && !filled && whole && !s.sprite->placeholder)
+        turn = quad.quantisedTurn();
+    const bool turned = quad.rotation() != 0.0f && !(turn && turn->steps == 0);
+    if (turned && turn && drawTurnedRaster(s, quad, *turn)) return;
+
+    const SDL_Color color = toSdlColor(s.color);
     // Mirroring alone goes into the texture, so that the copy stays a plain one.
     SpriteTextures::Mirror baked{};
     SDL_Texture* texture = nullptr;
     if (!s.sprite->placeholder) {
         if (!turned && !filled) baked = {quad.flipX(), quad.flipY()};
+        if (!turned && !filled && whole && !isWhite(color) &&
+            drawTinted(s.sprite->path, quad, baked, color)) {
+            return;
+        }
         texture = spriteTexture(s, quad, baked);
     }
     if (!texture) {
@@ -154,16 +172,13 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     }
     if (!texture) return;
 
-    const SDL_Color color = toSdlColor(s.color);
     if (filled) {
-        drawTriangles(texture, fillTriangles(s), quad, color);
+        fillTriangles(s, triangles_);
+        drawTriangles(texture, triangles_, quad, color);
         return;
     }
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
     // A turned copy has see-through corners, so only an upright one may skip blending.
-    const bool blend = !isOpaque(texture) || color.a < 255 || turned;
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    setModulation(texture, color, turned);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -177,17 +192,68 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const auto [x0, x1] = span1D(s.uvMin.x, s.uvMax.x, baked.horizontally, tw);
     const auto [y0, y1] = span1D(s.uvMin.y, s.uvMax.y, baked.vertically, th);
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
-    const bool whole = s.uvMin == engine::Vec2{0, 0} && s.uvMax == engine::Vec2{1, 1};
     const SDL_Rect destination = toSdl(quad.box());
     const bool flipX = quad.flipX() != baked.horizontally;
     const bool flipY = quad.flipY() != baked.vertically;
     if (!turned && !flipX && !flipY) {
-        SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
+        if (whole && tw == destination.w && th == destination.h && color.a == 255 &&
+            !isOpaque(texture)) {
+            copyInBands(texture, destination);
+        } else {
+            SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
+        }
     } else {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
                          quad.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderer::drawTurnedRaster(const engine::SpriteDraw& s, const OutputQuad& quad,
+                                   const QuantisedTurn& turn) {
+    if (std::max(turn.box.w, turn.box.h) > longestRasterSide_) return false;
+    SDL_Texture* texture = sprites_.turnedTexture(s.sprite->path, quad.box().w, quad.box().h,
+                                                  {quad.flipX(), quad.flipY()}, turn);
+    if (!texture) return false;
+    setModulation(texture, toSdlColor(s.color), true);
+    const SDL_Rect destination = toSdl(turn.box);
+    SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+    return true;
+}
+
+bool SdlRenderer::drawTinted(const std::string& path, const OutputQuad& quad,
+                             SpriteTextures::Mirror mirror, SDL_Color color) {
+    SDL_Texture* texture = sprites_.tintedTexture(path, quad.box().w, quad.box().h, mirror, color);
+    if (!texture) return false;
+    setModulation(texture, {255, 255, 255, 255}, false);
+    const SDL_Rect destination = toSdl(quad.box());
+    SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+    return true;
+}
+
+void SdlRenderer::copyInBands(SDL_Texture* texture, const SDL_Rect& destination) {
+    const auto [first, last] = opaqueRows(texture);
+    if (first == last) {
+        SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
+        return;
+    }
+    const auto copyRows = [&](int from, int to, SDL_BlendMode blend) {
+        if (from == to) return;
+        const SDL_Rect rows{0, from, destination.w, to - from};
+        const SDL_Rect onto{destination.x, destination.y + from, destination.w, to - from};
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopy(&renderer_, texture, &rows, &onto);
+    };
+    copyRows(0, first, SDL_BLENDMODE_BLEND);
+    copyRows(first, last, SDL_BLENDMODE_NONE);
+    copyRows(last, destination.h, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const bool blend = !isOpaque(texture) || color.a < 255 || seeThroughCorners;
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::drawRect(const engine::RectDraw& rect) {
@@ -203,7 +269,8 @@ void SdlRenderer::drawRect(const engine::RectDraw& rect) {
         return;
     }
     const engine::Vec2 size{static_cast<float>(quad.box().w), static_cast<float>(quad.box().h)};
-    drawTriangles(nullptr, roundedRectTriangles(size, radius), quad, color);
+    roundedRectTriangles(size, radius, triangles_);
+    drawTriangles(nullptr, triangles_, quad, color);
 }
 
 void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& triangles,

@@ -58,6 +58,18 @@ private:
     void drawSprite(const engine::SpriteDraw& sprite);
     // Once a new output size has settled, drops what only the old one used.
     void followOutputSize(int width, int height);
+    // Copies the picture's turned raster when there is one (or one may be made this frame).
+    bool drawTurnedRaster(const engine::SpriteDraw& sprite, const OutputQuad& quad,
+                          const QuantisedTurn& turn);
+    // Copies the picture's tinted copy when there is one (or one may be made this frame).
+    bool drawTinted(const std::string& path, const OutputQuad& quad, SpriteTextures::Mirror mirror,
+                    SDL_Color color);
+    // Copies a see-through texture at its own size, its rows without a see-through pixel
+    // unblended (in software a copy of rows, several times cheaper than blending).
+    void copyInBands(SDL_Texture* texture, const SDL_Rect& destination);
+    // Tints and fades `texture`; it is copied unblended when it and the tint are opaque and
+    // the copy has no see-through corners.
+    void setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners);
     void drawRect(const engine::RectDraw& rect);
     void pushClip(const engine::ClipPush& clip);
     void popClip();
@@ -75,8 +87,9 @@ private:
     ResizeSettling settling_{kResizeSettleFrames};
     double spriteScreens_;
     std::size_t leastSpriteBytes_;
-    std::vector<PixelRect> clips_;      // the canvas first, then each open ClipPush
-    std::vector<SDL_Vertex> vertices_;  // reused between draws
+    std::vector<PixelRect> clips_;       // the canvas first, then each open ClipPush
+    std::vector<FillVertex> triangles_;  // reused between draws, like vertices_
+    std::vector<SDL_Vertex> vertices_;   // reused between draws
 };
 
 }  // namespace backend

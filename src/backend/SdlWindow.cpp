@@ -98,6 +98,12 @@ void SdlWindow::present(const engine::DrawList& list) {
     SDL_RenderPresent(renderer_.get());
 }
 
+bool SdlWindow::pacedByDisplay() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 bool SdlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
            SDL_WINDOW_FULLSCREEN_DESKTOP;

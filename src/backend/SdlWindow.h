@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/EventTranslator.h"
+#include "backend/Media.h"
 #include "backend/SdlHandles.h"
 #include "backend/SdlRenderer.h"
 
@@ -18,8 +19,8 @@ namespace backend {
 class SdlWindow {
 public:
     // Throws std::runtime_error when there is no video or the window cannot open.
-    SdlWindow(const AssetRoot& assets, const std::string& title, int width = 1280,
-              int height = 720);
+    SdlWindow(const AssetRoot& assets, const std::string& title, int width = kWindowStartSize.width,
+              int height = kWindowStartSize.height);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
@@ -32,6 +33,8 @@ public:
     // After the first frame of a new scene: lets go of the pictures it does not show.
     void releaseUnshown() { painter_->releaseUnshown(); }
     void resize(int width, int height);
+    // Whether presenting waits for the display's refresh (a vsync renderer).
+    bool pacedByDisplay() const;
 
     void toggleFullscreen();
     bool fullscreen() const;

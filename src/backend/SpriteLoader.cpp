@@ -1,8 +1,9 @@
 #include "backend/SpriteLoader.h"
 
+#include <stdexcept>
 #include <system_error>
 
-#include "backend/SvgRasterizer.h"
+#include "backend/Media.h"
 #include "backend/SvgSize.h"
 
 namespace backend {
@@ -16,12 +17,15 @@ engine::AssetCatalog<engine::SpriteAsset>::Loader makeSpriteLoader(const AssetRo
         std::optional<engine::Vec2> size = svgSizeOfFile(file);
         if (!size) {
             std::string error;
-            const auto svg = SvgRasterizer::open(file, error);
-            if (!svg) {
+            try {
+                size = media().svgSize(file, error);
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+            }
+            if (!size) {
                 engine::log().error("Sprites: cannot read " + file.string() + ": " + error);
                 return nullptr;
             }
-            size = svg->intrinsicSize();
         }
         return std::make_shared<engine::SpriteAsset>(
             engine::SpriteAsset{std::string(path), *size, false});

@@ -1,6 +1,7 @@
 #include "backend/SpriteTextures.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Log.h"
 
@@ -15,9 +16,24 @@ constexpr Uint32 kTranslucentFormat = SDL_PIXELFORMAT_ARGB8888;
 // see-through pixel.
 constexpr long kLikelyBackdropPixels = 1'000'000;
 
-void makeSmoothAndBlended(SDL_Texture* texture) {
+// Tints are rounded to multiples of this in each channel.
+constexpr int kTintStep = 4;
+
+// Fewer opaque rows than this are not worth two more copies.
+constexpr int kLeastOpaqueRows = 16;
+
+// `opaqueRows` ([first, last)): the rows of a see-through picture without a see-through pixel.
+void makeSmoothAndBlended(SDL_Texture* texture, std::pair<int, int> opaqueRows) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const auto [first, last] = opaqueRows;
+    if (last - first >= kLeastOpaqueRows) {
+        // Kept in the texture's user data as the numbers themselves (sides are below 2^16),
+        // so there is nothing to free.
+        const auto packed =
+            static_cast<std::uintptr_t>(first) << 16 | static_cast<std::uintptr_t>(last);
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(packed));
+    }
 }
 
 // Locks a streaming texture for writing and unlocks it when it goes.
@@ -50,12 +66,12 @@ private:
 }  // namespace
 
 TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image) {
-    TexturePtr texture(SDL_CreateTexture(&renderer,
-                                         image.opaque() ? kOpaqueFormat : kTranslucentFormat,
+    const bool opaque = image.opaque();
+    TexturePtr texture(SDL_CreateTexture(&renderer, opaque ? kOpaqueFormat : kTranslucentFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
-    makeSmoothAndBlended(texture.get());
+    makeSmoothAndBlended(texture.get(), opaque ? std::pair{0, 0} : image.opaqueRows());
     return texture;
 }
 
@@ -63,6 +79,11 @@ bool isOpaque(SDL_Texture* texture) {
     Uint32 format = 0;
     return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
            format == kOpaqueFormat;
+}
+
+std::pair<int, int> opaqueRows(SDL_Texture* texture) {
+    const auto packed = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    return {static_cast<int>(packed >> 16), static_cast<int>(packed & 0xFFFF)};
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
@@ -73,13 +94,24 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size
       rasterBudget_(rasterBudget ? std::move(rasterBudget)
                                  : std::make_unique<PixelRasterBudget>(kRasterPixelsPerFrame)) {}
 
-void SpriteTextures::beginFrame() {
+void SpriteTextures::beginFrame(long outputPixels) {
     cache_.beginFrame();
+    derived_.beginFrame();
     rasterBudget_->beginFrame();
+    derivedPixelsLeft_ = kDerivedPixelsPerFrame;
+    if (outputPixels == outputPixels_) return;
+    outputPixels_ = outputPixels;
+    constexpr double kFullHd = 1920.0 * 1080.0;
+    derived_.clear();
+    derived_.setBudget(static_cast<std::size_t>(static_cast<double>(kDerivedRasterBytesAtFullHd) *
+                                                static_cast<double>(outputPixels) / kFullHd));
+    dropUprightImages();
 }
 
 void SpriteTextures::releaseUnusedSince(std::uint64_t frame) {
     cache_.dropUnusedSince(frame);
+    derived_.dropUnusedSince(frame);
+    dropUprightImages();
     if (banded_ && banded_->advancedIn < frame) banded_.reset();
     // Unreadable pictures stay, so that each is reported once.
     std::erase_if(documents_, [](const auto& entry) { return entry.second.has_value(); });
@@ -91,15 +123,12 @@ std::size_t SpriteTextures::parsedPictures() const {
                       [](const auto& entry) { return entry.second.has_value(); }));
 }
 
-const std::string& SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror) {
-    key_.assign(path);
-    key_ += '@';
-    key_ += std::to_string(size.width);
-    key_ += 'x';
-    key_ += std::to_string(size.height);
-    if (mirror.horizontally) key_ += "|h";
-    if (mirror.vertically) key_ += "|v";
-    return key_;
+TextureKeyView SpriteTextures::keyFor(const std::string& path, Size size, Mirror mirror,
+                                      char variant, long value) {
+    return {path,
+            {static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height),
+             mirror.horizontally, mirror.vertically, static_cast<std::uint32_t>(variant),
+             static_cast<std::uint32_t>(value)}};
 }
 
 const SvgRasterizer* SpriteTextures::document(const std::string& path) {
@@ -206,12 +235,14 @@ SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mir
                                   TexturePtr texture) {
     // A wrong guess of the kind costs a copy into a texture of the right one.
     bool opaque = false;
+    std::pair<int, int> rows{0, 0};
     TexturePtr rightKind;
     {
         const TextureLock lock(texture.get());
         const PixelView& pixels = lock.view();
         if (!pixels.pixels) return failed(path, size);
         opaque = pixels.opaque();
+        rows = opaque ? std::pair{0, 0} : pixels.opaqueRows();
         if (opaque != isOpaque(texture.get())) {
             rightKind.reset(SDL_CreateTexture(&renderer_,
                                               opaque ? kOpaqueFormat : kTranslucentFormat,
@@ -222,7 +253,7 @@ SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mir
         }
     }
     if (rightKind) texture = std::move(rightKind);
-    makeSmoothAndBlended(texture.get());
+    makeSmoothAndBlended(texture.get(), rows);
     lastRasterized_[path] = {size, opaque};
     return cache_.insert(keyFor(path, size, mirror), std::move(texture));
 }
@@ -232,6 +263,73 @@ SDL_Texture* SpriteTextures::failed(const std::string& path, Size size) {
                         std::to_string(size.width) + "x" + std::to_string(size.height));
     documents_[path].reset();
     return nullptr;
+}
+
+SDL_Texture* SpriteTextures::turnedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, const QuantisedTurn& turn) {
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 't', turn.steps))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(turn.box.w) * turn.box.h;
+    if (derivedPixelsLeft_ <= 0 || static_cast<long>(width) * height < kSmallestTurnedPicture ||
+        pixels > kLargestTurnedRaster) {
+        return nullptr;
+    }
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    TexturePtr texture =
+        uploadTexture(renderer_, upright->turned({turn.degrees, mirror.horizontally,
+                                                  mirror.vertically, turn.box.w, turn.box.h}));
+    if (!texture) return nullptr;
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 't', turn.steps),
+                           std::move(texture));
+}
+
+SDL_Texture* SpriteTextures::tintedTexture(const std::string& path, int width, int height,
+                                           Mirror mirror, SDL_Color tint) {
+    // Tints within a percent of each other look the same; a fade through them shares rasters.
+    const auto toStep = [](Uint8 channel) {
+        return static_cast<Uint8>(std::min(255, (channel + kTintStep / 2) / kTintStep * kTintStep));
+    };
+    const SDL_Color rounded{toStep(tint.r), toStep(tint.g), toStep(tint.b), toStep(tint.a)};
+    const long packed =
+        static_cast<long>(rounded.r) << 24 | rounded.g << 16 | rounded.b << 8 | rounded.a;
+    if (SDL_Texture* made = derived_.find(keyFor(path, {width, height}, mirror, 'm', packed))) {
+        return made;
+    }
+    const long pixels = static_cast<long>(width) * height;
+    if (derivedPixelsLeft_ <= 0 || pixels > kLargestTintedPicture) return nullptr;
+    const RgbaImage* upright = uprightImage(path, {width, height});
+    if (!upright) return nullptr;
+    RgbaImage tinted = *upright;
+    tinted.mirror(mirror.horizontally, mirror.vertically);
+    tinted.multiply(rounded.r, rounded.g, rounded.b, rounded.a);
+    TexturePtr texture = uploadTexture(renderer_, tinted);
+    if (!texture) return nullptr;
+    derivedPixelsLeft_ -= pixels;
+    return derived_.insert(keyFor(path, {width, height}, mirror, 'm', packed), std::move(texture));
+}
+
+const RgbaImage* SpriteTextures::uprightImage(const std::string& path, Size size) {
+    // Only on a turned or tinted raster's first making: a key string is cheap enough here.
+    const std::string key =
+        path + '@' + std::to_string(size.width) + 'x' + std::to_string(size.height);
+    if (const auto it = uprightImages_.find(key); it != uprightImages_.end()) return &it->second;
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    RgbaImage image = svg->rasterize(size.width, size.height);
+    if (image.pixels.empty()) return nullptr;
+    derivedPixelsLeft_ -= static_cast<long>(size.width) * size.height;
+    const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+    if (uprightBytes_ + bytes > kUprightImageBytes) dropUprightImages();
+    uprightBytes_ += bytes;
+    return &uprightImages_.emplace(key, std::move(image)).first->second;
+}
+
+void SpriteTextures::dropUprightImages() {
+    uprightImages_.clear();
+    uprightBytes_ = 0;
 }
 
 }  // namespace backend

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/AssetRoot.h"
+#include "backend/OutputQuad.h"
 #include "backend/RasterBudget.h"
 #include "backend/SdlHandles.h"
 #include "backend/StringMap.h"
@@ -21,6 +23,9 @@ TexturePtr uploadTexture(SDL_Renderer& renderer, const RgbaImage& image);
 // Whether `texture` was uploaded from an opaque image: drawn whole-alpha and upright, it may
 // be copied without blending, which the software renderer does several times faster.
 bool isOpaque(SDL_Texture* texture);
+// The rows of a see-through texture that have no see-through pixel, as [first, last), when
+// they are enough to be worth copying unblended apart from the rest; else empty.
+std::pair<int, int> opaqueRows(SDL_Texture* texture);
 
 // Sprites rasterised from their SVG files at the pixel sizes they are shown at.
 class SpriteTextures {
@@ -35,12 +40,29 @@ public:
     // Fresh rasterising allowed in one frame without another budget, in pixels (about one
     // full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
+    // Rasters derived from an upright picture: turned ones, one for each fine step of their
+    // turn as they swing, and small tinted ones, one for each near tint as they fade. They
+    // are kept apart within a budget of their own (this much at full HD, in proportion to
+    // the output's pixels): the steps of a few swinging heads would crowd out the scenery.
+    // This many pixels of them are made in a frame; the rest SDL turns or tints meanwhile.
+    static constexpr std::size_t kDerivedRasterBytesAtFullHd = 16u << 20;
+    static constexpr long kDerivedPixelsPerFrame = 200'000;
+    // No turned rasters for the tiniest pictures (eyes, brows), which SDL turns cheaply
+    // enough, nor for large ones, whose raster for each step would not stay in the budget.
+    static constexpr long kSmallestTurnedPicture = 2'500;
+    static constexpr long kLargestTurnedRaster = 400 * 400;
+    // Tinted copies are made of pictures up to this size (smoke puffs, soft dots): SDL tints
+    // them pixel by pixel many times slower than it blends them.
+    static constexpr long kLargestTintedPicture = 100 * 100;
+    // Upright pictures kept in memory to turn and tint from; all are dropped when they outgrow it.
+    static constexpr std::size_t kUprightImageBytes = 4u << 20;
 
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
                    std::unique_ptr<RasterBudget> rasterBudget = nullptr);
 
-    // Starts a frame with a full rasterising allowance.
-    void beginFrame();
+    // Starts a frame onto an output of `outputPixels` with a full rasterising allowance.
+    // At a new output size the turned rasters, all of the old size, go.
+    void beginFrame(long outputPixels);
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
@@ -48,15 +70,30 @@ public:
     // grow or shrink every frame would rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
     SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
+    // The picture at `path` stretched over width x height pixels, mirrored as asked and then
+    // given `turn`: a texture of turn.box's size. nullptr when it is not made yet and this
+    // frame's allowance for turned pictures is spent, when it is too small or too large to
+    // keep a raster for each step, or when the picture cannot be drawn: the caller then turns
+    // the upright texture itself.
+    SDL_Texture* turnedTexture(const std::string& path, int width, int height, Mirror mirror,
+                               const QuantisedTurn& turn);
 
-    // Drops the textures not used in `frame` or since, and every parsed picture: a scene
-    // parses again what it rasterises.
+    // The picture at `path` stretched over width x height pixels, mirrored as asked, with
+    // `tint` (rounded to a near one) multiplied into its pixels, to be copied untinted.
+    // nullptr when it is not made yet and this frame's allowance is spent, when the picture is
+    // too large or cannot be drawn: the caller then tints the upright texture.
+    SDL_Texture* tintedTexture(const std::string& path, int width, int height, Mirror mirror,
+                               SDL_Color tint);
+
+    // Drops the textures not used in `frame` or since, the rasters derived from pictures and
+    // every parsed picture: a scene parses again what it rasterises.
     void releaseUnusedSince(std::uint64_t frame);
     // Drops the textures not used in `frame` or since.
     void dropTexturesUnusedSince(std::uint64_t frame) { cache_.dropUnusedSince(frame); }
     void setByteBudget(std::size_t bytes) { cache_.setBudget(bytes); }
 
     const TextureCache& cache() const { return cache_; }
+    const TextureCache& derivedCache() const { return derived_; }
     std::size_t parsedPictures() const;
 
 private:
@@ -76,11 +113,19 @@ private:
     SDL_Texture* keep(const std::string& path, Size size, Mirror mirror, TexturePtr texture);
     // Logs it and gives nullptr; the picture is not drawn again.
     SDL_Texture* failed(const std::string& path, Size size);
-    const std::string& keyFor(const std::string& path, Size size, Mirror mirror);
+    // `variant` and `value` tell a derived raster (turned, tinted) from the upright one.
+    static TextureKeyView keyFor(const std::string& path, Size size, Mirror mirror,
+                                 char variant = 0, long value = 0);
+    // The picture rasterised upright at `size`, kept to turn from; nullptr when it cannot be
+    // drawn (the upright texture reports why).
+    const RgbaImage* uprightImage(const std::string& path, Size size);
+    void dropUprightImages();
 
     SDL_Renderer& renderer_;
     AssetRoot root_;
     TextureCache cache_;
+    TextureCache derived_{kDerivedRasterBytesAtFullHd};
+    long outputPixels_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     struct Rasterized {
         Size size;
@@ -97,7 +142,9 @@ private:
     };
     std::optional<Banded> banded_;
     std::unique_ptr<RasterBudget> rasterBudget_;
-    std::string key_;  // reused, so lookups do not allocate
+    long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
+    StringMap<RgbaImage> uprightImages_;
+    std::size_t uprightBytes_ = 0;
 };
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace backend {
 namespace {
@@ -28,16 +29,115 @@ std::uint32_t unpremultiply(std::uint32_t argb) {
     return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
+std::uint32_t premultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    auto channel = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255; };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoDeleter>;
+using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+
+SurfacePtr makeSurface(int width, int height) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return surface;
+}
+
+// A finished cairo surface (premultiplied) as a picture with straight alpha.
+RgbaImage imageOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    RgbaImage image{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            image.pixels[static_cast<std::size_t>(y * width + x)] = unpremultiply(row[x]);
+        }
+    }
+    return image;
+}
+
+bool rowOpaque(const std::uint32_t* row, int width) {
+    return std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
+
 }  // namespace
 
 bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride) {
     if (width <= 0 || height <= 0) return false;
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-        if (!std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; }))
-            return false;
+        if (!rowOpaque(pixels + static_cast<std::ptrdiff_t>(y) * stride, width)) return false;
     }
     return true;
+}
+
+std::pair<int, int> longestOpaqueRows(const std::uint32_t* pixels, int width, int height,
+                                      int stride) {
+    std::pair<int, int> longest{0, 0};
+    int runStart = 0;
+    for (int y = 0; y < height; ++y) {
+        if (!rowOpaque(pixels + static_cast<std::ptrdiff_t>(y) * stride, width)) {
+            runStart = y + 1;
+        } else if (y + 1 - runStart > longest.second - longest.first) {
+            longest = {runStart, y + 1};
+        }
+    }
+    return longest;
+}
+
+void RgbaImage::mirror(bool horizontally, bool vertically) {
+    const auto row = [this](int y) {
+        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    };
+    if (horizontally) {
+        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+    }
+    if (vertically) {
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    }
+}
+
+void RgbaImage::multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const auto times = [](std::uint32_t argb, int shift, std::uint32_t factor) {
+        return (((argb >> shift) & 0xFF) * factor / 255) << shift;
+    };
+    for (std::uint32_t& argb : pixels)
+        argb = times(argb, 24, a) | times(argb, 16, r) | times(argb, 8, g) | times(argb, 0, b);
+}
+
+RgbaImage RgbaImage::turned(const Turn& turn) const {
+    if (pixels.empty() || turn.rasterWidth <= 0 || turn.rasterHeight <= 0) return {};
+    const SurfacePtr source = makeSurface(width, height);
+    const SurfacePtr target = makeSurface(turn.rasterWidth, turn.rasterHeight);
+    if (!source || !target) return {};
+    unsigned char* data = cairo_image_surface_get_data(source.get());
+    const int stride = cairo_image_surface_get_stride(source.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) row[x] = premultiply(at(x, y));
+    }
+    cairo_surface_mark_dirty(source.get());
+    {
+        const CairoPtr cairo(cairo_create(target.get()));
+        cairo_t* c = cairo.get();
+        cairo_translate(c, turn.rasterWidth * 0.5, turn.rasterHeight * 0.5);
+        cairo_rotate(c, turn.degrees * std::numbers::pi / 180.0);
+        cairo_scale(c, turn.flipX ? -1.0 : 1.0, turn.flipY ? -1.0 : 1.0);
+        cairo_translate(c, -width * 0.5, -height * 0.5);
+        cairo_set_source_surface(c, source.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BILINEAR);
+        cairo_paint(c);
+    }
+    return imageOf(target.get());
 }
 
 void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
@@ -98,12 +198,11 @@ bool SvgRasterizer::rasterizeBand(const Band& band) const {
     for (int y = 0; y < target.height; ++y)
         std::fill(target.row(y), target.row(y) + target.width, 0u);
     {
-        const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
-                                                CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                strideBytes));
+        const SurfacePtr surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32, target.width,
+            target.height, strideBytes));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
-        const std::unique_ptr<cairo_t, CairoDeleter> cairo(cairo_create(surface.get()));
+        const CairoPtr cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), 0, -band.firstRow);
         if (band.mirrorHorizontally) {
             cairo_translate(cairo.get(), band.targetWidth, 0);

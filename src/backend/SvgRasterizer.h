@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,9 @@ namespace backend {
 // Not a single pixel of the rows lets anything through: copied without blending, they look
 // the same.
 bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride);
+// The longest run of rows without a see-through pixel, as [first, last); empty if none.
+std::pair<int, int> longestOpaqueRows(const std::uint32_t* pixels, int width, int height,
+                                      int stride);
 
 // Pixels in memory owned elsewhere (a picture, a locked texture): one 0xAARRGGBB word per
 // pixel, rows top to bottom, `stride` words from one row to the next.
@@ -27,6 +31,19 @@ struct PixelView {
 
     std::uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
     bool opaque() const { return allOpaque(pixels, width, height, stride); }
+    std::pair<int, int> opaqueRows() const {
+        return longestOpaqueRows(pixels, width, height, stride);
+    }
+};
+
+// Where a picture goes in a raster of its own: mirrored as asked, then turned `degrees`
+// clockwise about its centre, which sits at the raster's centre.
+struct Turn {
+    double degrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+    int rasterWidth = 0;
+    int rasterHeight = 0;
 };
 
 // A picture in memory, straight (not premultiplied) alpha.
@@ -38,6 +55,15 @@ struct RgbaImage {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     PixelView view() { return {pixels.data(), width, height, width}; }
     bool opaque() const { return allOpaque(pixels.data(), width, height, width); }
+    std::pair<int, int> opaqueRows() const {
+        return longestOpaqueRows(pixels.data(), width, height, width);
+    }
+    // Left for right and/or top for bottom, in place.
+    void mirror(bool horizontally, bool vertically);
+    // Every pixel's channels times these (0..255), as SDL tints a texture when copying it.
+    void multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // This picture placed by `turn`, sampled bilinearly, see-through around; empty on failure.
+    RgbaImage turned(const Turn& turn) const;
 };
 
 // One parsed SVG file, rasterised on demand at any pixel size.

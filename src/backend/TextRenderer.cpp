@@ -78,18 +78,16 @@ void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox
     }
 }
 
-const std::string& TextRenderer::keyFor(const std::string& text, const Style& s) {
-    key_.assign(text);
-    for (const int field : {s.pixelSize, s.outline, s.wrapWidth, horizontal(s.align)}) {
-        key_ += '\x1f';
-        key_ += std::to_string(field);
-    }
-    for (const SDL_Color c : {s.fill, s.outlineColor}) {
-        key_ += '\x1f';
-        key_.append({static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b),
-                     static_cast<char>(c.a)});
-    }
-    return key_;
+TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
+    const auto packed = [](SDL_Color c) {
+        return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+               static_cast<std::uint32_t>(c.b) << 8 | static_cast<std::uint32_t>(c.a);
+    };
+    return {
+        text,
+        {static_cast<std::uint32_t>(s.pixelSize), static_cast<std::uint32_t>(s.outline),
+         static_cast<std::uint32_t>(s.wrapWidth), static_cast<std::uint32_t>(horizontal(s.align)),
+         packed(s.fill), packed(s.outlineColor)}};
 }
 
 SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {

@@ -43,12 +43,11 @@ private:
     };
     SDL_Texture* block(const std::string& text, const Style& style);
     TexturePtr renderBlock(const std::string& text, const Style& style);
-    const std::string& keyFor(const std::string& text, const Style& style);
+    static TextureKeyView keyFor(const std::string& text, const Style& style);
 
     SDL_Renderer& renderer_;
     FontCache fonts_;
     TextureCache cache_;
-    std::string key_;  // reused, so lookups do not allocate
 };
 
 }  // namespace backend

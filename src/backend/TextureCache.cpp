@@ -2,7 +2,7 @@
 
 namespace backend {
 
-SDL_Texture* TextureCache::find(std::string_view key) {
+SDL_Texture* TextureCache::find(const TextureKeyView& key) {
     const auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, it->second);
@@ -10,18 +10,19 @@ SDL_Texture* TextureCache::find(std::string_view key) {
     return it->second->texture.get();
 }
 
-SDL_Texture* TextureCache::insert(std::string key, TexturePtr texture) {
+SDL_Texture* TextureCache::insert(const TextureKeyView& key, TexturePtr texture) {
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     if (const auto old = index_.find(key); old != index_.end()) {
         bytes_ -= old->second->bytes;
-        entries_.erase(old->second);
+        const Recency::iterator entry = old->second;
         index_.erase(old);
+        entries_.erase(entry);
     }
-    entries_.push_front({key, std::move(texture), bytes, frame_});
-    index_.emplace(std::move(key), entries_.begin());
+    entries_.push_front({TextureKey(key), std::move(texture), bytes, frame_});
+    index_.emplace(entries_.front().key.view(), entries_.begin());
     bytes_ += bytes;
     evictBeyondBudget();
     return entries_.front().texture.get();
@@ -35,6 +36,12 @@ void TextureCache::setBudget(std::size_t byteBudget) {
 void TextureCache::dropUnusedSince(std::uint64_t frame) {
     // Most recent first, so the stale entries are all at the back.
     while (!entries_.empty() && entries_.back().lastUsed < frame) dropOldest();
+}
+
+void TextureCache::clear() {
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
 }
 
 void TextureCache::makeRoomFor(std::size_t bytes) {
@@ -53,7 +60,7 @@ void TextureCache::evictUntil(std::size_t bytes) {
 void TextureCache::dropOldest() {
     const Entry& oldest = entries_.back();
     bytes_ -= oldest.bytes;
-    index_.erase(oldest.key);
+    index_.erase(oldest.key.view());
     entries_.pop_back();
 }
 

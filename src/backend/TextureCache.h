@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <string>
-#include <string_view>
+#include <unordered_map>
 
 #include "backend/SdlHandles.h"
-#include "backend/StringMap.h"
+#include "backend/TextureKey.h"
 
 namespace backend {
 
-// Textures by name, kept within a byte budget by dropping the least recently used, but never
+// Textures by key, kept within a byte budget by dropping the least recently used, but never
 // one the frame in hand has used: a frame showing more than the budget goes over it until the
 // next. Each entry remembers the last frame it was used in, so what the screen no longer
 // shows can be let go.
@@ -24,9 +23,9 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     // The texture stored under `key`, now the most recently used; nullptr if absent.
-    SDL_Texture* find(std::string_view key);
+    SDL_Texture* find(const TextureKeyView& key);
     // Stores `texture` (4 bytes a pixel) and evicts entries of earlier frames past the budget.
-    SDL_Texture* insert(std::string key, TexturePtr texture);
+    SDL_Texture* insert(const TextureKeyView& key, TexturePtr texture);
 
     // Evicts the least recently used until `bytes` more fit the budget (or nothing is left).
     void makeRoomFor(std::size_t bytes);
@@ -34,6 +33,7 @@ public:
     void setBudget(std::size_t byteBudget);
     // Drops every entry not used in `frame` or since.
     void dropUnusedSince(std::uint64_t frame);
+    void clear();
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
@@ -41,7 +41,7 @@ public:
 
 private:
     struct Entry {
-        std::string key;
+        TextureKey key;
         TexturePtr texture;
         std::size_t bytes;
         std::uint64_t lastUsed;
@@ -56,7 +56,8 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     Recency entries_;
-    StringMap<Recency::iterator> index_;
+    // Keyed by views of the entries' own keys: list nodes never move.
+    std::unordered_map<TextureKeyView, Recency::iterator, TextureKeyHash> index_;
 };
 
 }  // namespace backend

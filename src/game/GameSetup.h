@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class World;
@@ -13,9 +12,9 @@ struct SetupOptions {
     // Whether clips come with their samples: only where they are heard. Without, a clip is
     // its length alone (headless runs and tests), and nothing is synthesised.
     bool withSamples = false;
-    // Clips synthesised on worker threads from the start, so the first scene's music is
-    // ready without a hitch; only with samples.
-    std::vector<std::string> preloadClips;
+    // With samples: every clip is synthesised on worker threads from the start, this one (the
+    // first scene's music) first.
+    std::string firstMusic;
 };
 
 // Everything the game registers with a fresh world: its scenes, its templates and where its

@@ -8,6 +8,9 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "game/achievements/AchievementRules.h"
+#include "game/achievements/Achievements.h"
+#include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "support/LevelSceneTest.h"
@@ -166,6 +169,13 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
         paid += record[2];
         ++next;
     }
+    // Rewards the map announced were claimed on the way.
+    for (int i = 0; i < game::kAchievementCount; ++i) {
+        if (store.getInt(game::keys::achievement(i)) == game::Achievements::kClaimedState) {
+            paid += game::GameConstant::AchievementList.at(static_cast<std::size_t>(i))[0];
+        }
+    }
+    EXPECT_EQ(store.getInt(game::keys::achievement(0)), game::Achievements::kClaimedState);
     EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid);
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/Campaign.h"
+#include "game/achievements/Achievements.h"
+#include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "support/LevelSceneTest.h"
@@ -37,6 +39,13 @@ TEST_F(CampaignTest, AFreshGameGoesThroughTheMapAndBuysWhatTheWalletCovers) {
         level += attempt.won;
     }
     EXPECT_TRUE(report.attempts[0].upgrades.empty()) << "no map between the first two levels";
+    // The first map's warning sign: achievement 0, reached at once, claimed there.
+    EXPECT_TRUE(report.attempts[0].achievements.empty());
+    EXPECT_EQ(report.attempts[1].achievements, std::vector<int>{0});
+    EXPECT_EQ(world.preferences()->getInt(game::keys::achievement(0)),
+              game::Achievements::kClaimedState);
+    EXPECT_EQ(report.achievementsClaimed(), 1);
+    EXPECT_EQ(nlohmann::json::parse(report.summaryJson({}))["achievementsClaimed"], 1);
     const std::vector<std::string>& kitchen = report.attempts[1].upgrades;
     ASSERT_FALSE(kitchen.empty()) << "the kitchen screen after level 2";
     for (const std::string& bought : kitchen) {
@@ -64,6 +73,9 @@ TEST_F(CampaignTest, APlayerWhoNeverUpgradesBuysNothingAndKeepsEveryCoin) {
     for (const app::CampaignAttempt& attempt : report.attempts) {
         EXPECT_TRUE(attempt.upgrades.empty());
         paid += attempt.coins;
+        for (int claimed : attempt.achievements) {
+            paid += game::GameConstant::AchievementList.at(static_cast<std::size_t>(claimed))[0];
+        }
     }
     EXPECT_EQ(report.attempts.back().walletCoins, startCoins + paid);
     for (std::string_view key : game::keys::kitchenUpgrades) {
@@ -83,12 +95,13 @@ TEST(CampaignAttempt, IsOneLineOfJson) {
     attempt.walletCoins = 1200;
     attempt.walletGems = 30;
     attempt.upgrades = {"Tables_2 1"};
+    attempt.achievements = {0, 11};
     const std::string text = attempt.json();
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(nlohmann::json::parse(text),
               nlohmann::json::parse(R"({"restaurant":2,"level":7,"attempt":3,"result":"won",
                   "stars":2,"coins":310,"gems":4,"walletCoins":1200,"walletGems":30,
-                  "upgrades":["Tables_2 1"]})"));
+                  "upgrades":["Tables_2 1"],"achievements":[0,11]})"));
 }
 
 }  // namespace

@@ -93,8 +93,9 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--wait", "soon"}, "--wait takes a number"},
         {{"--headless", "--autoplay", "1", "1", "--levels", "0"}, "--levels takes a whole number"},
         {{"--headless", "--autoplay", "1", "1", "--levels", "121"}, "--levels takes a whole"},
-        {{"--autoplay", "1", "1", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
-        {{"--headless", "--levels", "5"}, "--levels goes with --autoplay R L --headless"},
+        {{"--headless", "--levels", "5"}, "--levels goes with --autoplay R L"},
+        {{"--headless", "--frame-log", "f.tsv"}, "--frame-log goes with the window"},
+        {{"--frame-log"}, "--frame-log needs a value"},
         {{"--campaign"}, "--campaign plays alone and headless"},
         {{"--headless", "--campaign", "--start", "1", "1"}, "--campaign plays alone"},
         {{"--headless", "--campaign", "--policy", "greedy"}, "--policy takes balanced, kitchen"},
@@ -135,6 +136,18 @@ TEST(CommandLine, AutoplayAlsoPlaysInAWindowToWatch) {
     EXPECT_EQ(app::parseCommandLine({"--headless", "--autoplay", "1", "1", "--levels", "5"})
                   .options.levels,
               5);
+}
+
+// A measured session: the bot plays on through the map in a window of a chosen size.
+TEST(CommandLine, AWindowedSessionTakesLevelsASizeAndAFrameLog) {
+    const auto r = app::parseCommandLine({"--autoplay", "1", "1", "--levels", "6", "--size",
+                                          "1920x1080", "--frame-log", "frames.tsv"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.levels, 6);
+    EXPECT_TRUE(r.options.sizeGiven);
+    EXPECT_EQ(r.options.frameLog, "frames.tsv");
+    EXPECT_FALSE(app::parseCommandLine({"--autoplay", "1", "1"}).options.sizeGiven)
+        << "without --size the window keeps its own start size";
 }
 
 }  // namespace

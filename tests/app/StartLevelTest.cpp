@@ -53,7 +53,7 @@ TEST(StartLevel, ARestaurantsScenePlaysTheStoredLevelOfThatRestaurant) {
         return data.data.levels.at(restaurant - 1).levelDB.at(level - 1).star1;
     };
     ASSERT_NE(goal(1, 1), goal(2, 1));
-    ASSERT_NE(goal(1, 5), goal(2, 5));
+    ASSERT_NE(goal(1, 11), goal(2, 11));
     const std::filesystem::path saveDir = testing_support::freshScratchDir();
     app::Options scene;
     scene.scene = "Restaurant2";
@@ -64,12 +64,13 @@ TEST(StartLevel, ARestaurantsScenePlaysTheStoredLevelOfThatRestaurant) {
     EXPECT_EQ(game::GameSetting::STAR1, goal(2, 1));
 
     app::Options start;
-    start.start = app::Options::LevelChoice{1, 5};
+    // Past the tutorial levels, whose lessons stand over the mission popup.
+    start.start = app::Options::LevelChoice{1, 11};
     ASSERT_EQ(play(start, saveDir), 0);
     ASSERT_EQ(play(scene, saveDir), 0);
     EXPECT_EQ(game::GameSetting::currentRestaurant, 2);
-    EXPECT_EQ(game::GameSetting::currentLevel, 5);
-    EXPECT_EQ(game::GameSetting::STAR1, goal(2, 5));
+    EXPECT_EQ(game::GameSetting::currentLevel, 11);
+    EXPECT_EQ(game::GameSetting::STAR1, goal(2, 11));
 }
 
 // Without a level or scene asked for, the game opens the map: a new player goes on into the

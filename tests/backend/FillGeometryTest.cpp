@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "backend/FillGeometry.h"
 #include "backend/RoundedRect.h"
@@ -15,6 +16,18 @@ using engine::FillOrigin;
 using engine::Vec2;
 
 namespace {
+
+std::vector<FillVertex> trianglesOf(const engine::SpriteDraw& sprite) {
+    std::vector<FillVertex> triangles{{{9, 9}, {9, 9}}};  // what was there is replaced
+    backend::fillTriangles(sprite, triangles);
+    return triangles;
+}
+
+std::vector<FillVertex> roundedRectOf(Vec2 size, float radius) {
+    std::vector<FillVertex> triangles{{{9, 9}, {9, 9}}};
+    backend::roundedRectTriangles(size, radius, triangles);
+    return triangles;
+}
 
 float cross(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -96,7 +109,7 @@ class RadialFill : public testing::TestWithParam<RadialCase> {};
 TEST_P(RadialFill, RevealsTheSweptPartOfTheSquare) {
     const RadialCase& c = GetParam();
     const auto triangles =
-        backend::fillTriangles(fill(FillMethod::Radial360, c.origin, c.amount, c.clockwise));
+        trianglesOf(fill(FillMethod::Radial360, c.origin, c.amount, c.clockwise));
     EXPECT_NEAR(area(triangles), c.area, 1e-4f);
     for (const Vec2 p : c.shown) EXPECT_TRUE(covers(triangles, p)) << p.x << "," << p.y;
     for (const Vec2 p : c.hidden) EXPECT_FALSE(covers(triangles, p)) << p.x << "," << p.y;
@@ -161,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RadialFill, SweepEndsOnTheRayAtTheFilledAngle) {
     // A third of a turn clockwise from 12 o'clock ends at 4 o'clock, on the right edge.
-    const auto triangles =
-        backend::fillTriangles(fill(FillMethod::Radial360, FillOrigin::Top, 1.0f / 3.0f));
+    const auto triangles = trianglesOf(fill(FillMethod::Radial360, FillOrigin::Top, 1.0f / 3.0f));
     const Vec2 end = triangles.back().position;
     EXPECT_FLOAT_EQ(end.x, 1.0f);
     EXPECT_NEAR(std::atan2(end.y - 0.5f, end.x - 0.5f), std::atan2(0.5f, std::sqrt(3.0f) / 2.0f),
@@ -187,7 +199,7 @@ class StraightFill : public testing::TestWithParam<StraightCase> {};
 
 TEST_P(StraightFill, RevealsABandFromTheOrigin) {
     const StraightCase& c = GetParam();
-    const auto triangles = backend::fillTriangles(fill(c.method, c.origin, 0.25f));
+    const auto triangles = trianglesOf(fill(c.method, c.origin, 0.25f));
     Vec2 lo{1, 1};
     Vec2 hi{0, 0};
     for (const FillVertex& v : triangles) {
@@ -213,12 +225,12 @@ TEST(FillGeometry, UvsSpanThePartOfThePictureShown) {
     engine::SpriteDraw s = fill(FillMethod::Horizontal, FillOrigin::Left, 0.5f);
     s.uvMin = {0.5f, 0.0f};
     s.uvMax = {1.0f, 0.5f};
-    for (const FillVertex& v : backend::fillTriangles(s)) {
+    for (const FillVertex& v : trianglesOf(s)) {
         EXPECT_FLOAT_EQ(v.uv.x, 0.5f + v.position.x * 0.5f);
         EXPECT_FLOAT_EQ(v.uv.y, v.position.y * 0.5f);
         EXPECT_LE(v.uv.x, 0.75f);
     }
-    const auto whole = backend::fillTriangles(fill(FillMethod::None, FillOrigin::Top, 0.0f));
+    const auto whole = trianglesOf(fill(FillMethod::None, FillOrigin::Top, 0.0f));
     EXPECT_FLOAT_EQ(area(whole), 1.0f) << "no fill method shows everything, whatever the amount";
 }
 
@@ -226,7 +238,7 @@ TEST(RoundedRect, CornersCutTheQuarterCirclesAndStayInside) {
     const Vec2 size{200, 100};
     for (const float radius : {0.0f, 20.0f, 50.0f, 500.0f}) {
         const float r = std::min(radius, 50.0f);
-        const auto triangles = backend::roundedRectTriangles(size, radius);
+        const auto triangles = roundedRectOf(size, radius);
         // In pixels: the rectangle less four corners of (1 - pi/4) r^2 (a polygon is a bit under).
         const float expected = size.x * size.y - (4.0f - 3.14159265f) * r * r;
         EXPECT_NEAR(area(triangles) * size.x * size.y, expected, expected * 0.01f) << radius;

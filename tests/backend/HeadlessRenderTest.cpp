@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "ScratchFiles.h"
 #include "backend/HeadlessTarget.h"
@@ -27,6 +29,7 @@ struct Rgb {
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBackground{backend::SdlRenderer::kBarColor.r, backend::SdlRenderer::kBarColor.g,
                           backend::SdlRenderer::kBarColor.b};
 
@@ -139,6 +142,30 @@ TEST_F(HeadlessRenderTest, SpritesAreDrawnAtTheirExactOutputSizeTintedFadedAndIn
         colourAt(px, 700, 200, {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}));
 }
 
+// Small pictures fading (a smoke puff) are copied from tinted copies, mirrored as asked; a
+// fade within a step of the last shares its copy.
+TEST_F(HeadlessRenderTest, FadingSmallPicturesShowTheirTintMirroredAndShareNearTints) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const auto present = [&](float alpha) {
+        list.clear();
+        auto puff = sprite(halves, {400, 400}, {200, 100});  // output box (150,175)..(249,224)
+        puff.place.flipX = true;
+        puff.color = Color{1, 1, 1, alpha};
+        list.add(puff);
+        target.present(list);
+        return target.painter().sprites().derivedCache().size();
+    };
+    EXPECT_EQ(present(0.5f), 1u);
+    EXPECT_EQ(present(0.501f), 1u);
+    const Pixels px(target);
+    const auto half = [](Rgb c) {
+        return Rgb{(c.r + kBackground.r) / 2, (c.g + kBackground.g) / 2, (c.b + kBackground.b) / 2};
+    };
+    EXPECT_TRUE(colourAt(px, 170, 200, half(kBlue))) << "mirrored: the blue half on the left";
+    EXPECT_TRUE(colourAt(px, 230, 200, half(kRed)));
+    EXPECT_EQ(present(0.25f), 2u);
+}
+
 TEST_F(HeadlessRenderTest, RadialQuarterFromTwelveShowsOnlyTheTopRightQuarter) {
     auto quarter = [&](Vec2 centre, const std::shared_ptr<const SpriteAsset>& a) {
         auto d = sprite(a, centre, {200, 200});
@@ -194,6 +221,76 @@ TEST_F(HeadlessRenderTest, RotationTurnsClockwiseAndMirroringSwapsSides) {
     // Fills turn with their image: the top-right quarter goes to the bottom right.
     EXPECT_TRUE(colourAt(px, 225, 425, kRed));
     EXPECT_TRUE(colourAt(px, 225, 375, kBackground));
+}
+
+// Whether a turned picture lands where the exact turn of its box would: red at every pixel
+// a pixel or more inside the box, background at every pixel a pixel or more outside it.
+::testing::AssertionResult coversTurnedBox(const Pixels& px, Vec2 centre, Vec2 size,
+                                           float degrees) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const float reach = 0.5f * std::hypot(size.x, size.y) + 3.0f;
+    int wrong = 0;
+    std::string first;
+    for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
+        for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach);
+             ++x) {
+            // The pixel's centre in the box's own axes, turned back.
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float dy = static_cast<float>(y) + 0.5f - centre.y;
+            const float u = std::abs(dx * std::cos(radians) + dy * std::sin(radians));
+            const float v = std::abs(-dx * std::sin(radians) + dy * std::cos(radians));
+            const bool inside = u <= size.x * 0.5f - 1.0f && v <= size.y * 0.5f - 1.0f;
+            const bool outside = u >= size.x * 0.5f + 1.0f || v >= size.y * 0.5f + 1.0f;
+            const int red = px.at(x, y).r;
+            if ((inside && red < 128) || (outside && red > 64)) {
+                if (wrong++ == 0) {
+                    first = "(" + std::to_string(x) + "," + std::to_string(y) + ") red " +
+                            std::to_string(red) + (inside ? " inside" : " outside");
+                }
+            }
+        }
+    }
+    if (wrong == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << wrong << " pixels off, first " << first;
+}
+
+// Turned pictures are rasterised at their turn rounded to a fine step, yet land where the
+// exact turn would.
+TEST_F(HeadlessRenderTest, TurnedPicturesCoverTheirExactlyTurnedBoxWithinAPixel) {
+    struct Case {
+        Vec2 canvasSize;  // output pixels are half of it
+        float degrees;
+    };
+    for (const Case& c : {Case{{484, 204}, 7.0f}, Case{{484, 204}, 30.0f}, Case{{484, 204}, -45.0f},
+                          Case{{484, 204}, 123.4f}, Case{{120, 600}, 181.0f}}) {
+        list.clear();
+        auto turned = sprite(red, {960, 540}, c.canvasSize);
+        turned.place.rotation = c.degrees;
+        list.add(turned);
+        backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+        target.present(list);
+        EXPECT_TRUE(coversTurnedBox(Pixels(target), {480, 270}, c.canvasSize * 0.5f, c.degrees))
+            << c.canvasSize.x << "x" << c.canvasSize.y << " at " << c.degrees << " degrees";
+    }
+}
+
+TEST_F(HeadlessRenderTest, TurnsWithinAStepShareARasterAndATurnRoundingToNoneIsDrawnUpright) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const auto present = [&](float degrees) {
+        list.clear();
+        auto turned = sprite(red, {960, 540}, {300, 150});
+        turned.place.rotation = degrees;
+        list.add(turned);
+        target.present(list);
+        const backend::SpriteTextures& sprites = target.painter().sprites();
+        return std::pair{sprites.derivedCache().size(), sprites.cache().size()};
+    };
+    using Rasters = std::pair<std::size_t, std::size_t>;  // turned, upright
+    EXPECT_EQ(present(20.0f), Rasters(1, 0));
+    EXPECT_EQ(present(20.01f), Rasters(1, 0)) << "a hundredth of a degree is within a step";
+    EXPECT_EQ(present(21.0f), Rasters(2, 0));
+    EXPECT_EQ(present(0.001f), Rasters(2, 1)) << "the upright picture";
+    EXPECT_TRUE(colourAt(Pixels(target), 406, 234, kRed)) << "its top-left corner is square";
 }
 
 // Mirroring alone is rasterised into the texture; the part shown is still the part asked for.
@@ -319,6 +416,38 @@ TEST_F(HeadlessRenderTest, AFrameShowsNothingOfTheLastUnlessItsFirstPictureHides
         target.present(list);
         EXPECT_TRUE(colourAt(Pixels(target), 1, 1, c.atTheCorner)) << c.name;
     }
+}
+
+// A shelf-like picture: see-through rows above, opaque rows, half see-through rows below.
+// Its opaque rows are copied unblended and the rest blended, with no row of either mixed up.
+TEST_F(HeadlessRenderTest, PartlySeeThroughPicturesShowEveryRowAsDrawn) {
+    backend_test::writeFile(root / "Test/shelf.svg",
+                            backend_test::svg(100, 100,
+                                              "<rect y='10' width='100' height='80' fill='#F00'/>"
+                                              "<rect y='90' width='100' height='10' fill='#F00' "
+                                              "opacity='0.5'/>"));
+    const auto shelf = std::make_shared<SpriteAsset>(SpriteAsset{"Test/shelf", {100, 100}, false});
+    list.add(sprite(white, {960, 540}, {1920, 1080}));
+    list.add(sprite(shelf, {960, 540}, {100, 100}));  // rows 490 to 589
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+    const Pixels px(target);
+    const Rgb pink{255, 128, 128};
+    for (const auto& [y, expected] :
+         {std::pair{499, kWhite}, std::pair{500, kRed}, std::pair{579, kRed}, std::pair{580, pink},
+          std::pair{589, pink}, std::pair{590, kWhite}}) {
+        EXPECT_TRUE(colourAt(px, 960, y, expected)) << "row " << y;
+    }
+
+    // The rows to copy unblended are found in the pixels drawn straight into the texture.
+    const backend::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const backend::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    backend::SpriteTextures sprites(*renderer, backend::AssetRoot(root), 1u << 20);
+    sprites.beginFrame(1920 * 1080);
+    SDL_Texture* texture = sprites.texture("Test/shelf", 100, 100, {});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(backend::opaqueRows(texture), std::pair(10, 90));
 }
 
 // A map world at 2560x1440 is wider than 4096 pixels and is still rasterised at its size:
@@ -496,8 +625,12 @@ TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotD
     list.add(sprite(red, {400, 540}, {300, 300}));
     list.add(sprite(white, {1400, 540}, {300, 300}));
     list.add(label);
+    auto swinging = sprite(red, {960, 800}, {300, 150});
+    swinging.place.rotation = 20.0f;
+    list.add(swinging);
     target.present(list);
     ASSERT_EQ(target.painter().sprites().cache().size(), 2u);
+    ASSERT_EQ(target.painter().sprites().derivedCache().size(), 1u);
     ASSERT_EQ(target.painter().text().cache().size(), 1u);
     EXPECT_EQ(target.painter().sprites().parsedPictures(), 2u);
 
@@ -506,6 +639,7 @@ TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotD
     target.present(list);
     target.painter().releaseUnshown();
     EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
+    EXPECT_EQ(target.painter().sprites().derivedCache().size(), 0u);
     EXPECT_EQ(target.painter().text().cache().size(), 0u);
     EXPECT_EQ(target.painter().sprites().parsedPictures(), 0u);
 

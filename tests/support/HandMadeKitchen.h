@@ -15,8 +15,10 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/kitchen/FoodStages.h"
+#include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/kitchen/TappableIngredient.h"
 #include "game/progress/GlobalFunctions.h"
@@ -78,6 +80,9 @@ protected:
         global.addComponent<game::GlobalFunctions>();
         world.createObject("FoodStages").addComponent<game::FoodStages>().Restaurants = {recipes_};
         kitchen = &world.createObject("Kitchen");
+        kitchen->setTag(game::names::canvas);  // what floats over the level goes here
+        game::widgets::makeNode(*kitchen, "Bin", {600, 300}, {80, 90})
+            .setTag(game::TappableCookedItem::kBinTag);
         chef = &game::buildMainCharacter(*kitchen, {0, 0}, 1.0f);
         plates = &game::widgets::makeNode(*kitchen, "Plates", {0, 200});
         run.frames(1);

@@ -17,6 +17,8 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 #include "platform/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
 #include "support/SceneTest.h"
@@ -36,6 +38,9 @@ protected:
     // Off, the run has no ad network nor manager: their cards would cover the popups the
     // level tests tap.
     bool withAds = false;
+    // Off, every tutorial counts as finished: the level, map and interior tests play the
+    // scenes as a player who has seen them all.
+    bool withTutorials = false;
 
     void SetUp() override {
         dir = openScratchStore(world);
@@ -48,8 +53,22 @@ protected:
         }
         world.random().setSeed(7);
         run.frames(1);  // the persistent objects settle and seed the store
+        if (!withTutorials) markTutorialsFinished();
         failOnUnexpectedErrors();
         engine::log().clear();
+    }
+
+    void markTutorialsFinished() {
+        engine::PreferenceStore& store = *world.preferences();
+        for (int restaurant = 1; restaurant <= 4; ++restaurant) {
+            for (int level = 1; game::firstTutorialStep(restaurant, level) >= 0; ++level) {
+                store.setInt(game::keys::tutorialDone(restaurant, level), 1);
+            }
+        }
+        for (const char* key :
+             {game::keys::tutMap1, game::keys::tutMap2, game::keys::tutInteriorUpgrade}) {
+            store.setInt(key, 1);
+        }
     }
 
     // The level record as the level will copy it; change it before opening the level.

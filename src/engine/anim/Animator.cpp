@@ -33,9 +33,8 @@ void write(GameObject& target, AnimatedProperty property, float value) {
             t.setLocalRotation(value);
             break;
         case AnimatedProperty::Alpha:
-            for (Tintable* tint : target.getComponents<Tintable>()) {
-                tint->setColor(tint->color().withAlpha(value));
-            }
+            target.forEachComponent<Tintable>(
+                [&](Tintable& tint, Component&) { tint.setColor(tint.color().withAlpha(value)); });
             break;
         case AnimatedProperty::Active:
             target.setActive(value > 0.5f);

@@ -2,51 +2,45 @@
 
 namespace engine {
 
-RigPose::Entry* RigPose::find(std::string_view part, PartProperty property) {
-    for (Entry& entry : entries_) {
-        if (entry.property == property && entry.part == part) return &entry;
-    }
-    return nullptr;
+void RigPose::reset(std::size_t parts) {
+    parts_.assign(parts, PartOffsetList{});
 }
 
-const RigPose::Entry* RigPose::find(std::string_view part, PartProperty property) const {
-    return const_cast<RigPose*>(this)->find(part, property);
-}
-
-RigPose::Entry& RigPose::at(std::string_view part, PartProperty property) {
-    if (Entry* entry = find(part, property)) return *entry;
-    // Poses are made and dropped every frame: one allocation, not a growing series.
-    if (entries_.empty()) entries_.reserve(kTypicalEntries);
-    return entries_.emplace_back(Entry{std::string(part), property});
-}
-
-void RigPose::add(const RigAnimation& animation, float seconds, float weight) {
+void RigPose::add(const RigAnimation& animation, std::span<const std::size_t> channelParts,
+                  float seconds, float weight) {
     if (weight <= 0.0f) return;
     // Channels of one animation on the same property add up but cover it only once.
-    RigPose sums;
-    for (const MotionChannel& channel : animation.channels) {
-        sums.at(channel.part, channel.property).value += channel.valueAt(seconds);
-    }
-    for (const Entry& sum : sums.entries_) {
-        Entry& entry = at(sum.part, sum.property);
-        entry.value += weight * sum.value;
-        entry.coverage += weight;
+    if (++adds_ == 0) adds_ = 1;  // 0 is a fresh offset's mark
+    for (std::size_t i = 0; i < animation.channels.size() && i < channelParts.size(); ++i) {
+        const std::size_t part = channelParts[i];
+        if (part >= parts_.size()) continue;
+        const MotionChannel& channel = animation.channels[i];
+        Offset& offset = parts_[part][static_cast<std::size_t>(channel.property)];
+        offset.value += weight * channel.valueAt(seconds);
+        if (offset.coveredBy != adds_) {
+            offset.coveredBy = adds_;
+            offset.coverage += weight;
+        }
     }
 }
 
 void RigPose::layerOnto(RigPose& below) const {
-    for (const Entry& entry : entries_) {
-        Entry& under = below.at(entry.part, entry.property);
-        under.value = under.value * (1.0f - entry.coverage) + entry.value;
-        under.coverage += entry.coverage * (1.0f - under.coverage);
+    if (below.parts_.size() < parts_.size()) below.parts_.resize(parts_.size());
+    for (std::size_t part = 0; part < parts_.size(); ++part) {
+        for (std::size_t property = 0; property < kPartProperties; ++property) {
+            const Offset& over = parts_[part][property];
+            Offset& under = below.parts_[part][property];
+            under.value = under.value * (1.0f - over.coverage) + over.value;
+            under.coverage += over.coverage * (1.0f - under.coverage);
+        }
     }
 }
 
-RigPose::PartOffsets RigPose::offsetsOf(std::string_view part) const {
+RigPose::PartOffsets RigPose::offsetsOf(std::size_t part) const {
     PartOffsets offsets{};
-    for (const Entry& entry : entries_) {
-        if (entry.part == part) offsets[static_cast<std::size_t>(entry.property)] = entry.value;
-    }
+    if (part >= parts_.size()) return offsets;
+    for (std::size_t property = 0; property < kPartProperties; ++property)
+        offsets[property] = parts_[part][property].value;
     return offsets;
 }
 

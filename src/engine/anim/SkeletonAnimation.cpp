@@ -9,14 +9,19 @@
 namespace engine {
 
 void SkeletonAnimation::Playing::advance(float deltaSeconds) {
-    if (!animation) return;
+    if (!bound) return;
     time += deltaSeconds;
-    if (!loop) time = std::min(time, animation->duration);
+    if (!loop) time = std::min(time, bound->animation.duration);
 }
 
 void SkeletonAnimation::addAnimation(RigAnimation animation) {
     std::string name = animation.name;
-    animations_.insert_or_assign(std::move(name), std::move(animation));
+    Bound& bound = animations_.insert_or_assign(std::move(name), Bound{std::move(animation), {}})
+                       .first->second;
+    // One replaced while it plays goes on with its new channels.
+    for (const Track& track : tracks_) {
+        if (track.current.bound == &bound || track.previous.bound == &bound) bindParts(bound);
+    }
 }
 
 void SkeletonAnimation::setAnimation(std::size_t track, std::string_view name, bool loop) {
@@ -28,7 +33,7 @@ void SkeletonAnimation::setAnimation(std::size_t track, std::string_view name, b
     }
     Track* playing = trackAt(track);
     if (!playing) return;
-    if (playing->current.animation == &it->second) {
+    if (playing->current.bound == &it->second) {
         playing->current.loop = loop;
         return;
     }
@@ -37,15 +42,15 @@ void SkeletonAnimation::setAnimation(std::size_t track, std::string_view name, b
 }
 
 void SkeletonAnimation::clearTrack(std::size_t track) {
-    if (track < tracks_.size() && tracks_[track].current.animation) {
+    if (track < tracks_.size() && tracks_[track].current.bound) {
         startBlend(tracks_[track], Playing{});
     }
 }
 
 const std::string& SkeletonAnimation::currentAnimationName(std::size_t track) const {
     static const std::string kNothing;
-    if (track >= tracks_.size() || !tracks_[track].current.animation) return kNothing;
-    return tracks_[track].current.animation->name;
+    if (track >= tracks_.size() || !tracks_[track].current.bound) return kNothing;
+    return tracks_[track].current.bound->animation.name;
 }
 
 SkeletonAnimation::Track* SkeletonAnimation::trackAt(std::size_t index) {
@@ -67,50 +72,61 @@ void SkeletonAnimation::startBlend(Track& track, Playing next) {
 
 void SkeletonAnimation::update() {
     const float delta = world().time().deltaTime() * std::max(0.0f, timeScale);
-    RigPose combined;
+    combined_.reset(parts_.size());
     for (Track& track : tracks_) {
         track.current.advance(delta);
         track.previous.advance(delta);
         track.mixElapsed += delta;
         if (track.mixElapsed >= mixDuration) track.previous = Playing{};
-        sample(track).layerOnto(combined);
+        sample(track, trackPose_);
+        trackPose_.layerOnto(combined_);
     }
-    for (const auto& [path, part] : parts_) pose(path, part, combined);
+    for (std::size_t i = 0; i < parts_.size(); ++i) pose(parts_[i], combined_.offsetsOf(i));
 }
 
-RigPose SkeletonAnimation::sample(const Track& track) const {
+void SkeletonAnimation::sample(const Track& track, RigPose& out) const {
     // A fresh track fades in too, over whatever lies below it.
     const float weight = mixDuration > 0.0f ? std::min(1.0f, track.mixElapsed / mixDuration) : 1.0f;
-    RigPose result;
-    if (track.current.animation) result.add(*track.current.animation, track.current.time, weight);
-    if (track.previous.animation) {
-        result.add(*track.previous.animation, track.previous.time, 1.0f - weight);
-    }
-    return result;
+    out.reset(parts_.size());
+    const auto addPlaying = [&out](const Playing& playing, float share) {
+        if (playing.bound)
+            out.add(playing.bound->animation, playing.bound->channelParts, playing.time, share);
+    };
+    addPlaying(track.current, weight);
+    addPlaying(track.previous, 1.0f - weight);
 }
 
-void SkeletonAnimation::bindParts(const RigAnimation& animation) {
-    for (const MotionChannel& channel : animation.channels) {
-        if (parts_.contains(channel.part)) continue;
-        GameObject* object = gameObject().find(channel.part);
-        if (!object) {
-            if (reportedMissing_.insert(channel.part).second) {
-                log().error("SkeletonAnimation on \"" + gameObject().name() + "\": no part \"" +
-                            channel.part + "\"");
-            }
-            continue;
+// Resolves each channel's part once; a part missing before is looked for again.
+void SkeletonAnimation::bindParts(Bound& bound) {
+    const std::vector<MotionChannel>& channels = bound.animation.channels;
+    bound.channelParts.resize(channels.size(), RigPose::kNoPart);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (bound.channelParts[i] == RigPose::kNoPart)
+            bound.channelParts[i] = partIndex(channels[i].part);
+    }
+}
+
+std::size_t SkeletonAnimation::partIndex(const std::string& path) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].path == path) return i;
+    }
+    GameObject* object = gameObject().find(path);
+    if (!object) {
+        if (reportedMissing_.insert(path).second) {
+            log().error("SkeletonAnimation on \"" + gameObject().name() + "\": no part \"" + path +
+                        "\"");
         }
-        const Transform& t = object->transform();
-        parts_.emplace(channel.part, Part{object->handle(), t.localPosition(), t.localRotation(),
-                                          t.localScale()});
+        return RigPose::kNoPart;
     }
+    const Transform& t = object->transform();
+    parts_.push_back(
+        Part{path, object->handle(), t.localPosition(), t.localRotation(), t.localScale()});
+    return parts_.size() - 1;
 }
 
-void SkeletonAnimation::pose(const std::string& path, const Part& part,
-                             const RigPose& combined) const {
+void SkeletonAnimation::pose(const Part& part, const RigPose::PartOffsets& offsets) {
     GameObject* object = part.object.get();
     if (!object) return;
-    const RigPose::PartOffsets offsets = combined.offsetsOf(path);
     const auto offset = [&](PartProperty property) {
         return offsets[static_cast<std::size_t>(property)];
     };

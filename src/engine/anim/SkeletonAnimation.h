@@ -46,8 +46,13 @@ protected:
     void update() override;
 
 private:
+    // An animation with the rig part of each of its channels, found when it is first played.
+    struct Bound {
+        RigAnimation animation;
+        std::vector<std::size_t> channelParts;  // into parts_; RigPose::kNoPart when missing
+    };
     struct Playing {
-        const RigAnimation* animation = nullptr;  // a node of animations_, which never moves
+        const Bound* bound = nullptr;  // a node of animations_, which never moves
         float time = 0.0f;
         bool loop = true;
         void advance(float deltaSeconds);
@@ -58,6 +63,7 @@ private:
         float mixElapsed = 0.0f;
     };
     struct Part {
+        std::string path;
         Handle<GameObject> object;
         Vec2 restPosition;
         float restRotation = 0.0f;
@@ -66,14 +72,18 @@ private:
 
     Track* trackAt(std::size_t index);
     void startBlend(Track& track, Playing next);
-    RigPose sample(const Track& track) const;
-    void bindParts(const RigAnimation& animation);
-    void pose(const std::string& path, const Part& part, const RigPose& combined) const;
+    void sample(const Track& track, RigPose& out) const;
+    void bindParts(Bound& bound);
+    std::size_t partIndex(const std::string& path);
+    static void pose(const Part& part, const RigPose::PartOffsets& offsets);
 
-    std::map<std::string, RigAnimation, std::less<>> animations_;
+    std::map<std::string, Bound, std::less<>> animations_;
     std::vector<Track> tracks_;
-    std::map<std::string, Part, std::less<>> parts_;
+    std::vector<Part> parts_;  // in the order animations first needed them; never shrinks
     std::set<std::string, std::less<>> reportedMissing_;
+    // Kept from frame to frame so that posing allocates nothing.
+    RigPose combined_;
+    RigPose trackPose_;
 };
 
 }  // namespace engine

@@ -64,6 +64,10 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // Calls visit(T&, Component&) for each component that is a T, in order, building no
+    // list: for walks made every frame.
+    template <class T, class Visit>
+    void forEachComponent(Visit&& visit) const;
     // Self first, then descendants depth-first; inactive ones only when asked.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
@@ -120,13 +124,18 @@ T* GameObject::getComponent() const {
     return nullptr;
 }
 
+template <class T, class Visit>
+void GameObject::forEachComponent(Visit&& visit) const {
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* typed = dynamic_cast<T*>(c.get())) visit(*typed, *c);
+    }
+}
+
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-    }
+    forEachComponent<T>([&](T& typed, Component&) { found.push_back(&typed); });
     return found;
 }
 

@@ -109,28 +109,6 @@ void World::dontDestroyOnLoad(GameObject& object) {
     markStructureChanged();
 }
 
-void World::walk(const std::function<bool(GameObject&)>& visit) const {
-    const std::function<void(GameObject&)> node = [&](GameObject& o) {
-        if (!o.activeInHierarchy() || !visit(o)) return;
-        for (std::size_t i = 0; i < o.children_.size(); ++i) node(*o.children_[i]);
-    };
-    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) node(*scene->roots_[i]);
-    }
-}
-
-void World::walkTopMostFirst(const std::function<bool(GameObject&)>& visit) const {
-    bool stop = false;
-    const std::function<void(GameObject&)> node = [&](GameObject& o) {
-        if (stop || !o.activeInHierarchy()) return;
-        for (std::size_t i = o.children_.size(); i-- > 0 && !stop;) node(*o.children_[i]);
-        if (!stop && !visit(o)) stop = true;
-    };
-    for (const Scene* scene : {persistentScene_.get(), activeScene_.get()}) {
-        for (std::size_t i = scene->roots_.size(); i-- > 0 && !stop;) node(*scene->roots_[i]);
-    }
-}
-
 GameObject* World::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     walk([&](GameObject& o) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,9 +66,11 @@ public:
     // Every object of the live scenes in drawing order (active scene, then the persistent
     // one; parents before children, siblings in order). `visit` returns false to skip the
     // subtree.
-    void walk(const std::function<bool(GameObject&)>& visit) const;
+    template <class Visit>
+    void walk(Visit&& visit) const;
     // The same objects, top-most first (the order taps are tested in).
-    void walkTopMostFirst(const std::function<bool(GameObject&)>& visit) const;
+    template <class Visit>
+    void walkTopMostFirst(Visit&& visit) const;
 
     // The application went to the background (true) or came back (false).
     void sendApplicationPause(bool paused);
@@ -108,6 +109,11 @@ private:
 
     template <class Hook>
     void forEachRunnable(Hook&& hook);
+    template <class Visit>
+    static void walkFrom(GameObject& object, Visit& visit);
+    // False once `visit` said stop.
+    template <class Visit>
+    static bool walkTopMostFrom(GameObject& object, Visit& visit);
     void rebuildUpdateList();
     void runStarts();
     void flushDestroyed();
@@ -144,6 +150,37 @@ private:
     std::vector<std::weak_ptr<GameObject>> objectsToDestroy_;
     std::vector<std::weak_ptr<Component>> componentsToDestroy_;
 };
+
+template <class Visit>
+void World::walkFrom(GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy() || !visit(object)) return;
+    for (std::size_t i = 0; i < object.children_.size(); ++i) walkFrom(*object.children_[i], visit);
+}
+
+template <class Visit>
+void World::walk(Visit&& visit) const {
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i) walkFrom(*scene->roots_[i], visit);
+    }
+}
+
+template <class Visit>
+bool World::walkTopMostFrom(GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy()) return true;
+    for (std::size_t i = object.children_.size(); i-- > 0;) {
+        if (!walkTopMostFrom(*object.children_[i], visit)) return false;
+    }
+    return visit(object);
+}
+
+template <class Visit>
+void World::walkTopMostFirst(Visit&& visit) const {
+    for (const Scene* scene : {persistentScene_.get(), activeScene_.get()}) {
+        for (std::size_t i = scene->roots_.size(); i-- > 0;) {
+            if (!walkTopMostFrom(*scene->roots_[i], visit)) return;
+        }
+    }
+}
 
 template <class T>
 T* World::findObjectOfType() const {

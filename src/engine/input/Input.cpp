@@ -12,10 +12,10 @@ namespace {
 
 bool catches(const GameObject& object, Vec2 worldPoint) {
     bool caught = false;
-    for (const auto* target : object.getComponents<RaycastTarget>()) {
-        const auto* component = dynamic_cast<const Component*>(target);
-        caught |= component && component->enabled() && target->catchesPointer();
-    }
+    object.forEachComponent<const RaycastTarget>(
+        [&](const RaycastTarget& target, const Component& component) {
+            caught |= component.enabled() && target.catchesPointer();
+        });
     if (!caught || !object.transform().containsWorldPoint(worldPoint)) return false;
     // Masks above cut taps off where they cut the drawing; a group may let taps through.
     for (const GameObject* o = &object; o; o = o->parent()) {
@@ -36,10 +36,11 @@ bool catches(const GameObject& object, Vec2 worldPoint) {
 template <class Accept>
 Component* handlerAbove(GameObject* object, Accept&& accepts) {
     for (GameObject* o = object; o; o = o->parent()) {
-        for (auto* handler : o->getComponents<PointerHandler>()) {
-            auto* component = dynamic_cast<Component*>(handler);
-            if (component && component->isActiveAndEnabled() && accepts(*handler)) return component;
-        }
+        Component* found = nullptr;
+        o->forEachComponent<PointerHandler>([&](PointerHandler& handler, Component& component) {
+            if (!found && component.isActiveAndEnabled() && accepts(handler)) found = &component;
+        });
+        if (found) return found;
     }
     return nullptr;
 }

@@ -14,14 +14,13 @@ void collect(const GameObject& object, DrawList& out, DrawContext context) {
         context.alpha *= group->alpha;
         if (context.alpha <= 0.0f) return;
     }
-    const auto renderables = object.getComponents<Renderable>();
-    for (const Renderable* r : renderables) {
-        if (dynamic_cast<const Component*>(r)->enabled()) r->draw(out, context);
-    }
+    object.forEachComponent<const Renderable>([&](const Renderable& r, const Component& c) {
+        if (c.enabled()) r.draw(out, context);
+    });
     for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), out, context);
-    for (const Renderable* r : renderables) {
-        if (dynamic_cast<const Component*>(r)->enabled()) r->drawAfterChildren(out, context);
-    }
+    object.forEachComponent<const Renderable>([&](const Renderable& r, const Component& c) {
+        if (c.enabled()) r.drawAfterChildren(out, context);
+    });
 }
 
 }  // namespace

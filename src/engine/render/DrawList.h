@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -75,23 +77,45 @@ struct ClipPop {};
 
 using DrawCommand = std::variant<SpriteDraw, RectDraw, TextDraw, ClipPush, ClipPop>;
 
+// Commands stay in place after clear(), and the next frame's are written over them: a
+// label's text goes into the string its slot already holds, so a frame of the same labels
+// allocates nothing.
 class DrawList {
 public:
-    // Built in place: no temporary variant to copy (and no false uninitialised warnings).
     template <class Command>
     void add(Command&& command) {
-        commands_.emplace_back(std::in_place_type<std::decay_t<Command>>,
-                               std::forward<Command>(command));
+        next<std::decay_t<Command>>() = std::forward<Command>(command);
     }
-    void clear() { commands_.clear(); }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    std::size_t size() const { return commands_.size(); }
+    // A command of kind `Command` with its default fields, at the end of the list.
+    template <class Command>
+    Command& next() {
+        if (size_ == commands_.size()) {
+            ++size_;
+            return std::get<Command>(commands_.emplace_back(std::in_place_type<Command>));
+        }
+        DrawCommand& slot = commands_[size_++];
+        Command* same = std::get_if<Command>(&slot);
+        if (!same) return slot.template emplace<Command>();
+        if constexpr (std::is_same_v<Command, TextDraw>) {
+            std::string storage = std::move(same->text);
+            storage.clear();
+            *same = TextDraw{};
+            same->text = std::move(storage);
+        } else {
+            *same = Command{};
+        }
+        return *same;
+    }
+    void clear() { size_ = 0; }
+    std::span<const DrawCommand> commands() const { return {commands_.data(), size_}; }
+    std::size_t size() const { return size_; }
 
     // The world's viewport when the list was collected.
     Viewport viewport;
 
 private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> commands_;  // the first size_ are this frame's
+    std::size_t size_ = 0;
 };
 
 }  // namespace engine

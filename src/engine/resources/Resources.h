@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -82,12 +84,27 @@ struct SpriteAsset {
     bool placeholder = false;
 };
 
-// A sound by resource path ("Sound/meat_burn"). Where nothing is heard (headless runs, tests)
-// a clip comes without samples: its length alone keeps time.
+// A sound by resource path ("Sound/meat_burn"). Where it is heard its samples are made on a
+// worker thread and come later; where nothing is heard (headless runs, tests) a clip comes
+// without samples: its length alone keeps time.
 struct ClipAsset {
     std::string path;
     double seconds = 0.0;  // the length, with samples or without
-    AudioClipData pcm{};   // empty where nothing is heard
+    // Not valid where nothing is heard.
+    std::shared_future<AudioClipData> samples{};
+
+    // The samples once they are made; nullptr before, where nothing is heard, and for samples
+    // that never came (their worker went first).
+    const AudioClipData* readySamples() const {
+        if (!samples.valid() ||
+            samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
+        try {
+            return &samples.get();
+        } catch (const std::future_error&) {
+            return nullptr;
+        }
+    }
 };
 
 class Resources {

@@ -51,19 +51,19 @@ bool DelayedCalls::ownerIsLive(const Call& call) {
 void DelayedCalls::runDue(double now) {
     // A tiny tolerance: float frame deltas summed up must reach a round delay.
     constexpr double kEpsilon = 1e-6;
-    std::vector<std::size_t> due;
+    due_.clear();
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         if (!calls_[i].cancelled && calls_[i].due <= now + kEpsilon && ownerIsLive(calls_[i]))
-            due.push_back(i);
+            due_.push_back(i);
     }
-    std::sort(due.begin(), due.end(), [&](std::size_t l, std::size_t r) {
+    std::sort(due_.begin(), due_.end(), [&](std::size_t l, std::size_t r) {
         const Call& a = calls_[l];
         const Call& b = calls_[r];
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     // Indexed, not referenced: a call may schedule more, growing the list. Those new ones are
-    // not in `due`, so they wait for the next frame.
-    for (std::size_t i : due) {
+    // not in `due_`, so they wait for the next frame.
+    for (std::size_t i : due_) {
         // Cancelled by an earlier call of this pass, or its component is gone.
         if (calls_[i].cancelled || calls_[i].owner.expired()) {
             calls_[i].cancelled = true;
@@ -74,8 +74,11 @@ void DelayedCalls::runDue(double now) {
         } else {
             calls_[i].cancelled = true;
         }
-        auto fn = calls_[i].call;  // a copy: the call may cancel itself while it runs
+        // Out of the list while it runs (it may cancel itself or schedule more); a repeating
+        // call still wanted goes back.
+        std::function<void()> fn = std::move(calls_[i].call);
         fn();
+        if (!calls_[i].cancelled && calls_[i].interval > 0.0) calls_[i].call = std::move(fn);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.owner.expired(); });
 }

@@ -44,6 +44,7 @@ private:
     static void forEachLive(Self& self, const Component* owner, Fn&& fn);
 
     std::vector<Call> calls_;
+    std::vector<std::size_t> due_;  // kept between frames, so a frame's pass allocates nothing
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -62,7 +62,7 @@ Tween TweenManager::add(GameObject* target, Property property, std::array<float,
     s->id = nextId_++;
     s->property = property;
     if (target) {
-        s->target = target->weak_from_this();
+        s->target = target->handle();
         s->targetKey = target;
         s->hasTarget = true;
     }
@@ -158,8 +158,8 @@ std::array<float, 4> TweenManager::read(Property p, GameObject& o) {
             return pack(t.size());
         case Property::Alpha:
         case Property::Colour: {
-            const auto tints = o.getComponents<Tintable>();
-            const Color c = tints.empty() ? Color::white() : tints.front()->color();
+            const auto* tint = o.getComponent<Tintable>();
+            const Color c = tint ? tint->color() : Color::white();
             return p == Property::Alpha ? std::array<float, 4>{c.a, 0, 0, 0}
                                         : std::array<float, 4>{c.r, c.g, c.b, c.a};
         }
@@ -192,12 +192,13 @@ void TweenManager::write(State& s, GameObject* o, const std::array<float, 4>& v)
             t.setSize(unpack(v));
             break;
         case Property::Alpha:
-            for (auto* tint : o->getComponents<Tintable>())
-                tint->setColor(tint->color().withAlpha(v[0]));
+            o->forEachComponent<Tintable>(
+                [&](Tintable& tint, Component&) { tint.setColor(tint.color().withAlpha(v[0])); });
             break;
         case Property::Colour:
-            for (auto* tint : o->getComponents<Tintable>())
-                tint->setColor({v[0], v[1], v[2], v[3]});
+            o->forEachComponent<Tintable>([&](Tintable& tint, Component&) {
+                tint.setColor({v[0], v[1], v[2], v[3]});
+            });
             break;
         case Property::Value:
             break;
@@ -205,7 +206,7 @@ void TweenManager::write(State& s, GameObject* o, const std::array<float, 4>& v)
 }
 
 bool TweenManager::advance(State& s, float dt) {
-    std::shared_ptr<GameObject> target = s.target.lock();
+    GameObject* target = s.target.get();
     if (s.hasTarget && !target) {
         s.finished = true;  // died with its object
         return false;
@@ -225,7 +226,7 @@ bool TweenManager::advance(State& s, float dt) {
     const float k = ease(s.ease, t);
     std::array<float, 4> v{};
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = s.from[i] + (s.to[i] - s.from[i]) * k;
-    write(s, target.get(), v);
+    write(s, target, v);
     if (t < 1.0f) return false;
     if (s.repeats != 0) {
         if (s.repeats > 0) --s.repeats;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
 
@@ -84,7 +85,7 @@ private:
     struct State {
         TweenId id = 0;
         Property property = Property::Value;
-        std::weak_ptr<GameObject> target;
+        Handle<GameObject> target;
         const GameObject* targetKey = nullptr;  // for matching only
         bool hasTarget = false;
         std::array<float, 4> from{};

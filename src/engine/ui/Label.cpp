@@ -7,8 +7,8 @@ namespace engine {
 
 void Label::draw(DrawList& out, const DrawContext& context) const {
     if (text.empty()) return;
-    TextDraw d;
-    d.text = text;
+    TextDraw& d = out.next<TextDraw>();
+    d.text.assign(text);
     d.box = placementOf(transform());
     // Text scales with its object, as the rest of the drawing does.
     const float scale = transform().lossyScale().y;
@@ -19,7 +19,6 @@ void Label::draw(DrawList& out, const DrawContext& context) const {
     d.hAlign = hAlign;
     d.vAlign = vAlign;
     d.wrap = wrap;
-    out.add(std::move(d));
 }
 
 }  // namespace engine

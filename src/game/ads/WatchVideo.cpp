@@ -7,6 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
@@ -36,12 +37,12 @@ void WatchVideo::ShowRewardedVideo() {
             GlobalFunctions::AddRewardedVideo(world, 1);
         });
     }
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void WatchVideo::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void WatchVideo::HandleShowResult(engine::World& world) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "engine/audio/Instrument.h"
 #include "engine/audio/MixBuffer.h"
@@ -279,6 +280,28 @@ engine::AudioClipData cookingDoneSound() {
     const float ding = engine::midiToFrequency(static_cast<float>(engine::midiNote("A6")));
     mix.mix(engine::renderInstrument(engine::Instrument::Bell, ding, 0.0f), 0.0f, 0.4f);
     mix.mix(engine::renderInstrument(engine::Instrument::Bell, ding / 2.0f, 0.0f), 0.0f, 0.2f);
+    return mix.toClip(1.0f);
+}
+
+// Food about to burn: two urgent triangle blips, the second higher, over a hiss of fat. Short,
+// so that the timer can repeat it faster and faster as the burn nears.
+engine::AudioClipData burnWarningSound() {
+    MixBuffer mix = MixBuffer::growing(1);
+    for (const auto& [at, hz] : {std::pair{0.0f, 1320.0f}, std::pair{0.11f, 1760.0f}}) {
+        mix.mix(Tone{.waveform = Waveform::Triangle,
+                     .pitch = Sweep::constant(hz),
+                     .envelope = Envelope::percussive(0.003f, 0.08f),
+                     .gain = 0.45f}
+                    .render(),
+                at);
+    }
+    mix.mix(NoiseBurst{.seed = 541,
+                       .filter = FilterShape::HighPass,
+                       .cutoff = Sweep::constant(4000.0f),
+                       .envelope = Envelope::percussive(0.01f, 0.18f),
+                       .gain = 0.18f}
+                .render(),
+            0.0f);
     return mix.toClip(1.0f);
 }
 

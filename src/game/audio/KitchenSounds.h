@@ -13,6 +13,7 @@ engine::AudioClipData tomatoSound();
 engine::AudioClipData dishSound();
 engine::AudioClipData meatSound();
 engine::AudioClipData meatBurnSound();
+engine::AudioClipData burnWarningSound();
 engine::AudioClipData cookingSizzleLoop();
 engine::AudioClipData cookingDoneSound();
 engine::AudioClipData doneDrinkSound();

@@ -30,6 +30,7 @@ constexpr std::array kCatalogue{
     SynthesizedClip{"Sound/sound_button_play", ClipKind::Effect, 30959, buttonPlaySound},
     SynthesizedClip{"Sound/soundCollectGem", ClipKind::Effect, 59624, collectGemSound},
     SynthesizedClip{"Sound/meat_burn", ClipKind::Effect, 59535, meatBurnSound},
+    SynthesizedClip{"Sound/burn_warning", ClipKind::Effect, 8512, burnWarningSound},
     SynthesizedClip{"Sound/sound_cooking", ClipKind::LoopingEffect, 88200, cookingSizzleLoop},
     SynthesizedClip{"Sound/sound_cooking_drink", ClipKind::Effect, 84222, drinkMachineFillSound},
     SynthesizedClip{"Sound/sound_done", ClipKind::Effect, 53009, cookingDoneSound},

@@ -8,6 +8,8 @@
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/achievements/AchievementWarning.h"
+#include "game/achievements/Achievements.h"
 #include "game/bot/TapCheck.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
@@ -24,6 +26,7 @@
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/MapScene.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/tutorial/TutorialController.h"
 #include "platform/Lives.h"
 #include "platform/SceneLoader.h"
 
@@ -102,6 +105,12 @@ engine::GameObject* CampaignBot::menuTap() {
     if (lastMenuTap_ && now - *lastMenuTap_ < kMenuReactionSeconds) return nullptr;
     engine::GameObject* canvas = world_.findWithTag(names::canvas);
     engine::GameObject* target = nullptr;
+    if (!RestaurantManager::instance && TutorialController::running()) {
+        // The map's and the interior scene's tutorials lead; nothing else is tapped meanwhile.
+        target = tutorialTap(world_);
+        if (target) lastMenuTap_ = now;
+        return target;
+    }
     if (canvas) {
         // The popup opened last is on top: it is the one to answer.
         for (std::size_t i = canvas->childCount(); i-- > 0 && !target;) {
@@ -123,6 +132,7 @@ engine::GameObject* CampaignBot::popupTap(engine::GameObject& popup) {
     if (auto* screen = popup.getComponent<KitchenUpgrades>()) return kitchenTap(*screen);
     if (auto* interior = popup.getComponent<InteriorUpgradesPopup>()) return interiorTap(*interior);
     if (auto* prePlay = popup.getComponent<PrePlayPopup>()) return prePlayTap(*prePlay);
+    if (auto* list = popup.getComponent<Achievements>()) return achievementsTap(*list);
     if (auto* unlocked = popup.getComponent<UnlockRestaurantComplete>()) {
         engine::GameObject* open = unlocked->btnOpenRestaurant.get();
         return tappable(shownOnScreen(open) ? open : unlocked->btnAwesome.get());
@@ -195,12 +205,37 @@ engine::GameObject* CampaignBot::interiorTap(InteriorUpgradesPopup& popup) {
 }
 
 engine::GameObject* CampaignBot::prePlayTap(PrePlayPopup& popup) {
+    // Once the map has taught the kitchen, the player looks into the dining room once.
+    const engine::PreferenceStore* store = world_.preferences();
+    engine::GameObject* interior = popup.upgradeInteriorBtn.get();
+    if (store && store->hasKey(keys::tutMap2) && !store->hasKey(keys::tutInteriorUpgrade) &&
+        shownOnScreen(interior)) {
+        return tappable(interior);
+    }
     engine::GameObject* play = popup.PlayBtn.get();
-    // A locked restaurant's popup has no play button: the player closes it.
-    return shownOnScreen(play) ? tappable(play) : closeButton(popup.gameObject());
+    // A locked restaurant's popup has no play button: the player closes it; so does one with
+    // an achievement to claim on the map first.
+    if (!shownOnScreen(play) || achievementWaits()) return closeButton(popup.gameObject());
+    return tappable(play);
+}
+
+bool CampaignBot::achievementWaits() const {
+    const AchievementWarning* warning = AchievementWarning::instance.get();
+    return warning && warning->signShown();
+}
+
+engine::GameObject* CampaignBot::achievementsTap(Achievements& list) {
+    for (const engine::Handle<engine::GameObject>& row : list.AchievementsArray) {
+        engine::GameObject* shown = row.get();
+        engine::GameObject* claim = shown ? engine::require(*shown, Achievements::kClaim) : nullptr;
+        if (shownOnScreen(claim)) return tappable(claim);
+    }
+    return closeButton(list.gameObject());
 }
 
 engine::GameObject* CampaignBot::mapTap() {
+    // The sign on the achievements button says a reward waits: claimed before playing on.
+    if (achievementWaits()) return tappable(&AchievementWarning::instance->gameObject());
     const int restaurant = LevelsSet::getCurrentRestaurant(world_);
     const int level = LevelsSet::getCurrentLevelRestaurant(world_);
     const int number = (restaurant - 1) * GameConstant::RESTAURANT_MAX_LEVELS_OVERALL + level;

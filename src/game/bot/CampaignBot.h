@@ -13,6 +13,7 @@ class World;
 
 namespace game {
 
+class Achievements;
 class InteriorUpgradesPopup;
 class KitchenUpgrades;
 class PrePlayPopup;
@@ -21,9 +22,10 @@ class RestaurantManager;
 // A player for the whole game, tapping only what a player taps: in a level it plays as the
 // level bot does and goes on through the result popup; on the map it takes each popup as it
 // comes (the upgrade screens the last win opened, the announcement of a new restaurant, the
-// pre-play popup, the level-up, the rating prompt put off, a shop closed) and then taps the
-// next level's button. On the upgrade screens it buys what its policy picks while the wallet
-// covers it, the cheapest first. Like the level bot it reads the scene and never changes it.
+// pre-play popup, the level-up, the rating prompt put off, a shop closed), claims every
+// achievement the map's warning sign announces, and then taps the next level's button. On the
+// upgrade screens it buys what its policy picks while the wallet covers it, the cheapest first.
+// Like the level bot it reads the scene and never changes it.
 class CampaignBot {
 public:
     // Between two taps on the map and its popups: a player reads before tapping.
@@ -43,6 +45,10 @@ private:
     engine::GameObject* kitchenTap(KitchenUpgrades& screen);
     engine::GameObject* interiorTap(InteriorUpgradesPopup& popup);
     engine::GameObject* prePlayTap(PrePlayPopup& popup);
+    // Each reward waiting on the achievements list, then the list closed.
+    engine::GameObject* achievementsTap(Achievements& list);
+    // The map's warning sign is up.
+    bool achievementWaits() const;
     engine::GameObject* mapTap();
     engine::GameObject* levelTap();
     // A button of `popup` that closes it ("Close", "OK", "Later"), if it has one.

@@ -32,6 +32,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/templates/RateUsTemplate.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -347,6 +348,13 @@ engine::GameObject* LevelBot::decide(double now) {
     if (GameSetting::levelDecided()) {
         return options_.playOn ? goOnTap() : nullptr;
     }
+    mainCharacter* chef = mainCharacter::instance.get();
+    // Read before the tutorial's taps take plates and cups off the kitchen.
+    if (chef && !kitchenRead_) readKitchen();
+    // A tutorial is followed step by step, each tap once the chef has done the last one.
+    if (TutorialController::running()) {
+        return chef && chef->isWalking() ? nullptr : tutorialTap(world_);
+    }
     // The level's popups come first; a button still flying in is waited for.
     if (const RestaurantManager* level = RestaurantManager::instance.get()) {
         const std::string decline =
@@ -356,9 +364,7 @@ engine::GameObject* LevelBot::decide(double now) {
             if (shownOnScreen(button)) return reachable(*button) ? button : nullptr;
         }
     }
-    mainCharacter* chef = mainCharacter::instance.get();
     if (GameSetting::_gameState != State::isPlaying || !chef) return nullptr;
-    if (!kitchenRead_) readKitchen();
     if (engine::GameObject* target = handsFreeTap(now)) return target;
     if (chef->isWalking()) return nullptr;
     const Choice choice = chefTap(look(*chef));

@@ -10,7 +10,12 @@ namespace game {
 // Shown: active in the hierarchy and not on its way out.
 bool shownOnScreen(const engine::GameObject* object);
 
-// A tap on the centre of `target` reaches it (or something inside it): nothing covers it there.
+// A tap on the centre of `target` reaches it (or something inside it): nothing covers it there
+// and no popup holding it is still coming in or going.
 bool tapReaches(engine::World& world, engine::GameObject& target);
+
+// While a tutorial runs: what its step shown now points the player at, once a tap on it
+// reaches it (food once cooked); nullptr meanwhile, and when the step moves on by itself.
+engine::GameObject* tutorialTap(engine::World& world);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -37,9 +38,10 @@ void CountTimeOrder::update() {
     }
     if (fill() < 0.5f) state50 = true;
     if (fill() < 0.25f) state25 = true;
-    // The bar waits out the tutorial; there is no tutorial in play yet, so it always runs.
+    // The bar waits out the tutorial.
     using State = GameSetting::GameState;
-    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover) {
+    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover ||
+        TutorialController::running()) {
         return;
     }
     if (_TimeWait <= 0.0f) return;

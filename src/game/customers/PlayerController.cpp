@@ -1,5 +1,6 @@
 #include "game/customers/PlayerController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Lookup.h"
@@ -15,6 +16,7 @@
 #include "game/customers/mainCharacter.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -24,17 +26,28 @@ constexpr const char* kHelloSound = "Sound/sound_hello1";
 constexpr const char* kAngrySound = "Sound/sound_angry1";
 constexpr float kLeaveSpeed = 1.0f;   // world units a second, off to the right
 constexpr float kRemoveAfter = 6.0f;  // seconds after leaving
+// A customer far from the door walks faster so as to be out of the room before removal.
+constexpr float kOutOfRoomBy = kRemoveAfter - 0.5f;
 constexpr float kShortOfPatience = 0.1f;
 constexpr int kPatientLevels = 14;  // restaurant 1's first levels: nobody leaves unserved
-constexpr const char* kReactions[] = {"Graphics/CharacterExpressions/good",
-                                      "Graphics/CharacterExpressions/tasty",
-                                      "Graphics/CharacterExpressions/yummy"};
+struct Reaction {
+    const char* picture;
+    const char* word;  // written on the picture's empty bubble
+};
+constexpr Reaction kReactions[] = {{"Graphics/CharacterExpressions/good", "Good!"},
+                                   {"Graphics/CharacterExpressions/tasty", "Tasty!"},
+                                   {"Graphics/CharacterExpressions/yummy", "Yummy!"}};
 
 using State = GameSetting::GameState;
 
 bool frozen() {
     return GameSetting::_gameState == State::isPause ||
            GameSetting::_gameState == State::isGameover;
+}
+
+// Patience and the small order's clock wait while the game is held or a tutorial runs.
+bool waiting() {
+    return frozen() || TutorialController::running();
 }
 
 bool showing(const engine::Handle<engine::GameObject>& object) {
@@ -116,7 +129,9 @@ void PlayerController::walkIn() {
     if (!place || hideOrderBanner) return;
     const engine::Vec2 to = place->transform().position();
     const engine::Vec2 at = transform().position();
-    if (engine::distance(at, to) > kArrivalDistance) {
+    if (engine::distance(at, to) > kArrivalDistance && TutorialController::running()) {
+        transform().setPosition(to);  // a tutorial customer is there at once
+    } else if (engine::distance(at, to) > kArrivalDistance) {
         transform().setPosition(
             engine::moveTowards(at, to, GameConstant::CUSTOMER_SPEED * world().time().deltaTime()));
         return;
@@ -128,19 +143,23 @@ void PlayerController::arrive(engine::GameObject& place) {
     transform().setPosition(place.transform().position());
     if (auto* orderPlace = engine::requireComponent<OrderPlace>(place))
         orderPlace->customerInPlace = true;
-    calculateDishes();
+    // Between two scripted orders a tutorial customer waits, and orders at a later frame.
+    if (!ShowSingleOrder()) return;
     switchMood(kMoodIdle, "idle");
     isOrder = true;
     if (engine::GameObject* bubble = _OrderBanner.get()) bubble->setActive(true);
     if (CountTimeOrder* bar = barOf(_OrderBanner))
         bar->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
-    // Never in a level's first level, where the player learns the kitchen.
-    if (world().random().value() < GameConstant::cookieChance && GameSetting::currentLevel > 1) {
+    // Never in a level's first level, where the player learns the kitchen, nor in a tutorial
+    // (whose script brings its own).
+    if (world().random().value() < GameConstant::cookieChance && !TutorialController::running() &&
+        GameSetting::currentLevel > 1) {
         ShowSmallBannerOrder();
-        if (CountTimeOrder* bar = barOf(smallOrderBanner))
-            bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
-    } else if (!showing(smallOrderBanner)) {
+    }
+    if (!showing(smallOrderBanner)) {
         hideSmallOrderBanner = true;
+    } else if (CountTimeOrder* bar = barOf(smallOrderBanner)) {
+        bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
     }
 }
 
@@ -152,7 +171,7 @@ void PlayerController::greetOnce() {
 
 void PlayerController::runSmallOrderClock() {
     if (hideSmallOrderBanner) return;
-    if (!frozen()) timeLeftSmallOrderBanner += world().time().deltaTime();
+    if (!waiting()) timeLeftSmallOrderBanner += world().time().deltaTime();
     if (timeLeftSmallOrderBanner < static_cast<float>(GameConstant::TIME_SMALL_BANNER)) return;
     if (engine::GameObject* bubble = smallOrderBanner.get()) bubble->setActive(false);
     hideSmallOrderBanner = true;
@@ -162,7 +181,7 @@ void PlayerController::runMainOrder() {
     const float patience = static_cast<float>(GameSetting::TIME_CUS);
     const bool patientLevel =
         GameSetting::currentRestaurant < 2 && GameSetting::currentLevel <= kPatientLevels;
-    if (!frozen() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
+    if (!waiting() && (_timeLeft < patience - kShortOfPatience || !patientLevel)) {
         _timeLeft += world().time().deltaTime();
     }
     if (const CountTimeOrder* bar = barOf(_OrderBanner)) {
@@ -221,8 +240,11 @@ void PlayerController::showTip(int tip) {
     const std::string coinsPath = std::string(kTip) + "/" + kTipCoins;
     if (auto* text = engine::require<engine::Label>(*expressions, coinsPath))
         text->text = "+" + std::to_string(tip);
+    const Reaction& reaction = kReactions[world().random().range(0, 3)];
     if (auto* image = engine::require<engine::Image>(*expressions, kReaction))
-        image->setSprite(kReactions[world().random().range(0, 3)]);
+        image->setSprite(reaction.picture);
+    if (auto* word = engine::require<engine::Label>(*expressions, kReactionWord))
+        word->text = reaction.word;
     expressions->setActive(true);
 }
 
@@ -232,8 +254,9 @@ void PlayerController::freePlace() {
 
 void PlayerController::leave() {
     switchMood(kMoodMoving, "walking");
+    if (!hideOrderBannerActivated) leaveSpeed_ = walkOutSpeed();
     transform().setPosition(transform().position() +
-                            engine::Vec2{kLeaveSpeed * world().time().deltaTime(), 0.0f});
+                            engine::Vec2{leaveSpeed_ * world().time().deltaTime(), 0.0f});
     if (hideOrderBannerActivated) return;
     hideOrderBannerActivated = true;
     if (!isOrderDone) {
@@ -254,6 +277,14 @@ void PlayerController::leave() {
     }
     if (manager) manager->checkGameWinGameLose();
     invoke("DestroyCustomer", kRemoveAfter, [this] { DestroyCustomer(); });
+}
+
+float PlayerController::walkOutSpeed() {
+    RestaurantManager* manager = Manage();
+    const engine::GameObject* door = manager ? manager->Spawnpoints.back().get() : nullptr;
+    if (!door) return kLeaveSpeed;  // a customer built alone, without a room around it
+    const float way = door->transform().position().x - transform().position().x;
+    return std::max(kLeaveSpeed, way / kOutOfRoomBy);
 }
 
 void PlayerController::DestroyCustomer() {

@@ -33,9 +33,10 @@ public:
     static constexpr const char* kTapArea = "Body";   // a tap on it sends the chef over
     static constexpr const char* kTip = "GoldBonus";  // in Expressions, with the label kTipCoins
     static constexpr const char* kTipCoins = "Coins";
-    static constexpr const char* kReaction = "Reaction";  // in Expressions
-    static constexpr const char* kComboLabel = "Combo";   // on the combo badge
-    static constexpr const char* kComboState = "combo";   // the badge's pop
+    static constexpr const char* kReaction = "Reaction";           // in Expressions
+    static constexpr const char* kReactionWord = "Reaction/Word";  // the word on its bubble
+    static constexpr const char* kComboLabel = "Combo";            // on the combo badge
+    static constexpr const char* kComboState = "combo";            // the badge's pop
     // The moods of the template's animator.
     static constexpr const char* kMoodMoving = "Moving";
     static constexpr const char* kMoodIdle = "Idle";
@@ -68,7 +69,8 @@ public:
     engine::Handle<engine::GameObject> Character;        // the body, with its skeleton
     engine::Handle<engine::AudioSource> characterSound;  // the voice
     engine::Handle<engine::Animator> animations;         // the moods
-    // The tip shown when paid quickly: label "GoldBonus/Coins" and picture "Reaction".
+    // The tip shown when paid quickly: label "GoldBonus/Coins", picture "Reaction" and the
+    // word on it "Reaction/Word".
     engine::Handle<engine::GameObject> Expressions;
     int AquariumLvl = 0;
     int TVLvl = 0;
@@ -101,6 +103,9 @@ public:
     void ServeMe();
     // A regular order of one to three dishes in the bubble, within the level's limits.
     void calculateDishes();
+    // The scripted order while a tutorial runs, else a regular one; false when the tutorial's
+    // step has no order (the customer waits).
+    bool ShowSingleOrder();
     // One dish drawn at recipe step `dishLevel` (the level's caps applied) joins the order.
     bool getRandomDish(int dishLevel);
     // The named dish at `dishLevel`, stage `FoodStageNbr`, joins the order.
@@ -133,6 +138,8 @@ private:
     void showTip(int tip);
     void freePlace();
     void leave();
+    // Right, fast enough to pass the right-hand door before the customer is removed.
+    float walkOutSpeed();
     void findSkeleton();
     // The mood's state on the customer and the body's looping animation.
     void switchMood(const char* state, const char* animation);
@@ -148,6 +155,7 @@ private:
     void paySmallOrder();
 
     engine::Handle<RestaurantManager> _manage;
+    float leaveSpeed_ = 0.0f;  // world units a second, fixed when the customer turns to go
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,23 @@ void PlayerController::calculateDishes() {
     }
     if (group) group->setActive(true);
     if (bubble) bubble->setActive(true);
+}
+
+bool PlayerController::ShowSingleOrder() {
+    if (!TutorialController::running()) {
+        calculateDishes();
+        return true;
+    }
+    if (!checkTutorialLevel(TutorialController::currentStep())) return false;
+    dishesNbr += 1;
+    engine::GameObject* bubble = _OrderBanner.get();
+    if (engine::GameObject* group =
+            bubble ? engine::require(*bubble, orderGroupName(1)) : nullptr) {
+        showInSlot(*group, 1, randomFoodStage.back());
+        group->setActive(true);
+    }
+    if (bubble) bubble->setActive(true);
+    return true;
 }
 
 bool PlayerController::getRandomDish(int dishLevel) {

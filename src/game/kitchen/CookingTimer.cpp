@@ -14,6 +14,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,12 @@ constexpr float kFastCookBonusSeconds = 1.0f;
 // The glow sits a little above the clock's centre, behind its face.
 constexpr engine::Vec2 kFireBallOffset{0.0f, engine::space::pixels(40.0f)};
 constexpr engine::Color kBurntTint = engine::Color::hex(0x1E1E1E);
+// Food about to burn darkens towards this before it turns black.
+constexpr engine::Color kScorchingTint = engine::Color::hex(0xB86A3C);
+// The warning grows by this share and beeps from every kSlowBeep to every kFastBeep seconds.
+constexpr float kWarningGrowth = 0.6f;
+constexpr float kSlowBeep = 0.8f;
+constexpr float kFastBeep = 0.15f;
 
 // Replaces what `slot` refers to with a fresh copy of `templatePath` under `parent`: a copy
 // left over from an earlier round would otherwise stay on screen with nothing to remove it.
@@ -127,6 +134,8 @@ void CookingTimer::advance(float deltaSeconds) {
     setFill(phaseOver ? 1.0f : _timeCook / _timeNum);
     // Once per phase: a phase that cannot end (a plate's clock never burns) rings only once.
     if (phaseOver && !wasFull) playDoneSound();
+    // Food on a plate never burns: it stays shown as ready.
+    if (isDone && !phaseOver && !parentCarriesDish()) warnOfBurning(fill_);
     if (!phaseOver) return;
     if (isDone) {
         burn();
@@ -137,6 +146,7 @@ void CookingTimer::advance(float deltaSeconds) {
 
 void CookingTimer::finishCooking() {
     _timeCook = 0.0f;
+    nextWarningBeep_ = 0.0f;
     showPictures(PictureSet::Burn);
     setFill(0.0f);
     isDone = true;
@@ -170,6 +180,26 @@ void CookingTimer::finishCooking() {
     }
 }
 
+void CookingTimer::warnOfBurning(float progress) {
+    engine::GameObject* fire = FireBall.get();  // cooked food only, and not under the booster
+    if (!fire) return;
+    const bool warning = progress >= kWarnFrom;
+    const float urgency = std::clamp((progress - kWarnFrom) / (1.0f - kWarnFrom), 0.0f, 1.0f);
+    if (engine::GameObject* ready = engine::require(*fire, kReadyLook)) ready->setActive(!warning);
+    if (engine::GameObject* alarm = engine::require(*fire, kWarningLook)) {
+        alarm->setActive(warning);
+        alarm->transform().setLocalScale(1.0f + kWarningGrowth * urgency);
+    }
+    if (!warning) return;
+    if (engine::Image* food = imgFood.get(); food && !imgBurned) {
+        food->setColor(
+            engine::Color::lerpUnclamped(engine::Color::white(), kScorchingTint, urgency));
+    }
+    if (_timeCook < nextWarningBeep_) return;
+    GlobalFunctions::playEffect(world(), kWarningSound);
+    nextWarningBeep_ = _timeCook + kSlowBeep + (kFastBeep - kSlowBeep) * urgency;
+}
+
 void CookingTimer::showStationPortions(void (TappableItems::*show)()) {
     ResetTimer();
     engine::GameObject* owner = gameObject().parent();
@@ -182,6 +212,10 @@ void CookingTimer::showStationPortions(void (TappableItems::*show)()) {
 
 void CookingTimer::burn() {
     if (isBurned || parentCarriesDish()) return;
+    if (TutorialController::running()) {
+        hideClock();  // nothing burns while a tutorial teaches
+        return;
+    }
     GlobalFunctions::playEffect(world(), kBurnSound);
     engine::Image* food = imgFood.get();
     if (food && !imgBurned) food->setColor(kBurntTint);

@@ -21,6 +21,12 @@ public:
     enum class FoodOption { CookedFood = 0, Drinks = 1, FoodWithChildren = 2, ShowAllChildren = 3 };
 
     static constexpr const char* kClockName = "Clock";
+    // The two looks of FireBall: cooked and safe, then (past kWarnFrom of the burn phase)
+    // about to burn, growing and beeping faster as the burn nears.
+    static constexpr const char* kReadyLook = "Ready";
+    static constexpr const char* kWarningLook = "Warning";
+    static constexpr float kWarnFrom = 0.5f;
+    static constexpr const char* kWarningSound = "Sound/burn_warning";
 
     // The clock of `owner` (its child "Clock"), or nullptr.
     static CookingTimer* of(const engine::GameObject& owner);
@@ -79,11 +85,14 @@ private:
     void advance(float deltaSeconds);
     void finishCooking();
     void burn();
+    // The look of FireBall and the warning beeps at `progress` (0 to 1) of the burn phase.
+    void warnOfBurning(float progress);
     void hideClock();
     bool parentCarriesDish() const;
     void showStationPortions(void (TappableItems::*show)());
 
-    float fill_ = 0.0f;  // mirrors the fill of imgClockFull
+    float fill_ = 0.0f;             // mirrors the fill of imgClockFull
+    float nextWarningBeep_ = 0.0f;  // in _timeCook seconds of the burn phase
 };
 
 }  // namespace game

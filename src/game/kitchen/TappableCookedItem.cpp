@@ -4,17 +4,22 @@
 #include <vector>
 
 #include "engine/core/Lookup.h"
+#include "engine/core/TimedDestroy.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/customers/mainCharacter.h"
 #include "game/kitchen/ChefErrand.h"
+#include "game/kitchen/CoinLoss.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableDish.h"
 #include "game/level/GameTopBar.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialClick.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -70,9 +75,14 @@ void TappableCookedItem::ProcessFood() {
     CookingTimer* timer = engine::require<CookingTimer>(gameObject(), CookingTimer::kClockName);
     if (isBurned) {
         isBurned = false;
+        throwInBin();
         leaveStation(timer);
-        // Nothing floors the level's coins: a bin can take them below zero.
-        GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+        // Nothing floors the level's coins: a bin can take them below zero. A tutorial charges
+        // nothing.
+        if (!TutorialController::running()) {
+            GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+            coinLoss::show(world(), transform().position(), GameConstant::BURN_FOOD_VALUE);
+        }
         GlobalFunctions::playEffect(world(), kRecycleBinSound);
         if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
         return;
@@ -100,6 +110,9 @@ void TappableCookedItem::collect(CookingTimer& timer) {
         claimForDish(*dish);
         if (!stages->updateDish(gameObject(), *plate)) continue;
         leaveStation(&timer);
+        // A step waiting for this food moves on once it is collected.
+        auto* guided = gameObject().getComponent<TutorialClick>();
+        if (guided && guided->enabled() && TutorialController::running()) guided->processTutorial();
         if (engine::GameObject* slot = gameObject().parent()) {
             // A batch's portions stand in holders without a badge.
             if (engine::GameObject* badge = slot->find(kNoBurnBadge)) badge->setActive(false);
@@ -113,6 +126,26 @@ void TappableCookedItem::claimForDish(TappableDish& plate) const {
     plate.foodID = dishMatchingName;
     plate.foodStage.comboName = dishMatchingName;
     plate.isReadyToServe = true;
+}
+
+void TappableCookedItem::throwInBin() {
+    const engine::GameObject* bin = engine::requireWithTag(world(), kBinTag);
+    engine::GameObject* canvas = engine::requireWithTag(world(), names::canvas);
+    const auto* food = engine::requireComponent<engine::Image>(gameObject());
+    if (!bin || !canvas || !food) return;
+    engine::GameObject& scrap = world().createObject("BurntScrap", canvas);
+    scrap.transform().setSize(transform().size());
+    scrap.transform().setPosition(transform().position());
+    auto& picture = scrap.addComponent<engine::Image>();
+    picture.setSprite(food->spritePath());
+    picture.setColor(food->color());
+    picture.raycastTarget = false;
+    world()
+        .tweens()
+        .move(scrap, bin->transform().position(), kBinFlightSeconds)
+        .setEase(engine::Ease::InQuad);
+    world().tweens().scale(scrap, {0.3f, 0.3f}, kBinFlightSeconds);
+    scrap.addComponent<engine::TimedDestroy>().seconds = kBinFlightSeconds;
 }
 
 void TappableCookedItem::leaveStation(CookingTimer* timer) {

@@ -22,6 +22,9 @@ public:
     static constexpr const char* kTag = "CookedItem";
     // The badge a pan shows while the no-burn booster keeps its food from burning.
     static constexpr const char* kNoBurnBadge = "noBurn";
+    // The kitchen's bin, where burnt food is seen to go.
+    static constexpr const char* kBinTag = "RecycleBin";
+    static constexpr float kBinFlightSeconds = 0.45f;
 
     bool isBurned = false;                             // set by its clock
     engine::Handle<engine::GameObject> DishContainer;  // the plates it can go on
@@ -47,6 +50,8 @@ private:
     void claimForDish(TappableDish& plate) const;
     // Off the pan: fresh picture, clock back to the start, hidden, no smoke.
     void leaveStation(CookingTimer* timer);
+    // A copy of the burnt food as it looks now, flying from here into the bin.
+    void throwInBin();
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "game/kitchen/ChefErrand.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialClick.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -196,6 +198,12 @@ void TappableDish::update() {
     doubleTapD = false;
     DishTapped = false;
     if (game::mainCharacter* cook = chef()) cook->SetCharacterAnimation();
+    // A step that teaches throwing a plate away waits for this double tap.
+    auto* guided = gameObject().getComponent<TutorialClick>();
+    if (guided && guided->enabled() && guided->DoubleTap && TutorialController::running()) {
+        guided->DoubleTapActivated = true;
+        guided->ShowHideTutorial();
+    }
 }
 
 void TappableDish::ResetDish() {

@@ -7,6 +7,7 @@
 #include "game/core/GameSetting.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void GameTopBar::start() {
     const bool timed = GameSetting::TIME_LEVEL > 0;
     if (engine::GameObject* icon = customersIcon.get()) icon->setActive(!timed);
     if (engine::GameObject* icon = timerIcon.get()) icon->setActive(timed);
+    setText(txtCountCaption, timed ? kSecondsCaption : kCustomersCaption);
     if (!timed) {
         setText(txtCUS_NUM, std::to_string(GameSetting::CUS_NUM));
     } else {
@@ -54,8 +56,10 @@ void GameTopBar::InvokeCountTime() {
 
 void GameTopBar::CountDownTimer() {
     using State = GameSetting::GameState;
-    // Frozen behind the mission popup, the pause popup and the extra-time offer.
-    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover) {
+    // Frozen behind the mission popup, the pause popup and the extra-time offer, and while a
+    // tutorial runs.
+    if (GameSetting::_gameState == State::isPause || GameSetting::_gameState == State::isGameover ||
+        TutorialController::running()) {
         return;
     }
     if (GameSetting::TIME_LEVEL > 0) {
@@ -110,7 +114,6 @@ void GameTopBar::updateProgressCoin() {
     const float star3 = static_cast<float>(GameSetting::STAR3);
     std::array<engine::Image*, 3> stars{imgStar1.get(), imgStar2.get(), imgStar3.get()};
     int won = 0;
-    int goal = GameSetting::STAR1;
     float fill = 0.0f;
     if (c < GameSetting::STAR1) {
         fill = star1 > 0.0f ? coins * 0.6f / star1 : 0.0f;
@@ -119,11 +122,9 @@ void GameTopBar::updateProgressCoin() {
         fill = 0.6f + (coins - star1) * 0.15f / (star2 - star1);
     } else if (c < GameSetting::STAR3) {
         won = 2;
-        goal = GameSetting::STAR2;
         fill = 0.75f + (coins - star2) * 0.15f / (star3 - star2);
     } else {
         won = 3;
-        goal = GameSetting::STAR3;
         fill = star3 > 0.0f ? coins / star3 : 1.0f;
     }
     setFill(CoinBar, fill);
@@ -140,7 +141,9 @@ void GameTopBar::updateProgressCoin() {
     }
     // Burnt food can take the level below 0; it shows and counts as 0.
     if (GameSetting::Current_Coins <= 0) GameSetting::Current_Coins = 0;
-    setText(txtCoins, std::to_string(GameSetting::Current_Coins) + "/" + std::to_string(goal));
+    // The goal stays the level's own: the stars on the bar show the thresholds beyond it.
+    setText(txtCoins,
+            std::to_string(GameSetting::Current_Coins) + "/" + std::to_string(GameSetting::STAR1));
 }
 
 }  // namespace game

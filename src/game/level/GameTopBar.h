@@ -10,7 +10,7 @@
 
 namespace game {
 
-// The level's top bar: coins against the current star goal with a three-star bar, the
+// The level's top bar: coins against the level's coin goal with a three-star bar, the
 // experience earned, and the customers still to come or the seconds left. In a timed level it
 // also owns the level clock, which counts down once a second and decides the level at 0.
 // Its children "CoinsContainer/CoinsImg", "CoinsContainer/coinTopEffect",
@@ -19,6 +19,8 @@ namespace game {
 class GameTopBar : public engine::Component {
 public:
     static constexpr const char* kClock = "CountDownTimer";
+    static constexpr const char* kCustomersCaption = "Customers left";
+    static constexpr const char* kSecondsCaption = "Seconds left";
 
     // The running top bar, set when it is enabled.
     static inline engine::Handle<GameTopBar> instance;
@@ -26,6 +28,8 @@ public:
     engine::Handle<engine::Label> txtCoinsXP;
     engine::Handle<engine::Label> txtCoins;    // "120/150"
     engine::Handle<engine::Label> txtCUS_NUM;  // customers still to come, or seconds left
+    // Says what txtCUS_NUM counts: kCustomersCaption or kSecondsCaption.
+    engine::Handle<engine::Label> txtCountCaption;
     engine::Handle<engine::Image> CoinBar;
     engine::Handle<engine::Image> imgStar1;
     engine::Handle<engine::Image> imgStar2;

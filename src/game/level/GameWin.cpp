@@ -25,8 +25,6 @@ constexpr int kRatingEvery = 5;     // levels between rating prompts
 constexpr int kPromoFromLevel = 6;  // the offer popup comes only after the first levels
 // The offer may come up once the stars have had their moment.
 constexpr float kPromoAfterSeconds = 2.0f;
-constexpr float kOpenScale = 0.4f;
-constexpr float kOpenSeconds = 0.3f;
 
 void show(const engine::Handle<engine::Label>& label, const char* field, std::string text) {
     if (engine::Label* shown = label.get()) {
@@ -54,15 +52,6 @@ int GameWin::starsFor(int coins) {
 }
 
 void GameWin::start() {
-    // The window bounces in on real time, like every popup over a level.
-    if (engine::GameObject* window = engine::require(gameObject(), kWindow)) {
-        window->transform().setLocalScale(kOpenScale);
-        world()
-            .tweens()
-            .scale(*window, {1.0f, 1.0f}, kOpenSeconds)
-            .setEase(engine::Ease::OutBack)
-            .setUnscaledTime();
-    }
     showPopupInfo();
     if (engine::GameObject* holder = LevelType.get()) {
         GlobalFunctions::ShowLevelTypes(*holder);

@@ -10,6 +10,7 @@
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/Lives.h"
 
 namespace game {
@@ -62,7 +63,7 @@ bool LifeInGame::pay() {
 }
 
 void LifeInGame::buyLives() {
-    if (pay()) world().destroy(gameObject());
+    if (pay()) PopupPresenter::close(gameObject());
 }
 
 void LifeInGame::buyLivesAndResetLevel() {
@@ -71,7 +72,7 @@ void LifeInGame::buyLivesAndResetLevel() {
 
 void LifeInGame::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

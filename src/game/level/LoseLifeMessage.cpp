@@ -5,6 +5,7 @@
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void LoseLifeMessage::goToMap() {
 
 void LoseLifeMessage::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

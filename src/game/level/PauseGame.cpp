@@ -20,12 +20,6 @@ engine::AudioSource* PauseGame::music() {
 }
 
 void PauseGame::onEnable() {
-    transform().setLocalScale(0.0f);
-    world()
-        .tweens()
-        .scale(gameObject(), {1.0f, 1.0f}, kOpenSeconds)
-        .setEase(engine::Ease::OutBack)
-        .setUnscaledTime();
     if (engine::AudioSource* source = music()) source->pause();
     if (engine::Label* title = levelTitle.get()) {
         title->text = "Level " + std::to_string(GameSetting::currentLevel);

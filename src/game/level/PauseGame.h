@@ -8,12 +8,13 @@
 
 namespace game {
 
-// The pause popup: it pops up on real time (the level's time is stopped) with the music
-// paused, and gives the level back, starts it again or leaves it through the leave-level
-// notice.
+// The pause popup: it pops up from nothing (its presenter, on real time: the level's time is
+// stopped) with the music paused, and gives the level back, starts it again or leaves it
+// through the leave-level notice.
 class PauseGame : public engine::Component {
 public:
     static constexpr float kOpenSeconds = 0.2f;
+    static constexpr float kOpenFromScale = 0.0f;
     static constexpr const char* kNativeAdSlot = "NativeAdSlot";
 
     engine::Handle<engine::Label> levelTitle;  // "Level 5"

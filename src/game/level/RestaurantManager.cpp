@@ -20,6 +20,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
 #include "platform/Lives.h"
 
 namespace game {
@@ -125,6 +126,8 @@ void RestaurantManager::InitChar() {
         advanceCustomerLook();
         return;
     }
+    // The tutorial sends the next customer itself, once its step allows.
+    if (TutorialController::running()) firstCusHasMoved = true;
     // The next free place, going round from the last one used.
     game::OrderPlace* freePlace = nullptr;
     while (true) {
@@ -164,16 +167,20 @@ void RestaurantManager::releaseCustomer(game::OrderPlace& place,
 void RestaurantManager::scheduleNextRelease() {
     const int restaurant = LevelsSet::getCurrentRestaurant(world());
     const bool firstRestaurant = restaurant == 1;
+    const bool tutorial = TutorialController::running();
     if (GameSetting::TIME_LEVEL == 0) {
         if (CountCus < GameSetting::CUS_NUM) {
-            const int pause = firstRestaurant
+            const int pause = tutorial ? kTutorialReleaseSeconds
+                              : firstRestaurant
                                   ? world().random().range(GameConstant::customerInvokeTime,
                                                            GameConstant::customerInvokeMaxTime)
                                   : world().random().range(4, 6);
             invoke(kInitChar, static_cast<float>(pause), [this] { InitChar(); });
         }
     } else {
-        const int pause = firstRestaurant ? GameConstant::customerInvokeMaxTime : 6;
+        const int pause = tutorial          ? kTutorialReleaseSeconds
+                          : firstRestaurant ? GameConstant::customerInvokeMaxTime
+                                            : 6;
         invoke(kInitChar, static_cast<float>(pause), [this] { InitChar(); });
     }
     GameTopBar* bar = GameTopBar::instance.get();

@@ -22,14 +22,15 @@ class OrderPlace;
 class RestaurantManager : public engine::Component {
 public:
     static constexpr int kOrderPlaces = 4;
-    static constexpr float kRetrySeconds = 1.0f;   // a release attempt that found no room
-    static constexpr float kBannerSeconds = 1.5f;  // pre-win / pre-lose banner before the popup
+    static constexpr float kRetrySeconds = 1.0f;       // a release attempt that found no room
+    static constexpr int kTutorialReleaseSeconds = 1;  // the pace while a tutorial runs
+    static constexpr float kBannerSeconds = 1.5f;      // pre-win / pre-lose banner before the popup
     // A full combo's bonus ("+6") stays up this long after its combo ends, to be read.
     static constexpr float kComboGoldSeconds = 1.5f;
 
     // The controller of the running level.
     static inline engine::Handle<RestaurantManager> instance;
-    // Tutorial gate: while set, no further customer is released.
+    // Tutorial gate: while set, no further customer is released; the tutorial clears it.
     static inline bool firstCusHasMoved = false;
 
     // Scene data, set by the level's builder.

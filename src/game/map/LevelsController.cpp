@@ -2,12 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
 void LevelsController::closeLevelPopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

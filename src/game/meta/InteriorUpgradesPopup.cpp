@@ -13,6 +13,8 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -102,15 +104,17 @@ void InteriorUpgradesPopup::setBoostUpgradesPercentage() {
 
 void InteriorUpgradesPopup::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void InteriorUpgradesPopup::closeInteriorPopup() {
     engine::World& w = world();
     GlobalFunctions::playButtonClick(w);
-    // The first-visit tutorial of the interior screen comes later; until then none runs.
-    if (!PrePlayPopup::instance) GlobalFunctions::openPopup(w, names::prePlayPopup);
-    w.destroy(gameObject());
+    // Not behind a running tutorial, which leads on by itself.
+    if (!PrePlayPopup::instance && !TutorialController::running()) {
+        GlobalFunctions::openPopup(w, names::prePlayPopup);
+    }
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

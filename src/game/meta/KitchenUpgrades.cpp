@@ -12,6 +12,8 @@
 #include "game/meta/PrePlayPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -216,9 +218,11 @@ void KitchenUpgrades::hideUpgradeLevel(GameObject& upgradeLevel) {
 
 void KitchenUpgrades::closeKitchenPopup() {
     GlobalFunctions::playButtonClick(world());
-    // No tutorial controller yet: the tutorial comes later and is never running here.
-    if (!PrePlayPopup::instance) GlobalFunctions::openPopup(world(), names::prePlayPopup);
-    world().destroy(gameObject());
+    // The map tutorial opens the pre-play popup at its own step.
+    if (!PrePlayPopup::instance && !TutorialController::running()) {
+        GlobalFunctions::openPopup(world(), names::prePlayPopup);
+    }
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

@@ -32,9 +32,6 @@ public:
     static constexpr const char* kButton = "mainItems/Button";
     static constexpr const char* kFullText = "FullText";
 
-    // Never set: whoever opens the screen always opens a new one.
-    static inline engine::Handle<KitchenUpgrades> instance;
-
     // Entry R - 1: restaurant R's left and right groups.
     std::vector<Object> RestaurantUpgrades, RestaurantUpgradesRight;
     int CurrentRestaurant = 0;

@@ -14,6 +14,8 @@
 #include "game/kitchen/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,9 @@ constexpr std::array<BoosterKind, 3> kBoosters{{
      GameConstant::fastCookBoostValueOnPurchase, &GameSetting::fastCookBoostActive,
      &MissionPopup::fastCooking, &MissionPopup::fastCookingValue},
 }};
+
+constexpr int kFirstBoosterLesson = 5;
+constexpr int kLastBoosterLesson = 7;
 
 const BoosterKind* findBooster(std::string_view type) {
     for (const BoosterKind& kind : kBoosters) {
@@ -110,6 +115,7 @@ void MissionPopup::start() {
         const engine::GameObject* panel = (this->*kind.panel).get();
         if (!panel || !isAvailable(kind)) continue;
         setChildActive(*panel, kLocker, false);
+        setChildActive(*panel, kCaption, true);
         const int stock = this->*kind.stock;
         if (stock <= 0) {
             setChildText(*panel, std::string(kBuyButton) + "/" + kCost,
@@ -123,6 +129,13 @@ void MissionPopup::start() {
     if (engine::GameObject* holder = LevelTypeContainer.get()) {
         GlobalFunctions::ShowLevelTypes(*holder);
     }
+    // The booster levels teach their new booster on this popup, before play.
+    const bool boosterLesson = GameSetting::currentRestaurant == 1 &&
+                               GameSetting::currentLevel >= kFirstBoosterLesson &&
+                               GameSetting::currentLevel <= kLastBoosterLesson;
+    if (TutorialController* tutorial = TutorialController::instance.get();
+        tutorial && boosterLesson)
+        tutorial->forceTutorialShow = true;
 }
 
 void MissionPopup::UseBooster(std::string_view boosterType) {
@@ -166,7 +179,7 @@ void MissionPopup::hideMissionPopup() {
     world().time().setTimeScale(1.0f);
     if (GameSetting::profitBoostActive) showProfitBadges(world());
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

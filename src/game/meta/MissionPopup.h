@@ -16,6 +16,7 @@ class MissionPopup : public engine::Component {
 public:
     // The children of each booster panel.
     static constexpr const char* kLocker = "Locker";
+    static constexpr const char* kCaption = "Caption";  // hidden under the locker's padlock
     static constexpr const char* kBuyButton = "btn-buy";
     static constexpr const char* kCost = "cost";  // the buy button's text
     static constexpr const char* kUseButton = "btn-use";

@@ -9,6 +9,7 @@
 #include "game/meta/UnlockRestaurant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 
@@ -44,12 +45,12 @@ void NextWorldPopup::unlockNow() {
     LevelsSet::SetCurrentRestaurantLevel(world(), 1);
     GlobalFunctions::openPopup(world(), names::prePlayPopup);
     GlobalFunctions::openPopup(world(), names::unlockRestaurantPopup);
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void NextWorldPopup::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
 #include "game/scenes/LoadScreenScene.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/SceneLoader.h"
 
 namespace game {
@@ -207,12 +208,12 @@ void PrePlayPopup::loadInteriorUpgradeScene() {
 void PrePlayPopup::openKitchenUpgrades() {
     GlobalFunctions::playButtonClick(world());
     GlobalFunctions::openPopup(world(), names::kitchenUpgradesPopup);
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void PrePlayPopup::ClosePreplay() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace game {
 namespace {
@@ -77,12 +78,12 @@ void UnlockRestaurant::unlockRestaurants() {
     world().preferences()->setInt(keys::unlockRestaurantFromPurchase, 1);
     if (PrePlayPopup* prePlay = PrePlayPopup::instance.get()) prePlay->showButtons();
     GlobalFunctions::playEffect(world(), GlobalFunctions::kCollectGemSound);
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void UnlockRestaurant::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void UnlockRestaurantComplete::start() {
@@ -112,12 +113,12 @@ void UnlockRestaurantComplete::OpenRestaurant() {
     // Only a restaurant opened by a win is offered here: nothing of it is played yet.
     LevelsSet::SetCurrentRestaurantLevel(world(), 1);
     GlobalFunctions::openPopup(world(), PopupToShow);
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 void UnlockRestaurantComplete::closePopup() {
     GlobalFunctions::playButtonClick(world());
-    world().destroy(gameObject());
+    PopupPresenter::close(gameObject());
 }
 
 }  // namespace game

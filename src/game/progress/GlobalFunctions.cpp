@@ -60,22 +60,12 @@ engine::Label* showNumber(engine::GameObject& popup, const char* row, const char
     return label;
 }
 
-// A reward flying from `from` (a popup label) to `to` (a top-bar icon); the effect's first
-// child is what flies.
+// A reward flying from `from` (a popup label) to `to` (a top-bar icon).
 void flyReward(engine::World& world, std::string_view effect, const engine::Label* from,
                engine::GameObject* to) {
-    if (!from || !to) return;  // the lookups said what is missing
-    engine::GameObject& copy =
-        world.instantiate(effect, engine::requireWithTag(world, names::canvas));
-    copy.transform().setPosition(from->gameObject().transform().position());
-    copy.transform().setLocalScale(1.0f);
-    if (copy.childCount() == 0) {
-        engine::log().error("GlobalFunctions: \"" + std::string(effect) + "\" has nothing to fly");
-        return;
-    }
-    if (auto* star = engine::requireComponent<StarEffect>(copy.child(0))) {
-        star->_target = to->handle();
-    }
+    engine::GameObject* canvas = engine::requireWithTag(world, names::canvas);
+    if (!from || !to || !canvas) return;  // the lookups said what is missing
+    StarEffect::launch(*canvas, effect, from->gameObject().transform().position(), *to);
 }
 
 }  // namespace

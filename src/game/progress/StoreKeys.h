@@ -160,4 +160,28 @@ inline constexpr const char* mapPromoWeekendIap = "MapPromoWeekendIap";
 inline constexpr const char* mapPromoIap = "MapPromoIap";
 inline constexpr const char* kitchenPromoIap = "KitchenPromoIap";
 
+// The tutorials: the map's and the interior scene's finished marks, the resume marks of the
+// guided taps ("TutMap_startFromNext5"), and the step at which a tutorial ends by itself.
+inline constexpr const char* tutMap1 = "TutMap1";
+inline constexpr const char* tutMap2 = "TutMap2";
+inline constexpr const char* tutInteriorUpgrade = "TutInteriorUpgrade";
+inline constexpr const char* autoHideAfterNextStep = "AutoHideAfterNextStep";
+inline std::string mapResumeMark(int step) {
+    return "TutMap_startFromNext" + std::to_string(step);
+}
+inline std::string interiorResumeMark(int step) {
+    return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
+}
+// "TutRes1Level2startFromNext9".
+inline std::string levelResumeMark(int restaurantNumber, int level, int step) {
+    return tutorialDone(restaurantNumber, level) + "startFromNext" + std::to_string(step);
+}
+// The achievements list: "Achievement_7" (absent open, 1 reached, 2 claimed), and the mark of
+// a first purchase (nothing in the game sets it).
+inline constexpr const char* achievementPrefix = "Achievement_";
+inline std::string achievement(int index) {
+    return achievementPrefix + std::to_string(index);
+}
+inline constexpr const char* firstIapPurchase = "FirstIapPurchase";
+
 }  // namespace game::keys

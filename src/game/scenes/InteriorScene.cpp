@@ -13,6 +13,7 @@
 #include "game/scenes/MapScene.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/interior/InteriorRoom.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void buildInteriorScene(engine::World& world) {
         w::makeButton(canvas, "BackButton", "UI/button_orange", "Map", {780, 475},
                       w::calls(room, &InteriorUpgrades::goBackToMap));
     back.gameObject().transform().setLocalScale(0.8f);
+    tutorialOverlays::buildInteriorTutorial(canvas);  // keeps itself on top while it runs
     TopMenuMap::build(canvas);
     addSceneMusic(canvas, kMapMusic);
 }

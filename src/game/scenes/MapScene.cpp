@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
+#include "game/achievements/AchievementWarning.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
 #include "game/map/CameraController.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/map/MapRoad.h"
 #include "game/scenes/map/MapStrip.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -47,6 +49,10 @@ void buildMapScene(engine::World& world) {
     GameObject& canvas = world.createObject(names::canvas);
     canvas.setTag(names::canvas);
     buildStrip(canvas);
+    // Before the top bar, where a finished tutorial stays out of the way; a running one keeps
+    // itself on top.
+    tutorialOverlays::buildMapTutorial(canvas);
+    AchievementWarning::build(canvas);
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
     world.createObject("Main Camera").addComponent<CameraController>();

@@ -12,12 +12,14 @@
 #include "game/customers/MainCharacterBuilder.h"
 #include "game/customers/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/LevelsSet.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/restaurant/Kitchens.h"
 #include "game/scenes/restaurant/LevelInterior.h"
 #include "game/scenes/restaurant/LevelPopupsBuilder.h"
 #include "game/scenes/restaurant/LevelTopBarBuilder.h"
 #include "game/scenes/restaurant/RestaurantLook.h"
+#include "game/tutorial/TutorialOverlays.h"
 #include "game/ui/SparkleBurst.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -130,6 +132,8 @@ void buildRestaurant(engine::World& world, int number) {
     buildComboDisplay(canvas, manager);
     topBar.gameObject().setAsLastSibling();
     restaurant::buildLevelPopups(canvas, manager);
+    tutorialOverlays::buildLevelTutorial(canvas, number,
+                                         LevelsSet::getCurrentLevelRestaurant(world));
     addSceneMusic(canvas, kLevelMusic);
 }
 

@@ -5,13 +5,13 @@
 #include "engine/ui/Button.h"
 #include "game/ads/WatchVideo.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 namespace w = widgets;
@@ -28,7 +28,7 @@ engine::Label& makeReward(GameObject& panel, const char* name, const char* icon,
 
 void buildWatchVideo(GameObject& popup) {
     auto& offer = popup.addComponent<WatchVideo>();
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     GameObject& panel = w::makeTitledPanel(popup, "Panel", {820, 600}, "Free reward").panel;
     engine::Label& top =
         w::makeLabel(panel, "topTxt", "Watch a short video and get", 40, {0, -110}, {720, 110});

@@ -93,12 +93,16 @@ GameObject& buildSmallBubble(GameObject& root) {
     return bubble.gameObject();
 }
 
+// The praise bubble over the head with its word, and the tip beside it, level with the bubble
+// so that it stays clear of the top bar above.
 GameObject& buildReaction(GameObject& root) {
     GameObject& expressions = w::makeNode(root, "Expressions", {0, -318}, {200, 120});
-    w::makeImage(expressions, PlayerController::kReaction, "Graphics/CharacterExpressions/good",
-                 {0, 0}, {150, 95})
-        .raycastTarget = false;
-    GameObject& bonus = w::makeNode(expressions, PlayerController::kTip, {70, -46});
+    engine::Image& face = w::makeImage(expressions, PlayerController::kReaction,
+                                       "Graphics/CharacterExpressions/good", {0, 0}, {150, 95});
+    face.raycastTarget = false;
+    // The picture leaves its word's place free a little above its centre.
+    w::makeLabel(face.gameObject(), "Word", "Good!", 32, {0, -8}, {110, 36});
+    GameObject& bonus = w::makeNode(expressions, PlayerController::kTip, {128, -4});
     w::makeLabel(bonus, PlayerController::kTipCoins, "+1", 40, {0, 0}, {110, 50})
         .setColor(Color::hex(0xFFC928));
     expressions.setActive(false);

@@ -11,13 +11,13 @@
 #include "game/meta/InteriorUpgradesPopupItem.h"
 #include "game/scenes/interior/InteriorDecor.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
 using palette::hudSprite;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -147,7 +147,7 @@ void buildUpgradeArea(GameObject& panel, InteriorUpgradesPopup& popup) {
 
 void buildInteriorUpgradePopup(GameObject& root) {
     auto& popup = root.addComponent<InteriorUpgradesPopup>();
-    w::makeRect(root, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(root);
     GameObject& panel =
         w::makeLargeTitledPanel(root, "Panel", {0, 0}, kPanelSize, "Interior").panel;
     buildCompletion(panel, popup);

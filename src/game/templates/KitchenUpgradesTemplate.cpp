@@ -12,6 +12,7 @@
 #include "game/meta/KitchenUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -23,7 +24,6 @@ using palette::hudSprite;
 using palette::kCocoa;
 using palette::kCream;
 using palette::kCreamDeep;
-using palette::kShade;
 namespace w = widgets;
 
 using Call = void (KitchenUpgrades::*)(GameObject&);
@@ -233,7 +233,7 @@ void buildRestaurant(GameObject& pictures, GameObject& panels, int restaurant,
 
 void buildKitchenUpgrades(GameObject& popup) {
     auto& screen = popup.addComponent<KitchenUpgrades>();
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     GameObject& panel =
         w::makeLargeTitledPanel(popup, "BG", kPanelCentre, kPanelSize, "Kitchen upgrades").panel;
     GameObject& pictures = w::makeNode(panel, "Appliances", kApplianceArea);

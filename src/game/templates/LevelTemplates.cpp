@@ -1,5 +1,6 @@
 #include "game/templates/LevelTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -21,6 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace w = widgets;
+using palette::hudSprite;
 using palette::kCream;
 
 constexpr Color kGold = Color::hex(0xFFC928);
@@ -57,16 +59,50 @@ GameObject& buildBanner(GameObject& root, const char* sprite, const std::string&
     return banner;
 }
 
-// The won banner shows the stars the level's coins earned, one after another once it has
-// landed.
-void buildWinBanner(GameObject& root) {
-    GameObject& banner =
-        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon");
+// Where a banner shows its stars: over the ribbon, where the won art leaves a glow for them,
+// or small on the result plaque, as the lost art has its broken plate over the ribbon.
+enum class StarsAt { Ribbon, Plaque };
+constexpr float kPlaqueStarScale = 0.42f;
+constexpr Vec2 kStarsCentre{0, -88};  // of the three star places around the banner centre
+
+// Both banners say how the level went: the stars its coins earned, popping one after another
+// once the banner has landed (empty sockets for none), and the coins against the goal on a
+// plaque below.
+void addResult(GameObject& banner, StarsAt starsAt) {
+    const bool onPlaque = starsAt == StarsAt::Plaque;
+    GameObject& plaque =
+        w::makeRect(banner, "Result", kCream, {0, 190}, {onPlaque ? 640.0f : 520.0f, 84}, 42)
+            .gameObject();
     auto& reveal = banner.addComponent<StarReveal>();
-    reveal.Star = makeWonStars(banner, {0, 0});
+    if (onPlaque) {
+        GameObject& stars = w::makeNode(plaque, "Stars", {-190, 4});
+        stars.transform().setLocalScale(kPlaqueStarScale);
+        reveal.Star = makeWonStars(stars, Vec2{} - kStarsCentre);
+    } else {
+        reveal.Star = makeWonStars(banner, {0, 0});
+        w::makeImage(plaque, "Coin", hudSprite("coin"), {-190, 0}, {64, 64}).raycastTarget = false;
+    }
     reveal.count = GameWin::starsFor(GameSetting::Current_Coins);
     reveal.delaySeconds = kBannerPopSeconds;
     reveal.gapSeconds = kBannerStarGapSeconds;
+    engine::Label& coins = w::makeLabel(plaque, "Coins",
+                                        std::to_string(std::max(GameSetting::Current_Coins, 0)) +
+                                            " coins, goal " + std::to_string(GameSetting::STAR1),
+                                        44, {onPlaque ? 95.0f : 30.0f, 0}, {380, 64});
+    coins.setColor(palette::kCocoa);
+    coins.outlineWidth = 0;
+}
+
+void buildWinBanner(GameObject& root) {
+    addResult(
+        buildBanner(root, "Graphics/Banners/banner_win", "Level complete!", "Sound/sound_levelWon"),
+        StarsAt::Ribbon);
+}
+
+void buildLoseBanner(GameObject& root) {
+    addResult(
+        buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost"),
+        StarsAt::Plaque);
 }
 
 engine::ParticleSystem& addBurst(GameObject& parent, const std::string& name, Vec2 at, float when,
@@ -134,9 +170,7 @@ void buildXpFlight(GameObject& container) {
 void registerLevelTemplates(engine::World& world) {
     engine::Resources& resources = world.resources();
     resources.registerTemplate("Game/PreWin", buildWinBanner);
-    resources.registerTemplate("Game/PreLose", [](GameObject& root) {
-        buildBanner(root, "Graphics/Banners/banner_lose", loseReason(), "Sound/sound_levelLost");
-    });
+    resources.registerTemplate("Game/PreLose", buildLoseBanner);
     resources.registerTemplate("Game/fireworks", buildFireworks);
     resources.registerTemplate("Game/StarParticles", buildStarParticles);
     resources.registerTemplate("Game/XpEffect", buildXpFlight);

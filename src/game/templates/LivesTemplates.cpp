@@ -9,12 +9,11 @@
 #include "game/map/LevelSelect.h"
 #include "game/map/LevelsController.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
-
-using palette::kShade;
 
 using engine::GameObject;
 namespace w = widgets;
@@ -23,7 +22,7 @@ constexpr engine::Vec2 kPanelSize{820, 600};
 
 // Backdrop and the titled panel, which holds the content.
 GameObject& makeWindow(GameObject& popup, const char* title) {
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     return w::makeTitledPanel(popup, "Panel", kPanelSize, title).panel;
 }
 

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "game/core/GameConstant.h"
 #include "game/meta/MissionPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -18,7 +20,6 @@ namespace {
 
 using palette::hudSprite;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -36,13 +37,17 @@ struct BoosterCard {
     const char* objectName;  // also the popup's field that points at it
     const char* type;        // what its buttons pass on
     const char* caption;
+    int levelShow;  // the first level of restaurant 1 that offers it
     engine::Handle<GameObject> MissionPopup::*field;
 };
 
 constexpr std::array<BoosterCard, 3> kCards{{
-    {"noBurnBoost", "noBurnBoost", "No burn", &MissionPopup::noBurnBoost},
-    {"profitBoost", "profitBoost", "Profit x2", &MissionPopup::profitBoost},
-    {"fastCooking", "fastCookBoost", "Fast cook", &MissionPopup::fastCooking},
+    {"noBurnBoost", "noBurnBoost", "No burn", GameConstant::noBurnBoostLevelShow,
+     &MissionPopup::noBurnBoost},
+    {"profitBoost", "profitBoost", "Profit x2", GameConstant::profitBoostLevelShow,
+     &MissionPopup::profitBoost},
+    {"fastCooking", "fastCookBoost", "Fast cook", GameConstant::fastCookBoostLevelShow,
+     &MissionPopup::fastCooking},
 }};
 
 using PopupCall = void (MissionPopup::*)(std::string_view);
@@ -68,7 +73,10 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
         w::makeImage(popup, card.objectName, boosterArt("booster_panel"), {x, 40}, kCardSize);
     GameObject& root = panel.gameObject();
     w::makeImage(root, "Icon", boosterArt(card.type), {0, -62}, {140, 140}).raycastTarget = false;
-    w::makeLabel(root, "Caption", card.caption, 38, {0, 34}, {250, 50});
+    // Shown with the booster; until then the locker names it.
+    w::makeLabel(root, MissionPopup::kCaption, card.caption, 38, {0, 34}, {250, 50})
+        .gameObject()
+        .setActive(false);
     w::makeLabel(root, MissionPopup::kStock, "X0", 44, {100, -135}, {110, 60})
         .gameObject()
         .setActive(false);
@@ -87,8 +95,16 @@ GameObject& buildCard(GameObject& popup, const BoosterCard& card, float x,
     w::makeLabel(use, "Label", "Use", 40, {0, -5}, {160, 52});
     use.setActive(false);
 
-    // Last, so it covers the card and catches its taps until the booster is offered.
-    w::makeImage(root, MissionPopup::kLocker, boosterArt("booster_locker"), {0, 0}, kCardSize);
+    // Last, so it covers the card and catches its taps until the booster is offered. Its
+    // padlock hides the caption, so it names the booster again on the band below, and when
+    // it opens.
+    GameObject& locker =
+        w::makeImage(root, MissionPopup::kLocker, boosterArt("booster_locker"), {0, 0}, kCardSize)
+            .gameObject();
+    w::makeLabel(locker, MissionPopup::kCaption, card.caption, 34, {0, 98}, {250, 42});
+    w::makeLabel(locker, "OpensAt", "From level " + std::to_string(card.levelShow), 28, {0, 134},
+                 {250, 34})
+        .setColor(kCreamDeep);
     return root;
 }
 
@@ -113,7 +129,7 @@ void buildMissionPopup(GameObject& popup) {
     const auto self = controller.handleAs<MissionPopup>();
 
     // Dims the level and keeps its taps from reaching it while the popup is open.
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     w::makeImage(popup, "Panel", "UI/panel_popup", {0, 0}, {1200, 800});
     GameObject& ribbon =
         w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -390}, {760, 160}).gameObject();

@@ -10,6 +10,7 @@
 #include "game/core/SceneNames.h"
 #include "game/meta/PrePlayPopup.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -18,7 +19,6 @@ namespace {
 using palette::hudSprite;
 using palette::kCocoa;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -226,7 +226,7 @@ void buildButtons(GameObject& bg, PrePlayPopup& popup) {
 void buildPrePlay(GameObject& root) {
     auto& popup = root.addComponent<PrePlayPopup>();
     // Dims the map and keeps its taps from reaching it while the popup is open.
-    w::makeRect(root, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(root);
     GameObject& bg = w::makeImage(root, "BG", "UI/panel_popup", {0, 10}, kPanelSize).gameObject();
     w::makeLabel(bg, "RestaurantTitle", "", 56, {0, kTitleY - 6}, {860, 80});
     buildRings(bg, popup);

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/StarEffect.h"
 #include "game/ui/WidgetFactory.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using palette::hudSprite;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -23,7 +23,7 @@ constexpr float kRewardFlightSeconds = 0.9f;
 
 // Dims the screen and keeps taps from reaching what lies under the popup.
 void makeBackdrop(GameObject& popup) {
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
 }
 
 std::function<void()> closes(GameObject& popup) {
@@ -31,7 +31,7 @@ std::function<void()> closes(GameObject& popup) {
         GameObject* self = popup.get();
         if (!self) return;
         GlobalFunctions::playButtonClick(self->world());
-        self->world().destroy(*self);
+        PopupPresenter::close(*self);
     };
 }
 

@@ -7,13 +7,13 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
 namespace {
 
 using palette::kCocoa;
-using palette::kShade;
 
 using engine::GameObject;
 namespace w = widgets;
@@ -26,12 +26,12 @@ std::function<void()> closes(GameObject& popup, bool answered) {
         engine::World& world = self->world();
         GlobalFunctions::playButtonClick(world);
         if (answered) world.preferences()->setInt(keys::rating, 1);
-        world.destroy(*self);
+        PopupPresenter::close(*self);
     };
 }
 
 void buildRateUs(GameObject& popup) {
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     w::makeImage(popup, "Panel", "UI/panel_popup", {0, 30}, {900, 640});
     GameObject& ribbon =
         w::makeImage(popup, "Ribbon", "UI/ribbon", {0, -250}, {760, 150}).gameObject();

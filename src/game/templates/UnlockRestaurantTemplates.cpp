@@ -8,6 +8,7 @@
 #include "game/meta/UnlockRestaurant.h"
 #include "game/templates/PrePlayTemplate.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game {
@@ -15,7 +16,6 @@ namespace {
 
 using palette::hudSprite;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -28,7 +28,7 @@ constexpr Vec2 kPictureSize{360, 270};
 
 // The shaded backdrop and the titled card every restaurant popup sits on.
 GameObject& buildCard(GameObject& root, std::string title) {
-    w::makeRect(root, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(root);
     GameObject& panel =
         w::makeImage(root, "Panel", "UI/panel_popup", {0, 0}, kPanelSize).gameObject();
     w::makeLabel(panel, "Title", std::move(title), 56, {0, kTitleY}, {520, 80});

@@ -1,5 +1,9 @@
 #include "game/ui/StarEffect.h"
 
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -34,6 +38,20 @@ void StarEffect::scaleTopbar() {
     engine::TweenManager& tweens = world().tweens();
     tweens.scale(*target, {kPulseScale, kPulseScale}, 0.3f);
     tweens.scale(*target, {1, 1}, 0.3f).setDelay(0.5f);
+}
+
+void StarEffect::launch(engine::GameObject& parent, std::string_view effect, engine::Vec2 from,
+                        engine::GameObject& target) {
+    engine::GameObject& copy = parent.world().instantiate(effect, &parent);
+    copy.transform().setPosition(from);
+    copy.transform().setLocalScale(1.0f);
+    if (copy.childCount() == 0) {
+        engine::log().error("StarEffect: \"" + std::string(effect) + "\" has nothing to fly");
+        return;
+    }
+    if (auto* star = engine::requireComponent<StarEffect>(copy.child(0))) {
+        star->_target = target.handle();
+    }
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -19,6 +22,11 @@ public:
 
     // End of the flight: removes the container and pulses the target.
     void scaleTopbar();
+
+    // A copy of the flight template `effect` under `parent`, starting at the world position
+    // `from`, at unit scale, its reward flying to `target`.
+    static void launch(engine::GameObject& parent, std::string_view effect, engine::Vec2 from,
+                       engine::GameObject& target);
 
 protected:
     void start() override;

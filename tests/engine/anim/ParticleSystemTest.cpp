@@ -38,7 +38,7 @@ struct ParticleTest : testing::Test {
     std::vector<engine::DrawCommand> drawn() const {
         engine::DrawList list;
         engine::collectDrawList(world, list);
-        return list.commands();
+        return {list.commands().begin(), list.commands().end()};
     }
     engine::RectDraw onlyRect() const {
         const auto commands = drawn();

@@ -224,6 +224,33 @@ TEST_F(SkeletonTest, OneShotHoldsItsLastPoseAndTimeScaleZeroFreezes) {
     EXPECT_FLOAT_EQ(part(humanoid::kLegLeft).localRotation(), frozen);
 }
 
+TEST_F(SkeletonTest, PartsFoundOnceAreFollowedWhenMovedAndLeftOutWhenDestroyed) {
+    skeleton.setAnimation(0, "BothHands", true);
+    run.seconds(0.5);
+    GameObject& arm = mustFind(rig, humanoid::kArmLeft);
+    arm.setParent(&mustFind(rig, humanoid::kBody), false);
+    run.seconds(0.3);
+    EXPECT_NEAR(arm.transform().localRotation(), 75.0f, 3.01f) << "posed under its new parent";
+
+    world.destroy(mustFind(rig, humanoid::kArmRight));
+    run.seconds(0.3);
+    EXPECT_NEAR(arm.transform().localRotation(), 75.0f, 3.01f) << "the other arm still posed";
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST_F(SkeletonTest, AnAnimationReplacedWhilePlayingGoesOnWithItsNewChannels) {
+    skeleton.setAnimation(0, "Raise30", true);
+    run.seconds(0.5);
+    skeleton.addAnimation(
+        {"Raise30",
+         {MotionChannel{humanoid::kArmLeft, PartProperty::Rotation, MotionShape::Hold, 45.0f},
+          MotionChannel{humanoid::kHead, PartProperty::Rotation, MotionShape::Hold, 10.0f}}});
+    run.frames(1);
+    EXPECT_NEAR(armLeft(), 45.0f, 1e-4f);
+    EXPECT_NEAR(part(humanoid::kHead).localRotation(), 10.0f, 1e-4f)
+        << "a part the old channels did not move";
+}
+
 TEST_F(SkeletonTest, AMissingPartIsLoggedOnceAndTheOthersStillMove) {
     world.destroy(mustFind(rig, "Face"));
     run.frames(1);

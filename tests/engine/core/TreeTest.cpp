@@ -99,6 +99,7 @@ TEST_F(TreeTest, HandlesReadAbsentOnceTheTargetIsDestroyed) {
     Handle<GameObject> objectHandle = object.handle();
     Handle<testing_support::Recorder> componentHandle = rec.handleAs<testing_support::Recorder>();
     Handle<engine::Component> baseHandle = componentHandle;
+    EXPECT_EQ(baseHandle.get(), static_cast<engine::Component*>(&rec));
 
     world.destroy(object);
     EXPECT_EQ(objectHandle.get(), &object) << "alive until the end of the frame";

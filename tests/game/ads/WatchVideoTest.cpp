@@ -10,6 +10,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/ProgressWorld.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/SponsorCard.h"
 
@@ -55,6 +56,7 @@ TEST_F(WatchVideoTest, TheThirdVideoPaysAndThenTheOfferSaysHowLongToWait) {
     EXPECT_EQ(text("Watch/Label"), "Watch");
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Watch"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     ASSERT_TRUE(cardOnScreen());
     run.seconds(platform::ads::SponsorCard::kRewardingSeconds + 0.3);
@@ -69,6 +71,7 @@ TEST_F(WatchVideoTest, TheThirdVideoPaysAndThenTheOfferSaysHowLongToWait) {
     EXPECT_EQ(text("Watch/Label"), "Ok");
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Watch"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(cardOnScreen());
     EXPECT_EQ(world.find(kPopup), nullptr);
 
@@ -92,6 +95,7 @@ TEST_F(WatchVideoTest, TheCloseButtonOnlyCloses) {
     open();
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Close"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     EXPECT_FALSE(cardOnScreen());
 }

@@ -17,6 +17,7 @@
 #include "game/kitchen/FoodStages.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -223,6 +224,8 @@ TEST_F(LevelBotTest, FindsWhereEachItemComesFrom) {
 TEST_F(LevelBotTest, PressesPlayFirstAndLeavesItsReactionTimeBetweenTaps) {
     openLevel(1, 1);
     game::LevelBot bot(world, {});
+    EXPECT_EQ(bot.nextTap(), nullptr) << "the mission popup is still coming in";
+    run.seconds(game::PopupPresenter::kOpenSeconds);
     EXPECT_EQ(bot.nextTap(), &object("Canvas/MissionPopup/btn-play"));
     std::vector<double> tapTimes{world.time().unscaledTime()};
     run.tap("Canvas/MissionPopup/btn-play");

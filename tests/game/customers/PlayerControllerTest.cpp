@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Space.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/customers/CoinsEffect.h"
 #include "game/customers/CountTimeOrder.h"
 #include "game/customers/OrderPlace.h"
@@ -211,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(ByRestaurantAndLevel, Patience,
                                     "Level" + std::to_string(param.param.level);
                          });
 
+TEST_F(PlayerControllerTest, ACustomerWhoLeavesIsOutOfTheRoomWhenRemovedSixSecondsLater) {
+    open(2, 1);
+    GameSetting::TIME_CUS = 2;
+    PlayerController& customer = customerAt(1);  // the place furthest from the door
+    const engine::Handle<engine::GameObject> body = customer.gameObject().handle();
+    secondsUntil([&] { return customer.hideOrderBanner; }, 5.0);
+    ASSERT_TRUE(customer.hideOrderBanner);
+    run.seconds(5.8);
+    ASSERT_NE(body.get(), nullptr) << "removed before its leaving time";
+    const float rightEdge = engine::space::canvasToWorld({engine::space::kCanvasWidth, 0}).x;
+    EXPECT_GT(body->transform().position().x, rightEdge + engine::space::pixels(100))
+        << "still in the room just before it is removed";
+    run.seconds(0.4);
+    EXPECT_EQ(body.get(), nullptr);
+}
+
 TEST_F(PlayerControllerTest, PatienceStartsOverWithEveryServedDish) {
     open(2, 1);
     GameSetting::TIME_CUS = 10;
@@ -246,6 +264,24 @@ TEST_F(PlayerControllerTest, ATipOnlyForACustomerServedBeforeHalfItsPatience) {
     EXPECT_EQ(pileOf(1).bonusValue, 1);  // no TV bought: the standard tip
     EXPECT_EQ(pileOf(1).coinValue, quickCoins + 1);
     EXPECT_TRUE(quick.Expressions->activeSelf());
+    // The bubble says the word its picture is drawn for, and the tip stays below the top bar.
+    const std::map<std::string, std::string> words{
+        {"Graphics/CharacterExpressions/good", "Good!"},
+        {"Graphics/CharacterExpressions/tasty", "Tasty!"},
+        {"Graphics/CharacterExpressions/yummy", "Yummy!"}};
+    const auto& face =
+        mustGet<engine::Image>(*quick.Expressions.get(), PlayerController::kReaction);
+    ASSERT_TRUE(words.contains(face.spritePath())) << face.spritePath();
+    EXPECT_EQ(
+        mustGet<engine::Label>(*quick.Expressions.get(), PlayerController::kReactionWord).text,
+        words.at(face.spritePath()));
+    const engine::Transform& tip =
+        mustFind(*quick.Expressions.get(),
+                 std::string(PlayerController::kTip) + "/" + PlayerController::kTipCoins)
+            .transform();
+    const engine::Transform& bar = object("Canvas/GameTopBar").transform();
+    EXPECT_LT(tip.position().y + tip.size().y * tip.lossyScale().y * 0.5f,
+              bar.position().y - bar.size().y * bar.lossyScale().y * 0.5f);
     EXPECT_EQ(pileOf(3).bonusValue, 0);
     EXPECT_EQ(pileOf(3).coinValue, slowCoins);
     EXPECT_FALSE(slow.Expressions->activeSelf());
@@ -307,6 +343,7 @@ TEST(TutorialOrders, FollowTheTutorialsSteps) {
 }
 
 TEST_F(PlayerControllerTest, ATutorialOrderIsTheScriptedDishUntilThatTutorialIsDone) {
+    world.preferences()->deleteKey("TutRes2Level3");  // the fixture finished every tutorial
     open(2, 3);
     PlayerController& c = drawer();
     ASSERT_TRUE(c.checkTutorialLevel(1));

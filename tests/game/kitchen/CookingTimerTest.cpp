@@ -39,12 +39,14 @@ using game::CookingTimer;
 using game::GameSetting;
 using Option = game::CookingTimer::FoodOption;
 using State = game::GameSetting::GameState;
+using testing_support::mustFind;
 using testing_support::mustGet;
 using testing_support::RecordingAudioOutput;
 
 constexpr const char* kCookingSound = "Sound/sound_cooking";
 constexpr const char* kDoneSound = "Sound/sound_done";
 constexpr const char* kBurnSound = "Sound/meat_burn";
+constexpr const char* kWarningSound = CookingTimer::kWarningSound;
 constexpr float kEffectsVolume = 0.4f;
 constexpr double kFrame = engine::HeadlessRunner::kDefaultFrameSeconds;
 
@@ -70,7 +72,7 @@ protected:
         testing_support::useStandInSprites(world);
         world.preferences()->setFloat("VolumeSound", kEffectsVolume);
         world.setAudioOutput(std::make_unique<RecordingAudioOutput>());
-        for (const char* clip : {kCookingSound, kDoneSound, kBurnSound}) {
+        for (const char* clip : {kCookingSound, kDoneSound, kBurnSound, kWarningSound}) {
             world.resources().clips().add(clip, clipOf(clip, 0.6));
         }
         game::registerKitchenTemplates(world);
@@ -265,6 +267,42 @@ INSTANTIATE_TEST_SUITE_P(CookingTimer, PhaseTiming,
                          testing::Values(PhaseCase{"NormalCooking", false, 10.0, 20.0},
                                          PhaseCase{"FasterCooking", true, 2.0, 12.0}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(CookingTimerTest, CookedFoodShowsReadyThenAWarningThatBeepsFasterUntilItBurns) {
+    Food food = patty(8.0f);
+    CookingTimer& timer = food.timer;
+    show(timer);
+    secondsUntil([&] { return timer.isDone; }, 10.0);
+    ASSERT_TRUE(timer.FireBall);
+    GameObject& ready = mustFind(*timer.FireBall.get(), CookingTimer::kReadyLook);
+    GameObject& warning = mustFind(*timer.FireBall.get(), CookingTimer::kWarningLook);
+
+    run.seconds(3.8);  // just short of half the burn phase: safe to serve
+    EXPECT_TRUE(ready.activeSelf());
+    EXPECT_FALSE(warning.activeSelf());
+    EXPECT_EQ(audio().count(kWarningSound), 0u);
+    EXPECT_EQ(timer.imgFood->color(), engine::Color::white());
+
+    // Beeps counted over three spans of the warning come closer together, and the warning
+    // grows while the food darkens.
+    std::vector<std::size_t> beepsPerSpan;
+    std::vector<float> sizes;
+    run.seconds(0.25);
+    for (int span = 0; span < 3; ++span) {
+        EXPECT_FALSE(ready.activeSelf());
+        EXPECT_TRUE(warning.activeSelf());
+        sizes.push_back(warning.transform().localScale().x);
+        const std::size_t before = audio().count(kWarningSound);
+        run.seconds(1.25);
+        beepsPerSpan.push_back(audio().count(kWarningSound) - before);
+    }
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()) && sizes.front() < sizes.back());
+    EXPECT_LE(beepsPerSpan.front(), 2u);
+    EXPECT_GE(beepsPerSpan.back(), 4u);
+    EXPECT_LT(beepsPerSpan.back(), 8u) << "a beep every frame";
+    EXPECT_NE(timer.imgFood->color(), engine::Color::white());
+    EXPECT_FALSE(timer.isBurned);
+}
 
 TEST_F(CookingTimerTest, TablesUpgradeAndFastCookShortenEachClockOnceAndFastPicturesLastOneRound) {
     GameObject& interior = world.createObject("InteriorUpgradeDB");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSetting.h"
+#include "game/kitchen/CoinLoss.h"
 #include "game/kitchen/CookingTimer.h"
 #include "game/kitchen/TappableCookedItem.h"
 #include "game/kitchen/TappableDish.h"
@@ -337,7 +339,25 @@ TEST_F(TappableItemsTest, BurntFoodGoesInTheBinForTwoCoinsOnceWithoutAWalk) {
     EXPECT_FALSE(timerOf(patty).isBurned);
     EXPECT_FALSE(timerOf(patty).isDone);
     EXPECT_EQ(picture(patty.gameObject()), kRawMeat);
-    run.frames(1);
+    // The burnt food flies into the bin; the loss rises from where the food was, then goes.
+    GameObject& scrap = mustFind(*kitchen, "BurntScrap");
+    EXPECT_EQ(mustGet<engine::Image>(scrap).spritePath(), "Meat/burnt");
+    GameObject& loss = mustFind(*kitchen, "CoinLoss");
+    EXPECT_EQ(mustGet<engine::Label>(loss).text, "-2");
+    const engine::Vec2 at = patty.transform().position();
+    EXPECT_LT(engine::distance(loss.transform().position(), at), 0.01f);
+    const engine::Handle<GameObject> flying = scrap.handle();
+    run.seconds(TappableCookedItem::kBinFlightSeconds - 0.05);
+    ASSERT_TRUE(flying);
+    EXPECT_LT(engine::distance(flying->transform().position(),
+                               mustFind(*kitchen, "Bin").transform().position()),
+              engine::distance(at, mustFind(*kitchen, "Bin").transform().position()) * 0.5f);
+    run.seconds(coinLoss::kSeconds * 0.5);
+    EXPECT_FALSE(flying) << "it went into the bin";
+    EXPECT_GT(loss.transform().position().y, at.y);
+    EXPECT_LT(std::abs(loss.transform().position().x - at.x), 0.01f);
+    run.seconds(coinLoss::kSeconds);
+    EXPECT_EQ(kitchen->find("CoinLoss"), nullptr);
     EXPECT_TRUE(timerOf(patty).burnSmoke.expired()) << "the smoke stays";
 
     // Thrown away: a second tap is a tap on raw food.

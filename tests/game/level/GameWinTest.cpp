@@ -12,6 +12,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -264,12 +265,14 @@ TEST_F(GameWinTest, TheRatingPromptComesEveryFifthLevelUntilItIsAnswered) {
     ASSERT_NE(world.find("Canvas/RateUs"), nullptr);
     ASSERT_TRUE(run.tap("Canvas/RateUs/Later"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find("Canvas/RateUs"), nullptr);
     EXPECT_FALSE(prefs().hasKey(game::keys::rating));
 
     winLevel(1, 5, {300, 0, 1, 1});
     ASSERT_TRUE(run.tap("Canvas/RateUs/Rate"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find("Canvas/RateUs"), nullptr);
     EXPECT_EQ(prefs().getInt(game::keys::rating), 1);
 

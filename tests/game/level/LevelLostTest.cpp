@@ -16,6 +16,7 @@
 #include "game/level/PauseGame.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/Lives.h"
 #include "support/LevelSceneTest.h"
 
@@ -328,6 +329,7 @@ TEST_F(LevelLostTest, QuitAsksFirstAndLeavingGoesToTheMapForALife) {
     ASSERT_TRUE(shown("Canvas/LoseLifeMessage"));
     ASSERT_TRUE(run.tap("Canvas/LoseLifeMessage/Panel/Stay"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
 
     EXPECT_EQ(world.find("Canvas/LoseLifeMessage"), nullptr);
     EXPECT_TRUE(shown("Canvas/PausePopup"));

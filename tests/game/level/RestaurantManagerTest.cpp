@@ -88,6 +88,9 @@ TEST_P(ReleaseTiming, CustomersComeAtTheRestaurantsPaceAndStopAfterTheLast) {
     ASSERT_EQ(record.levelTime > 0, c.timed);
     record.customerNbr = 4;
     openLevel(c.restaurant, c.level);
+    // The number beside it says whether it counts customers or seconds.
+    EXPECT_EQ(topBar().txtCountCaption->text,
+              c.timed ? game::GameTopBar::kSecondsCaption : game::GameTopBar::kCustomersCaption);
     if (!c.timed) {
         EXPECT_EQ(topBar().txtCUS_NUM->text, "4");
     }
@@ -151,15 +154,21 @@ TEST_F(RestaurantManagerTest, TimedClockRunsOnlyInPlayAndDecidesOnceAtZero) {
 
 TEST_F(RestaurantManagerTest, CoinsAtExactlyTheSecondStarShowTwoStarsAndThreeQuartersOfTheBar) {
     openLevel(1, 3);
+    ASSERT_LT(GameSetting::STAR1, GameSetting::STAR2);
     GameSetting::Current_Coins = GameSetting::STAR2;
     topBar().updateProgressCoin();
     EXPECT_FLOAT_EQ(topBar().CoinBar->fillAmount(), 0.75f);
     EXPECT_EQ(topBar().imgStar1->spritePath(), topBar().imgStarReplacer);
     EXPECT_EQ(topBar().imgStar2->spritePath(), topBar().imgStarReplacer);
     EXPECT_NE(topBar().imgStar3->spritePath(), topBar().imgStarReplacer);
+    // Past a star the goal shown is still the level's, not the threshold just passed.
     EXPECT_EQ(topBar().txtCoins->text,
-              std::to_string(GameSetting::STAR2) + "/" + std::to_string(GameSetting::STAR2));
+              std::to_string(GameSetting::STAR2) + "/" + std::to_string(GameSetting::STAR1));
     EXPECT_NE(object("Canvas/GameTopBar/CoinsContainer/imgStar2").find("StarParticles"), nullptr);
+    GameSetting::Current_Coins = GameSetting::STAR3 + 4;
+    topBar().updateProgressCoin();
+    EXPECT_EQ(topBar().txtCoins->text,
+              std::to_string(GameSetting::STAR3 + 4) + "/" + std::to_string(GameSetting::STAR1));
 
     GameSetting::Current_Coins = -8;  // burnt food took the level below nothing
     topBar().updateProgressCoin();

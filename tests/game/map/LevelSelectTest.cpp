@@ -8,6 +8,7 @@
 #include "game/map/LevelSelect.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/Lives.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_F(LevelSelectTest, WithNoLifeLeftATapOpensTheRefillPopupAndStoresNothing) {
 
     ASSERT_TRUE(run.tap("Canvas/LifeRefillMap/Panel/Close"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find("Canvas/LifeRefillMap"), nullptr);
 }
 
@@ -128,6 +130,7 @@ TEST_F(LevelSelectTest, TheRefillPopupFillsTheLivesForGems) {
     ASSERT_TRUE(run.tap(levelButton(1)));
     ASSERT_TRUE(run.tap("Canvas/LifeRefillMap/Panel/Refill"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(platform::Lives::current(world), platform::Lives::kMaxLives);
     EXPECT_EQ(prefs().getInt(game::keys::globalGems), 0);
     EXPECT_EQ(world.find("Canvas/LifeRefillMap"), nullptr);

@@ -14,6 +14,7 @@
 #include "game/meta/InteriorUpgradesPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -70,6 +71,7 @@ protected:
         load(game::names::mapScene);
         game::GlobalFunctions::openPopup(world, game::names::interiorUpgradePopup);
         run.frames(2);
+        run.seconds(game::PopupPresenter::kOpenSeconds);  // its buttons stand still
     }
 
     static std::string card(int restaurant, std::string_view item, int level) {
@@ -211,13 +213,16 @@ TEST_F(InteriorUpgradesTest, TheClosingButtonsLeaveThePopupOneOfThemForThePrePla
     openPopupOverMap(1);
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Close"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     EXPECT_EQ(world.find("Canvas/PrePlay"), nullptr);
 
     game::GlobalFunctions::openPopup(world, game::names::interiorUpgradePopup);
     run.frames(2);
+    run.seconds(game::PopupPresenter::kOpenSeconds);
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/Panel/Continue"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kPopup), nullptr);
     EXPECT_TRUE(shown("Canvas/PrePlay"));
 }

@@ -11,6 +11,7 @@
 #include "game/meta/PrePlayPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/ui/PopupPresenter.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
         prefs().setInt(game::keys::currentRestaurant, restaurant);
         GlobalFunctions::openPopup(world, game::names::kitchenUpgradesPopup);
         run.frames(1);
+        run.seconds(game::PopupPresenter::kOpenSeconds);  // its buttons stand still
         return mustGet<KitchenUpgrades>(world, kScreen);
     }
 
@@ -241,6 +243,7 @@ TEST_F(KitchenUpgradesTest, ClosingOpensThePrePlayPopupUnlessOneIsOpen) {
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kScreen), nullptr);
     ASSERT_TRUE(game::PrePlayPopup::instance) << "a pre-play popup opens";
     const engine::Handle<game::PrePlayPopup> first = game::PrePlayPopup::instance;
@@ -248,6 +251,7 @@ TEST_F(KitchenUpgradesTest, ClosingOpensThePrePlayPopupUnlessOneIsOpen) {
     open();
     ASSERT_TRUE(run.tap(std::string(kScreen) + "/BG/Close"));
     run.frames(2);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(world.find(kScreen), nullptr);
     EXPECT_TRUE(game::PrePlayPopup::instance == first) << "the open one stays the only one";
     int prePlays = 0;

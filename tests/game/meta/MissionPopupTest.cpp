@@ -13,6 +13,7 @@
 #include "game/meta/MissionPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/templates/MissionPopupTemplate.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 #include "support/SceneTest.h"
 #include "support/ScratchStore.h"
@@ -323,6 +324,7 @@ TEST_F(MissionPopupTest, PlayResumesTheLevelAndBadgesTheChefsUnlockedPlates) {
         EXPECT_EQ(mustFind(world, dishes + "LeftHand/ProfitBioImage").activeSelf(), profit);
         EXPECT_FALSE(mustFind(world, dishes + "RightHand/ProfitBioImage").activeSelf());
         EXPECT_EQ(voicesPlaying(), voicesBefore + 1) << "the click";
+        run.seconds(game::PopupPresenter::kCloseSeconds);
         EXPECT_EQ(world.find(kPopup), nullptr);
 
         world.destroy(mustFind(world, "Canvas/mainCharacterContainer"));

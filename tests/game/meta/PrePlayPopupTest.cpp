@@ -9,6 +9,7 @@
 #include "game/core/GameSetting.h"
 #include "game/meta/PrePlayPopup.h"
 #include "game/templates/PrePlayTemplate.h"
+#include "game/ui/PopupPresenter.h"
 #include "platform/SceneLoader.h"
 
 namespace {
@@ -75,6 +76,7 @@ TEST_F(PrePlayPopupTest, RingsShowTheirShareAndRunUpToIt) {
 
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/" + game::kPrePlayClose));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(isOpen("PrePlay"));
     EXPECT_FALSE(PrePlayPopup::instance);
 }
@@ -201,6 +203,7 @@ TEST_F(PrePlayPopupTest, KitchenOpensItsUpgradesInPlaceAndInteriorLoadsItsScene)
     openPrePlay();
     ASSERT_TRUE(run.tap(std::string(kPopup) + "/" + game::kPrePlayKitchen));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_TRUE(shown("Canvas/KitchenUpgrades"));
     EXPECT_FALSE(isOpen("PrePlay"));
     EXPECT_FALSE(platform::SceneLoader::instance) << "the kitchen upgrades open on the map";

@@ -10,6 +10,7 @@
 #include "game/meta/PrePlayPopup.h"
 #include "game/templates/PrePlayTemplate.h"
 #include "game/templates/UnlockRestaurantTemplates.h"
+#include "game/ui/PopupPresenter.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
     void buy() {
         ASSERT_TRUE(run.tap(kUnlock + "/" + game::kUnlockRestaurantBuy));
         run.frames(1);
+        run.seconds(game::PopupPresenter::kCloseSeconds);  // a bought unlock closes
     }
 };
 
@@ -116,6 +118,7 @@ TEST_F(UnlockRestaurantTest, AfterABoughtUnlockTheWinAnnouncementOnlyAcknowledge
 
     ASSERT_TRUE(run.tap(kComplete + "/" + game::kUnlockCompleteAwesome));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(isOpen(game::kUnlockCompleteName));
     EXPECT_FALSE(isOpen(game::kPrePlayName));
 }
@@ -130,6 +133,7 @@ TEST_F(UnlockRestaurantTest, AWonUnlockOffersToOpenTheNewRestaurant) {
 
     ASSERT_TRUE(run.tap(kComplete + "/" + game::kUnlockCompleteOpen));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(isOpen(game::kUnlockCompleteName));
     ASSERT_TRUE(shown(kPrePlay));
     EXPECT_EQ(text(kPrePlay + "/" + game::PrePlayPopup::kTitle), "CHINESE RESTAURANT");
@@ -147,6 +151,7 @@ TEST_F(UnlockRestaurantTest, NextWorldNamesTheNextRestaurantAndOffersItsUnlock) 
 
     ASSERT_TRUE(run.tap(kNextWorld + "/" + game::kNextWorldUnlock));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(isOpen(game::kNextWorldName));
     EXPECT_EQ(game::LevelsSet::getCurrentRestaurant(world), 3);
     EXPECT_EQ(game::LevelsSet::getCurrentLevelRestaurant(world), 1);
@@ -163,6 +168,7 @@ TEST_F(UnlockRestaurantTest, NextWorldWithEveryRestaurantOpenSaysSo) {
     EXPECT_FALSE(shown(kNextWorld + "/" + game::kNextWorldUnlock));
     ASSERT_TRUE(run.tap(kNextWorld + "/" + game::kNextWorldClose));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_FALSE(isOpen(game::kNextWorldName));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/map/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/StarEffect.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(ProgressPopupsTest, LevelUpOnTheMapShowsThePopupAndPaysItsBonus) {
     EXPECT_EQ(popupsNamed("LevelUp"), 1) << "no level-up, no second popup";
     EXPECT_TRUE(run.tap("Canvas/LevelUp/OK"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(popupsNamed("LevelUp"), 0);
 }
 
@@ -152,6 +154,7 @@ TEST_F(ProgressPopupsTest, ShopOpensOnlyWhenTheBalanceFallsShort) {
 
     EXPECT_TRUE(run.tap("Canvas/CoinsIAP/Close"));
     run.frames(1);
+    run.seconds(game::PopupPresenter::kCloseSeconds);
     EXPECT_EQ(popupsNamed("CoinsIAP"), 0);
     EXPECT_EQ(popupsNamed("GemsIAP"), 1);
 }

@@ -36,6 +36,8 @@ constexpr const char* kHud = "Graphics/INGAME Top GUI/";
 constexpr const char* kChefSpots = "ChefSpots";
 constexpr const char* kPadlockArt = "pan_locker";
 constexpr Spot kShelf{{960, 1070}, {1920, 130}};
+// On the floor at the shelf's right end, clear of every kitchen's plates: where burnt food goes.
+constexpr Spot kBin{{1868, 1078}, {84, 96}};
 constexpr Spot kCookieStand{{1850, kShelfFootY}, sizes::kStand};
 
 Vec2 fromCanvas(Vec2 canvasPx) {
@@ -84,6 +86,8 @@ KitchenBuilder::KitchenBuilder(GameObject& kitchen, int restaurant, DishesStates
 
 GameObject& KitchenBuilder::shelf() {
     decor(kitchen_, "Shelf", lookOf(restaurant_).artFolder + "Shelf", kShelf);
+    decor(kitchen_, "RecycleBin", "Graphics/INGAME/recycle_bin", kBin)
+        .setTag(TappableCookedItem::kBinTag);
     return group(kitchen_, "Front");
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/ads/NativeAdPause.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/restaurant/GameWinBuilder.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
 
 namespace game::restaurant {
@@ -20,7 +22,6 @@ namespace {
 
 using palette::hudSprite;
 using palette::kCreamDeep;
-using palette::kShade;
 
 using engine::GameObject;
 namespace w = widgets;
@@ -28,7 +29,7 @@ namespace w = widgets;
 // Hidden, with a backdrop that dims the level and keeps taps from reaching it.
 GameObject& makePopup(GameObject& canvas, const char* name) {
     GameObject& popup = w::makeNode(canvas, name, {0, 0}, {1920, 1080});
-    w::makeRect(popup, "Backdrop", kShade, {0, 0}, {1920, 1080});
+    PopupPresenter::present(popup);
     popup.setActive(false);
     return popup;
 }
@@ -63,6 +64,10 @@ GameObject& makeLevelTypeHolder(GameObject& parent, const char* name, engine::Ve
 GameObject& buildPause(GameObject& canvas) {
     GameObject& popup = makePopup(canvas, "PausePopup");
     auto& pause = popup.addComponent<PauseGame>();
+    if (auto* presenter = engine::requireComponent<PopupPresenter>(popup)) {
+        presenter->openSeconds = PauseGame::kOpenSeconds;
+        presenter->startScale = PauseGame::kOpenFromScale;
+    }
     const w::TitledPanel frame =
         w::makeTitledPanel(popup, levelNames::popupWindow, {900, 680}, "Level");
     pause.levelTitle = frame.title.handleAs<engine::Label>();

@@ -23,6 +23,15 @@ namespace w = widgets;
 
 constexpr float kBarY = -482;  // centre of the strip, from the canvas centre
 constexpr Vec2 kStarSize{54, 54};
+constexpr float kCaptionSize = 24;
+
+// A small word before a number saying what the number is.
+engine::Label& makeCaption(GameObject& parent, std::string text, Vec2 centre, Vec2 size) {
+    engine::Label& caption =
+        w::makeLabel(parent, "Caption", std::move(text), kCaptionSize, centre, size);
+    caption.hAlign = engine::HAlign::Right;
+    return caption;
+}
 
 engine::Handle<engine::Image> makeBar(GameObject& parent, const char* name, Vec2 centre,
                                       Vec2 size) {
@@ -46,8 +55,9 @@ void buildCoins(GameObject& bar, GameTopBar& topBar) {
     w::makeImage(coins, "Panel", hudSprite("topbar_panel"), {0, 0}, {620, 100});
     w::makeImage(coins, topBarTargets::coinsIcon, hudSprite("coin"), {-250, 0}, {84, 84});
     addLandingBurst(coins, topBarTargets::coinsBurst, {-250, 0});
+    makeCaption(coins, "Coins / goal", {-80, -22}, {190, 44});
     topBar.txtCoins =
-        w::makeLabel(coins, "txtCoins", "0/0", 38, {40, -22}, {420, 44}).handleAs<engine::Label>();
+        w::makeLabel(coins, "txtCoins", "0/0", 38, {110, -22}, {180, 44}).handleAs<engine::Label>();
     const Vec2 barCentre{40, 22};
     const Vec2 barSize{420, 34};
     topBar.CoinBar = makeBar(coins, "CoinBar", barCentre, barSize);
@@ -74,8 +84,9 @@ void buildCustomersLeft(GameObject& bar, GameTopBar& topBar) {
                  {80, 80});
     topBar.timerIcon = w::makeNode(left, "TimerIcon", {-180, 0}).handle();
     w::makeImage(*topBar.timerIcon.get(), "Icon", hudSprite("timer_icon"), {0, 0}, {80, 80});
+    topBar.txtCountCaption = makeCaption(left, "", {-10, -22}, {200, 46}).handleAs<engine::Label>();
     topBar.txtCUS_NUM =
-        w::makeLabel(left, "txtCUS_NUM", "0", 44, {40, -22}, {300, 46}).handleAs<engine::Label>();
+        w::makeLabel(left, "txtCUS_NUM", "0", 44, {140, -22}, {100, 46}).handleAs<engine::Label>();
     topBar.imgTimeProccess = makeBar(left, "imgTimeProccess", {40, 22}, {300, 30});
 }
 
@@ -84,8 +95,9 @@ void buildExperience(GameObject& bar, GameTopBar& topBar) {
     w::makeImage(xp, "Panel", hudSprite("topbar_panel"), {0, 0}, {260, 100});
     w::makeImage(xp, topBarTargets::xpIcon, hudSprite("xp_star"), {-80, 0}, {80, 80});
     addLandingBurst(xp, topBarTargets::xpBurst, {-80, 0});
+    makeCaption(xp, "XP", {-5, 0}, {50, 60});
     topBar.txtCoinsXP =
-        w::makeLabel(xp, "txtCoinsXP", "0", 44, {40, 0}, {150, 60}).handleAs<engine::Label>();
+        w::makeLabel(xp, "txtCoinsXP", "0", 44, {65, 0}, {100, 60}).handleAs<engine::Label>();
 }
 
 void buildGoalIcon(GameObject& bar, GameTopBar& topBar) {
