@@ -92,17 +92,20 @@ std::pair<int, int> longestOpaqueRows(const std::uint32_t* pixels, int width, in
     return longest;
 }
 
-void RgbaImage::mirror(bool horizontally, bool vertically) {
-    const auto row = [this](int y) {
-        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    };
+void mirrorPixels(const PixelView& pixels, bool horizontally, bool vertically) {
     if (horizontally) {
-        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+        for (int y = 0; y < pixels.height; ++y)
+            std::reverse(pixels.row(y), pixels.row(y) + pixels.width);
     }
     if (vertically) {
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+        for (int y = 0; y < pixels.height / 2; ++y)
+            std::swap_ranges(pixels.row(y), pixels.row(y) + pixels.width,
+                             pixels.row(pixels.height - 1 - y));
     }
+}
+
+void RgbaImage::mirror(bool horizontally, bool vertically) {
+    mirrorPixels(view(), horizontally, vertically);
 }
 
 void RgbaImage::multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -203,15 +206,13 @@ bool SvgRasterizer::rasterizeBand(const Band& band) const {
             target.height, strideBytes));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
         const CairoPtr cairo(cairo_create(surface.get()));
-        cairo_translate(cairo.get(), 0, -band.firstRow);
-        if (band.mirrorHorizontally) {
-            cairo_translate(cairo.get(), band.targetWidth, 0);
-            cairo_scale(cairo.get(), -1, 1);
-        }
-        if (band.mirrorVertically) {
-            cairo_translate(cairo.get(), 0, band.targetHeight);
-            cairo_scale(cairo.get(), 1, -1);
-        }
+        // Mirrored, the band holds the picture's rows from the other end, the other way
+        // round. They are drawn upright and turned about after: librsvg cannot make the
+        // groups of a clipped or translucent part under a mirroring transform.
+        const int firstRow = band.mirrorVertically
+                                 ? band.targetHeight - band.firstRow - target.height
+                                 : band.firstRow;
+        cairo_translate(cairo.get(), 0, -firstRow);
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
         cairo_scale(cairo.get(), band.targetWidth / static_cast<double>(intrinsicSize_.x),
                     band.targetHeight / static_cast<double>(intrinsicSize_.y));
@@ -225,6 +226,7 @@ bool SvgRasterizer::rasterizeBand(const Band& band) const {
     }
     for (int y = 0; y < target.height; ++y)
         std::transform(target.row(y), target.row(y) + target.width, target.row(y), unpremultiply);
+    mirrorPixels(target, band.mirrorHorizontally, band.mirrorVertically);
     return true;
 }
 

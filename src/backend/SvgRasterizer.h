@@ -36,6 +36,9 @@ struct PixelView {
     }
 };
 
+// Left for right and/or top for bottom, in place.
+void mirrorPixels(const PixelView& pixels, bool horizontally, bool vertically);
+
 // Where a picture goes in a raster of its own: mirrored as asked, then turned `degrees`
 // clockwise about its centre, which sits at the raster's centre.
 struct Turn {
