@@ -68,7 +68,14 @@ std::string usage() {
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
            "  --seconds S             simulate S seconds first (headless)\n"
-           "  --size WxH              headless output size (default 1920x1080), or the window's\n"
+           "  --size WxH              headless output size (default 1920x1080), or the\n"
+           "                          window's first size\n"
+           "  --tour                  in a window: the bot plays the first level of each\n"
+           "                          restaurant, the map between them, then quits\n"
+           "  --resize-storm N        in a window: N random window sizes (from --seed), then\n"
+           "                          the first size again; quits after unless with --tour\n"
+           "  --stats                 in a window: print peak memory and the longest frames\n"
+           "                          at the end\n"
            "  --save-dir DIR          keep the save store in DIR\n"
            "  --frames N              quit after N frames in the window (start-up timing)\n"
            "  --frame-log FILE        in the window: write each frame's times and events\n"
@@ -168,6 +175,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--size takes WIDTHxHEIGHT (64..8192), not \"" + *v + "\"";
             }
             o.sizeGiven = true;
+        } else if (arg == "--tour") {
+            o.tour = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
+        } else if (arg == "--resize-storm") {
+            if (const auto* v = value(); v && !parseCount(*v, o.resizeStorm)) {
+                result.error = "--resize-storm takes a whole number above 0, not \"" + *v + "\"";
+            }
         } else if (arg == "--frame-log") {
             if (const auto* v = value()) o.frameLog = *v;
         } else {
@@ -187,6 +202,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             "--scene, --screenshot, --tap or --wait";
     }
     if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
+    if ((o.tour || o.resizeStorm > 0 || o.stats) && o.headless) {
+        result.error = "--tour, --resize-storm and --stats are for the window, not --headless";
+    }
+    if (o.tour && (o.autoplay || o.start || o.scene)) {
+        result.error = "--tour plays alone: no --autoplay, --start or --scene";
+    }
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";

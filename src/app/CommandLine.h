@@ -40,9 +40,16 @@ struct Options {
     double seconds = 0.0;  // simulated before the screenshot or before quitting headless
     std::optional<std::filesystem::path> saveDir;
     int quitAfterFrames = 0;  // windowed: quit after this many presented frames (0 = play on)
-    int width = 1920;         // headless output size; the window's with --size
+    // --tour (windowed): the bot plays the first level of each restaurant, the map between.
+    bool tour = false;
+    // --resize-storm N (windowed): N random window sizes, drawn from --seed, then the first.
+    int resizeStorm = 0;
+    // --stats (windowed): peak memory and the longest frames, printed at the end.
+    bool stats = false;
+    // The headless output's size; the window's first size when given.
+    int width = 1920;
     int height = 1080;
-    bool sizeGiven = false;  // --size: the window opens at width x height
+    bool sizeGiven = false;
     // --frame-log FILE (windowed): each presented frame's times and events, for
     // tools/bench-session.py.
     std::optional<std::filesystem::path> frameLog;

@@ -11,6 +11,9 @@
 
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
+#include "app/ResizeStorm.h"
+#include "app/SessionStats.h"
+#include "app/WindowPlayer.h"
 #include "backend/AssetRoot.h"
 #include "backend/Media.h"
 #include "backend/SpriteLoader.h"
@@ -19,9 +22,7 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "game/GameData.h"
 #include "game/GameSetup.h"
-#include "game/bot/CampaignBot.h"
 #include "game/core/DataRoot.h"
-#include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
@@ -38,8 +39,8 @@ namespace {
 // present need not wait.
 constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
 constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
-// How long a watched bot's level stays on its end banner before the window closes.
-constexpr double kAutoplayLinger = 3.0;
+// Frames a resize storm alone lets pass after its last resize, before the window closes.
+constexpr int kFramesAfterStorm = 120;
 
 // 2 for "Restaurant2"; nothing for a scene that is no restaurant's.
 std::optional<int> restaurantOfScene(std::string_view scene) {
@@ -144,6 +145,13 @@ int GameApp::run() {
     }
     if (options_.autoplay) return autoplayInWindow(assets);
     if (options_.seed) world_.random().setSeed(*options_.seed);
+    if (options_.tour) {
+        game::startLevel(world_, 1, 1);
+        Tour tour(world_);
+        const int code = runWindowed(assets, &tour);
+        world_.preferences()->save();
+        return code;
+    }
     if (options_.start) {
         const auto [restaurant, level] = *options_.start;
         if (!game::startLevel(world_, restaurant, level)) {
@@ -173,18 +181,7 @@ int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
                   << " (restaurants 1 to 4, levels 1 to 30)\n";
         return 2;
     }
-    WindowBot bot;
-    bot.levels = options_.levels;
-    // Several levels go on through the result popups and the map, buying nothing.
-    std::optional<game::LevelBot> levelBot;
-    std::optional<game::CampaignBot> campaignBot;
-    if (bot.levels > 1) {
-        campaignBot.emplace(world_, game::UpgradePolicy::None);
-        bot.nextTap = [&] { return campaignBot->nextTap(); };
-    } else {
-        levelBot.emplace(world_, game::LevelBot::Options{});
-        bot.nextTap = [&] { return levelBot->nextTap(); };
-    }
+    LevelWatch bot(world_, options_.levels);
     const int code = runWindowed(assets, &bot);
     world_.preferences()->save();
     return code;
@@ -233,12 +230,13 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     return 0;
 }
 
-int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot) {
+int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     std::unique_ptr<backend::MediaWindow> window;
+    const backend::PixelSize first = options_.sizeGiven
+                                         ? backend::PixelSize{options_.width, options_.height}
+                                         : backend::kWindowStartSize;
     try {
-        std::optional<backend::PixelSize> size;
-        if (options_.sizeGiven) size = backend::PixelSize{options_.width, options_.height};
-        window = backend::media().openWindow(assets, "Brasova", size);
+        window = backend::media().openWindow(assets, "Brasova", first);
     } catch (const std::runtime_error& e) {
         std::cerr << "brasova: cannot open a window: " << e.what()
                   << "\n(use --headless without a display)\n";
@@ -259,11 +257,16 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot)
     SessionEvents events;
     int presented = 0;
     std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
-    int levelsDecided = 0;
-    bool wasDecided = false;
-    double decidedFor = 0.0;
+    std::optional<ResizeStorm> storm;
+    if (options_.resizeStorm > 0)
+        storm.emplace(options_.resizeStorm, options_.seed.value_or(1),
+                      WindowSize{first.width, first.height});
+    int framesAfterStorm = 0;
+    SessionStats stats;
+    std::uint64_t scenesSeen = world_.scenes().activations();
     while (window->pumpEvents(world_)) {
         const auto frameStart = Clock::now();
+        const double seconds = std::chrono::duration<double>(frameStart - last).count();
         if (bot) {
             if (pressed) {
                 world_.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed);
@@ -272,21 +275,30 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot)
                 pressed = engine::canvasCentreOf(*target);
                 world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
             }
-            const bool decided = game::GameSetting::levelDecided();
-            levelsDecided += decided && !wasDecided;
-            wasDecided = decided;
-            // A few seconds on the last end banner, then the window closes.
-            if (decided && levelsDecided >= bot->levels)
-                decidedFor += std::chrono::duration<double>(frameStart - last).count();
-            if (decidedFor > kAutoplayLinger) break;
+            if (bot->finished(seconds)) break;
         }
-        world_.step(std::chrono::duration<float>(frameStart - last).count());
+        if (storm) {
+            if (const std::optional<WindowSize> size = storm->sizeFor(presented)) {
+                window->resize(size->width, size->height);
+                stats.resized();
+            }
+            if (!bot && storm->over() && ++framesAfterStorm > kFramesAfterStorm) break;
+        }
+        world_.step(static_cast<float>(seconds));
         last = frameStart;
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);
         const auto presentedAt = Clock::now();
+        if (world_.scenes().activations() != scenesSeen) {
+            // The new scene's first frame is drawn: what it did not draw belonged to the old.
+            scenesSeen = world_.scenes().activations();
+            window->releaseUnshown();
+            world_.audio().releaseIdle();
+            world_.resources().clips().releaseUnshared();
+        }
         if (++presented == 1) engine::log().info("First frame presented");
+        stats.frame(Milliseconds(Clock::now() - frameStart).count());
         if (frameLog_) {
             events.collect(world_, *frameLog_);
             if (audio)
@@ -300,6 +312,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, const WindowBot* bot)
         const auto spent = Clock::now() - frameStart;
         if (spent < shortestFrame) std::this_thread::sleep_for(shortestFrame - spent);
     }
+    if (options_.stats) std::cout << stats.summary() << std::endl;
     // The mixer goes before the window closes SDL down; sources still holding voices talk
     // to the silent stand-in from here on.
     world_.setAudioOutput(std::make_unique<engine::SilentAudioOutput>());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 #include "app/CommandLine.h"
@@ -13,11 +12,9 @@ namespace backend {
 class AssetRoot;
 }
 
-namespace engine {
-class GameObject;
-}
-
 namespace app {
+
+class WindowPlayer;
 
 // The running game: the world, its save store, the scenes, and the frame loop in a window
 // or headless.
@@ -34,13 +31,8 @@ private:
     // False, having said why, when there is no such scene.
     bool openScene(const std::string& scene);
     int runHeadless(const backend::AssetRoot& assets);
-    // A bot playing in the window: its next tap (nullptr to let the frame pass), and the
-    // levels it plays; the window closes a little after the last one is decided.
-    struct WindowBot {
-        std::function<engine::GameObject*()> nextTap;
-        int levels = 1;
-    };
-    int runWindowed(const backend::AssetRoot& assets, const WindowBot* bot);
+    // With a bot, it taps for the player and says when the window closes.
+    int runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot);
     int autoplayInWindow(const backend::AssetRoot& assets);
 
     Options options_;

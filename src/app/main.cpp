@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +8,10 @@
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
+    // Pictures and their textures are megabytes each and come and go with sizes and scenes:
+    // from their own mappings they go back to the system when freed. glibc would otherwise
+    // raise the threshold after the first such free and keep them in a fragmented heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -39,7 +39,7 @@ HeadlessTarget::HeadlessTarget(const AssetRoot& assets, int width, int height,
     if (!surface_) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets, budgets);
+    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets, std::move(budgets));
 }
 
 void HeadlessTarget::present(const engine::DrawList& list) {

@@ -28,6 +28,7 @@ public:
 
     SDL_Renderer& renderer() { return *renderer_; }
     const SdlRenderer& painter() const { return *painter_; }
+    SdlRenderer& painter() { return *painter_; }
 
 private:
     SurfacePtr surface_;

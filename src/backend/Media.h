@@ -25,6 +25,9 @@ public:
     virtual void present(const engine::DrawList& list) = 0;
     // True when presenting waits for the display's refresh (vsync).
     virtual bool pacedByDisplay() const = 0;
+    virtual void resize(int width, int height) = 0;
+    // After the first frame of a new scene: lets go of the pictures it does not show.
+    virtual void releaseUnshown() = 0;
 };
 
 // The mixer.
@@ -38,6 +41,8 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 };
+// The window's size when none is asked for.
+inline constexpr PixelSize kWindowStartSize{1280, 720};
 
 class MediaCanvas {
 public:

@@ -149,6 +149,16 @@ const SdlAudioOutput::WaitingVoice* SdlAudioOutput::waiting(engine::VoiceId voic
     return findWaiting(waiting_, voice);
 }
 
+void SdlAudioOutput::releaseIdle() {
+    std::erase_if(chunks_, [](const auto& entry) {
+        const Mix_Chunk* chunk = entry.second.chunk.get();
+        for (int channel = 0; channel < kMixerChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return false;
+        }
+        return true;
+    });
+}
+
 int SdlAudioOutput::channelOf(engine::VoiceId voice) const {
     if (voice == 0) return -1;
     auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);

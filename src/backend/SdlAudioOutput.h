@@ -36,6 +36,7 @@ public:
     void stop(engine::VoiceId voice) override;
     void setVolume(engine::VoiceId voice, float volume) override;
     bool isPlaying(engine::VoiceId voice) const override;
+    void releaseIdle() override;
     void update(float realDeltaSeconds) override;
 
     std::vector<std::string> takeFirstPlays() override { return std::exchange(firstPlays_, {}); }

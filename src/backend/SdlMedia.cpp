@@ -14,6 +14,8 @@ public:
     bool pumpEvents(engine::World& world) override { return window_.pumpEvents(world); }
     void present(const engine::DrawList& list) override { window_.present(list); }
     bool pacedByDisplay() const override { return window_.pacedByDisplay(); }
+    void resize(int width, int height) override { window_.resize(width, height); }
+    void releaseUnshown() override { window_.releaseUnshown(); }
 
 private:
     SdlWindow window_;
@@ -36,9 +38,7 @@ class SdlMedia final : public Media {
 public:
     std::unique_ptr<MediaWindow> openWindow(const AssetRoot& assets, const std::string& title,
                                             std::optional<PixelSize> size) override {
-        return std::make_unique<SdlMediaWindow>(
-            assets, title,
-            size.value_or(PixelSize{SdlWindow::kStartWidth, SdlWindow::kStartHeight}));
+        return std::make_unique<SdlMediaWindow>(assets, title, size.value_or(kWindowStartSize));
     }
     std::unique_ptr<MediaCanvas> openCanvas(const AssetRoot& assets, int width,
                                             int height) override {

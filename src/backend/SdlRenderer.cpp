@@ -28,6 +28,16 @@ SDL_Rect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// The output pixels a quad can cover however it is turned: a turned box stays within the
+// square of its diagonal about its centre.
+PixelRect reachOf(const OutputQuad& quad) {
+    const PixelRect& box = quad.box();
+    if (quad.rotation() == 0.0f) return box;
+    const int diagonal = static_cast<int>(std::ceil(std::hypot(box.w, box.h)));
+    return {box.x - (diagonal - box.w) / 2 - 1, box.y - (diagonal - box.h) / 2 - 1, diagonal + 2,
+            diagonal + 2};
+}
+
 int rasterSide(int shown, float uvSpan, int longest) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(shown) / uvSpan)), 1,
                       longest);
@@ -45,9 +55,11 @@ int longestTextureSide(SDL_Renderer& renderer) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const AssetRoot& assets, Budgets budgets)
     : renderer_(renderer),
-      sprites_(renderer, assets, budgets.spriteBytes),
+      sprites_(renderer, assets, budgets.leastSpriteBytes, std::move(budgets.raster)),
       text_(renderer, assets.fontFile(), budgets.textBytes),
-      longestRasterSide_(longestTextureSide(renderer)) {}
+      longestRasterSide_(longestTextureSide(renderer)),
+      spriteScreens_(budgets.spriteScreens),
+      leastSpriteBytes_(budgets.leastSpriteBytes) {}
 
 void SdlRenderer::draw(const engine::DrawList& list) {
     int width = 0;
@@ -56,6 +68,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     letterbox_ = Letterbox(width, height, list.viewport);
     sprites_.beginFrame(static_cast<long>(width) * height);
     text_.beginFrame();
+    followOutputSize(width, height);
 
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -82,6 +95,22 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
+void SdlRenderer::followOutputSize(int width, int height) {
+    const double screen = static_cast<double>(width) * height * 4;
+    sprites_.setByteBudget(
+        std::max(leastSpriteBytes_, static_cast<std::size_t>(spriteScreens_ * screen)));
+    if (const auto since = settling_.observe(sprites_.cache().frame(), width, height)) {
+        sprites_.dropTexturesUnusedSince(*since);
+        text_.dropUnusedSince(*since);
+    }
+}
+
+void SdlRenderer::releaseUnshown() {
+    const std::uint64_t frame = sprites_.cache().frame();
+    sprites_.releaseUnusedSince(frame);
+    text_.dropUnusedSince(frame);
+}
+
 bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, int height) {
     if (list.commands().empty()) return false;
     const auto* first = std::get_if<engine::SpriteDraw>(&list.commands().front());
@@ -106,27 +135,12 @@ SDL_Texture* SdlRenderer::spriteTexture(const engine::SpriteDraw& s, const Outpu
                             rasterSide(quad.box().h, span.y, longestRasterSide_), mirror);
 }
 
-// Whether any of the quad can touch the output: one wholly outside is neither rasterised nor
-// copied (the map's other worlds at start). A turned quad may reach as far as its half diagonal.
-bool SdlRenderer::onOutput(const OutputQuad& quad) const {
-    const PixelRect& box = quad.box();
-    const float cx = static_cast<float>(box.x) + static_cast<float>(box.w) * 0.5f;
-    const float cy = static_cast<float>(box.y) + static_cast<float>(box.h) * 0.5f;
-    const float reachX =
-        quad.rotation() != 0.0f
-            ? std::hypot(static_cast<float>(box.w), static_cast<float>(box.h)) * 0.5f
-            : static_cast<float>(box.w) * 0.5f;
-    const float reachY = quad.rotation() != 0.0f ? reachX : static_cast<float>(box.h) * 0.5f;
-    return cx + reachX > 0.0f && cy + reachY > 0.0f &&
-           cx - reachX < static_cast<float>(letterbox_.outputWidth()) &&
-           cy - reachY < static_cast<float>(letterbox_.outputHeight());
-}
-
 void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (!s.sprite || s.color.a <= 0.0f) return;
     if (s.fill != engine::FillMethod::None && s.fillAmount <= 0.0f) return;
     const OutputQuad quad(s.place, letterbox_);
-    if (quad.box().empty() || !onOutput(quad)) return;
+    // Off screen or clipped away: not worth a texture (a map's other worlds are megabytes).
+    if (quad.box().empty() || intersect(reachOf(quad), clips_.back()).empty()) return;
     const engine::Vec2 span = s.uvMax - s.uvMin;
     if (span.x <= 0.0f || span.y <= 0.0f) return;
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backend/AssetRoot.h"
 #include "backend/FillGeometry.h"
 #include "backend/Letterbox.h"
 #include "backend/OutputQuad.h"
+#include "backend/RasterBudget.h"
+#include "backend/ResizeSettling.h"
 #include "backend/SpriteTextures.h"
 #include "backend/TextRenderer.h"
 #include "engine/render/DrawList.h"
@@ -19,9 +23,16 @@ namespace backend {
 class SdlRenderer {
 public:
     struct Budgets {
-        std::size_t spriteBytes = 256u << 20;
-        std::size_t textBytes = 32u << 20;
+        // Sprite textures of this many screens of the output's size (a restaurant draws about
+        // one and a half; a map scrolling between two worlds, two), at least `leastSpriteBytes`.
+        double spriteScreens = 2.5;
+        std::size_t leastSpriteBytes = 16u << 20;
+        std::size_t textBytes = 6u << 20;
+        // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.
+        std::unique_ptr<RasterBudget> raster;
     };
+    // Frames a new output size holds before the textures of the old size are let go.
+    static constexpr std::uint64_t kResizeSettleFrames = 30;
     // Colour of the bars beside a canvas that does not fill the output.
     static constexpr SDL_Color kBarColor{18, 11, 8, 255};
 
@@ -31,6 +42,9 @@ public:
 
     // Clears the output to the bars' colour and paints the list; presenting is the caller's.
     void draw(const engine::DrawList& list);
+    // After the first frame of a new scene: lets go of every texture that frame did not draw
+    // and of the parsed pictures.
+    void releaseUnshown();
 
     const SpriteTextures& sprites() const { return sprites_; }
     const TextRenderer& text() const { return text_; }
@@ -42,7 +56,8 @@ private:
     SDL_Texture* spriteTexture(const engine::SpriteDraw& sprite, const OutputQuad& quad,
                                SpriteTextures::Mirror mirror);
     void drawSprite(const engine::SpriteDraw& sprite);
-    bool onOutput(const OutputQuad& quad) const;
+    // Once a new output size has settled, drops what only the old one used.
+    void followOutputSize(int width, int height);
     // Copies the picture's turned raster when there is one (or one may be made this frame).
     bool drawTurnedRaster(const engine::SpriteDraw& sprite, const OutputQuad& quad,
                           const QuantisedTurn& turn);
@@ -69,6 +84,9 @@ private:
     TexturePtr placeholder_;
     int longestRasterSide_;
     Letterbox letterbox_{1920, 1080};
+    ResizeSettling settling_{kResizeSettleFrames};
+    double spriteScreens_;
+    std::size_t leastSpriteBytes_;
     std::vector<PixelRect> clips_;       // the canvas first, then each open ClipPush
     std::vector<FillVertex> triangles_;  // reused between draws, like vertices_
     std::vector<SDL_Vertex> vertices_;   // reused between draws

@@ -9,6 +9,9 @@
 namespace backend {
 namespace {
 
+// What rasterising a frame may spend before stand-ins are drawn: well inside a 60 Hz frame.
+constexpr auto kRasterTimePerFrame = std::chrono::milliseconds(6);
+
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -48,7 +51,13 @@ SdlWindow::SdlWindow(const AssetRoot& assets, const std::string& title, int widt
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (!window_) throw sdlFailure("window");
     renderer_ = makeRenderer(*window_);
-    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets);
+    SdlRenderer::Budgets budgets;
+    budgets.raster = std::make_unique<TimedRasterBudget>(kRasterTimePerFrame);
+    painter_ = std::make_unique<SdlRenderer>(*renderer_, assets, std::move(budgets));
+}
+
+void SdlWindow::resize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
 }
 
 SdlWindow::~SdlWindow() = default;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/EventTranslator.h"
+#include "backend/Media.h"
 #include "backend/SdlHandles.h"
 #include "backend/SdlRenderer.h"
 
@@ -17,12 +18,9 @@ namespace backend {
 // when no accelerated one is available). F11 and Alt+Enter switch desktop fullscreen.
 class SdlWindow {
 public:
-    static constexpr int kStartWidth = 1280;
-    static constexpr int kStartHeight = 720;
-
     // Throws std::runtime_error when there is no video or the window cannot open.
-    SdlWindow(const AssetRoot& assets, const std::string& title, int width = kStartWidth,
-              int height = kStartHeight);
+    SdlWindow(const AssetRoot& assets, const std::string& title, int width = kWindowStartSize.width,
+              int height = kWindowStartSize.height);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
@@ -32,6 +30,9 @@ public:
     // closes the window.
     bool pumpEvents(engine::World& world);
     void present(const engine::DrawList& list);
+    // After the first frame of a new scene: lets go of the pictures it does not show.
+    void releaseUnshown() { painter_->releaseUnshown(); }
+    void resize(int width, int height);
     // Whether presenting waits for the display's refresh (a vsync renderer).
     bool pacedByDisplay() const;
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "backend/AssetRoot.h"
 #include "backend/OutputQuad.h"
+#include "backend/RasterBudget.h"
 #include "backend/SdlHandles.h"
 #include "backend/StringMap.h"
 #include "backend/SvgRasterizer.h"
@@ -34,7 +37,8 @@ public:
         bool vertically = false;
     };
 
-    // Fresh rasterising allowed in one frame, in pixels (about one full-HD screen).
+    // Fresh rasterising allowed in one frame without another budget, in pixels (about one
+    // full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
     // Rasters derived from an upright picture: turned ones, one for each fine step of their
     // turn as they swing, and small tinted ones, one for each near tint as they fade. They
@@ -53,7 +57,8 @@ public:
     // Upright pictures kept in memory to turn and tint from; all are dropped when they outgrow it.
     static constexpr std::size_t kUprightImageBytes = 4u << 20;
 
-    SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget);
+    SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
+                   std::unique_ptr<RasterBudget> rasterBudget = nullptr);
 
     // Starts a frame onto an output of `outputPixels` with a full rasterising allowance.
     // At a new output size the turned rasters, all of the old size, go.
@@ -61,7 +66,8 @@ public:
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
-    // sprites that grow or shrink every frame would otherwise rasterise every frame.
+    // a resize would otherwise rasterise every picture again in one frame, and sprites that
+    // grow or shrink every frame would rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
     SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
     // The picture at `path` stretched over width x height pixels, mirrored as asked and then
@@ -79,8 +85,16 @@ public:
     SDL_Texture* tintedTexture(const std::string& path, int width, int height, Mirror mirror,
                                SDL_Color tint);
 
+    // Drops the textures not used in `frame` or since, the rasters derived from pictures and
+    // every parsed picture: a scene parses again what it rasterises.
+    void releaseUnusedSince(std::uint64_t frame);
+    // Drops the textures not used in `frame` or since.
+    void dropTexturesUnusedSince(std::uint64_t frame) { cache_.dropUnusedSince(frame); }
+    void setByteBudget(std::size_t bytes) { cache_.setBudget(bytes); }
+
     const TextureCache& cache() const { return cache_; }
     const TextureCache& derivedCache() const { return derived_; }
+    std::size_t parsedPictures() const;
 
 private:
     struct Size {
@@ -88,12 +102,24 @@ private:
         int height;
     };
     const SvgRasterizer* document(const std::string& path);
+    // A picture too large for what is left of the frame, a band of rows a frame: the
+    // finished texture, else nullptr.
+    SDL_Texture* continueInBands(const std::string& path, Size size, Mirror mirror);
+    // An empty texture for the picture at `path`, of the kind it was last time.
+    TexturePtr newTexture(const std::string& path, Size size);
+    bool drawRows(const SvgRasterizer& svg, SDL_Texture* texture, int firstRow, int rows,
+                  Mirror mirror);
+    // Caches the drawn `texture`, copied into the right kind if its guess was wrong.
+    SDL_Texture* keep(const std::string& path, Size size, Mirror mirror, TexturePtr texture);
+    // Logs it and gives nullptr; the picture is not drawn again.
+    SDL_Texture* failed(const std::string& path, Size size);
     // `variant` and `value` tell a derived raster (turned, tinted) from the upright one.
     static TextureKeyView keyFor(const std::string& path, Size size, Mirror mirror,
                                  char variant = 0, long value = 0);
     // The picture rasterised upright at `size`, kept to turn from; nullptr when it cannot be
     // drawn (the upright texture reports why).
     const RgbaImage* uprightImage(const std::string& path, Size size);
+    void dropUprightImages();
 
     SDL_Renderer& renderer_;
     AssetRoot root_;
@@ -101,8 +127,21 @@ private:
     TextureCache derived_{kDerivedRasterBytesAtFullHd};
     long outputPixels_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
-    StringMap<Size> lastRasterized_;
-    long rasterPixelsLeft_ = kRasterPixelsPerFrame;
+    struct Rasterized {
+        Size size;
+        bool opaque;
+    };
+    StringMap<Rasterized> lastRasterized_;
+    struct Banded {
+        std::string path;
+        Size size;
+        Mirror mirror;
+        TexturePtr texture;
+        int nextRow;
+        std::uint64_t advancedIn;  // the frame
+    };
+    std::optional<Banded> banded_;
+    std::unique_ptr<RasterBudget> rasterBudget_;
     long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     StringMap<RgbaImage> uprightImages_;
     std::size_t uprightBytes_ = 0;

@@ -64,19 +64,26 @@ RgbaImage imageOf(cairo_surface_t* surface) {
     return image;
 }
 
-}  // namespace
-
-bool RgbaImage::opaque() const {
-    return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(),
-                                          [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+bool rowOpaque(const std::uint32_t* row, int width) {
+    return std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
 }
 
-std::pair<int, int> RgbaImage::opaqueRows() const {
+}  // namespace
+
+bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride) {
+    if (width <= 0 || height <= 0) return false;
+    for (int y = 0; y < height; ++y) {
+        if (!rowOpaque(pixels + static_cast<std::ptrdiff_t>(y) * stride, width)) return false;
+    }
+    return true;
+}
+
+std::pair<int, int> longestOpaqueRows(const std::uint32_t* pixels, int width, int height,
+                                      int stride) {
     std::pair<int, int> longest{0, 0};
     int runStart = 0;
     for (int y = 0; y < height; ++y) {
-        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        if (!std::all_of(row, row + width, [](std::uint32_t argb) { return argb >> 24 == 0xFF; })) {
+        if (!rowOpaque(pixels + static_cast<std::ptrdiff_t>(y) * stride, width)) {
             runStart = y + 1;
         } else if (y + 1 - runStart > longest.second - longest.first) {
             longest = {runStart, y + 1};
@@ -85,17 +92,20 @@ std::pair<int, int> RgbaImage::opaqueRows() const {
     return longest;
 }
 
-void RgbaImage::mirror(bool horizontally, bool vertically) {
-    const auto row = [this](int y) {
-        return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    };
+void mirrorPixels(const PixelView& pixels, bool horizontally, bool vertically) {
     if (horizontally) {
-        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+        for (int y = 0; y < pixels.height; ++y)
+            std::reverse(pixels.row(y), pixels.row(y) + pixels.width);
     }
     if (vertically) {
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+        for (int y = 0; y < pixels.height / 2; ++y)
+            std::swap_ranges(pixels.row(y), pixels.row(y) + pixels.width,
+                             pixels.row(pixels.height - 1 - y));
     }
+}
+
+void RgbaImage::mirror(bool horizontally, bool vertically) {
+    mirrorPixels(view(), horizontally, vertically);
 }
 
 void RgbaImage::multiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -170,21 +180,54 @@ std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& fi
 
 RgbaImage SvgRasterizer::rasterize(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
-    const SurfacePtr surface = makeSurface(width, height);
-    if (!surface) return {};
+    RgbaImage image{width, height,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    if (!rasterizeInto(image.view())) return {};
+    return image;
+}
+
+bool SvgRasterizer::rasterizeInto(const PixelView& target) const {
+    return rasterizeBand({target, 0, target.width, target.height, false, false});
+}
+
+bool SvgRasterizer::rasterizeBand(const Band& band) const {
+    const PixelView& target = band.pixels;
+    if (target.width <= 0 || target.height <= 0) return false;
+    // Cairo draws straight into the target's pixels, so a large picture is never held twice
+    // while it is made.
+    const int strideBytes = target.stride * 4;
+    if (strideBytes < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, target.width))
+        return false;
+    for (int y = 0; y < target.height; ++y)
+        std::fill(target.row(y), target.row(y) + target.width, 0u);
     {
+        const SurfacePtr surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32, target.width,
+            target.height, strideBytes));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
         const CairoPtr cairo(cairo_create(surface.get()));
+        // Mirrored, the band holds the picture's rows from the other end, the other way
+        // round. They are drawn upright and turned about after: librsvg cannot make the
+        // groups of a clipped or translucent part under a mirroring transform.
+        const int firstRow = band.mirrorVertically
+                                 ? band.targetHeight - band.firstRow - target.height
+                                 : band.firstRow;
+        cairo_translate(cairo.get(), 0, -firstRow);
         // Stretch the design-size viewport over the target so any aspect fills it exactly.
-        cairo_scale(cairo.get(), width / static_cast<double>(intrinsicSize_.x),
-                    height / static_cast<double>(intrinsicSize_.y));
+        cairo_scale(cairo.get(), band.targetWidth / static_cast<double>(intrinsicSize_.x),
+                    band.targetHeight / static_cast<double>(intrinsicSize_.y));
         const RsvgRectangle viewport{0, 0, intrinsicSize_.x, intrinsicSize_.y};
         GError* gerror = nullptr;
         if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &gerror)) {
             consume(gerror);
-            return {};
+            return false;
         }
+        cairo_surface_flush(surface.get());
     }
-    return imageOf(surface.get());
+    for (int y = 0; y < target.height; ++y)
+        std::transform(target.row(y), target.row(y) + target.width, target.row(y), unpremultiply);
+    mirrorPixels(target, band.mirrorHorizontally, band.mirrorVertically);
+    return true;
 }
 
 }  // namespace backend

@@ -14,6 +14,31 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace backend {
 
+// Not a single pixel of the rows lets anything through: copied without blending, they look
+// the same.
+bool allOpaque(const std::uint32_t* pixels, int width, int height, int stride);
+// The longest run of rows without a see-through pixel, as [first, last); empty if none.
+std::pair<int, int> longestOpaqueRows(const std::uint32_t* pixels, int width, int height,
+                                      int stride);
+
+// Pixels in memory owned elsewhere (a picture, a locked texture): one 0xAARRGGBB word per
+// pixel, rows top to bottom, `stride` words from one row to the next.
+struct PixelView {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    std::uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    bool opaque() const { return allOpaque(pixels, width, height, stride); }
+    std::pair<int, int> opaqueRows() const {
+        return longestOpaqueRows(pixels, width, height, stride);
+    }
+};
+
+// Left for right and/or top for bottom, in place.
+void mirrorPixels(const PixelView& pixels, bool horizontally, bool vertically);
+
 // Where a picture goes in a raster of its own: mirrored as asked, then turned `degrees`
 // clockwise about its centre, which sits at the raster's centre.
 struct Turn {
@@ -24,18 +49,18 @@ struct Turn {
     int rasterHeight = 0;
 };
 
-// A picture in memory: one 0xAARRGGBB word per pixel, rows top to bottom, straight
-// (not premultiplied) alpha.
+// A picture in memory, straight (not premultiplied) alpha.
 struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    // Not a single pixel lets anything through: copied without blending, it looks the same.
-    bool opaque() const;
-    // The longest run of rows without a see-through pixel, as [first, last); empty if none.
-    std::pair<int, int> opaqueRows() const;
+    PixelView view() { return {pixels.data(), width, height, width}; }
+    bool opaque() const { return allOpaque(pixels.data(), width, height, width); }
+    std::pair<int, int> opaqueRows() const {
+        return longestOpaqueRows(pixels.data(), width, height, width);
+    }
     // Left for right and/or top for bottom, in place.
     void mirror(bool horizontally, bool vertically);
     // Every pixel's channels times these (0..255), as SDL tints a texture when copying it.
@@ -54,6 +79,19 @@ public:
     engine::Vec2 intrinsicSize() const { return intrinsicSize_; }
     // The whole picture stretched over exactly width x height pixels; empty on failure.
     RgbaImage rasterize(int width, int height) const;
+    // The same drawn straight into `target` (straight alpha); false on failure.
+    bool rasterizeInto(const PixelView& target) const;
+    // Only rows first to first + rows - 1 of the picture stretched over `target`'s size, mirrored
+    // as asked, into `band`, which holds those rows: a large picture made a band at a time.
+    struct Band {
+        PixelView pixels;  // the rows drawn
+        int firstRow;
+        int targetWidth;
+        int targetHeight;
+        bool mirrorHorizontally;
+        bool mirrorVertically;
+    };
+    bool rasterizeBand(const Band& band) const;
 
 private:
     struct HandleDeleter {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +20,14 @@ public:
     TextRenderer(SDL_Renderer& renderer, std::optional<std::filesystem::path> fontFile,
                  std::size_t byteBudget);
 
-    void beginFrame() { fonts_.trim(); }
+    void beginFrame() {
+        fonts_.trim();
+        cache_.beginFrame();
+    }
     void draw(const engine::TextDraw& text, const Letterbox& letterbox);
+
+    // Drops the blocks not drawn in `frame` or since.
+    void dropUnusedSince(std::uint64_t frame) { cache_.dropUnusedSince(frame); }
 
     const TextureCache& cache() const { return cache_; }
 

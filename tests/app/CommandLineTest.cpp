@@ -21,6 +21,18 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(app::parseCommandLine({"--headless"}).options.dailyDebug);
 }
 
+TEST(CommandLine, ReadsTheWindowsMeasuringRun) {
+    const auto r = app::parseCommandLine(
+        {"--tour", "--resize-storm", "900", "--seed", "3", "--size", "2560x1440", "--stats"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.tour);
+    EXPECT_EQ(r.options.resizeStorm, 900);
+    EXPECT_TRUE(r.options.stats);
+    EXPECT_TRUE(r.options.sizeGiven);
+    EXPECT_EQ(r.options.width, 2560);
+    EXPECT_FALSE(app::parseCommandLine({}).options.sizeGiven);
+}
+
 TEST(CommandLine, StartTakesARestaurantAndALevelAndTapsAndWaitsComeInOrder) {
     const auto r = app::parseCommandLine({"--headless", "--start", "3", "12", "--tap", "Canvas/A",
                                           "--wait", "2.5", "--tap", "Canvas/B"});
@@ -90,6 +102,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--campaign", "--start", "1", "1"}, "--campaign plays alone"},
         {{"--headless", "--campaign", "--policy", "greedy"}, "--policy takes balanced, kitchen"},
         {{"--headless", "--policy", "none"}, "--policy goes with --campaign"},
+        {{"--headless", "--tour"}, "--tour, --resize-storm and --stats are for the window"},
+        {{"--headless", "--stats"}, "--tour, --resize-storm and --stats are for the window"},
+        {{"--resize-storm", "0"}, "--resize-storm takes a whole number above 0"},
+        {{"--tour", "--start", "1", "1"}, "--tour plays alone"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);

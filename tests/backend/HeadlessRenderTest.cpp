@@ -93,6 +93,16 @@ struct HeadlessRenderTest : testing::Test {
             SpriteAsset{path, {static_cast<float>(w), static_cast<float>(h)}, false});
     }
 
+    // Red over blue, 100 x 200: shows which way up a picture came out.
+    std::shared_ptr<const SpriteAsset> redOverBlue() {
+        backend_test::writeFile(
+            root / "Test/stack.svg",
+            backend_test::svg(100, 200,
+                              "<rect width='100' height='100' fill='#FF0000'/>"
+                              "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
+        return std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    }
+
     static engine::SpriteDraw sprite(std::shared_ptr<const SpriteAsset> a, Vec2 centre, Vec2 size) {
         engine::SpriteDraw d;
         d.sprite = std::move(a);
@@ -285,12 +295,7 @@ TEST_F(HeadlessRenderTest, TurnsWithinAStepShareARasterAndATurnRoundingToNoneIsD
 
 // Mirroring alone is rasterised into the texture; the part shown is still the part asked for.
 TEST_F(HeadlessRenderTest, MirroredPartsShowThePartAskedForTheWayRoundAsked) {
-    backend_test::writeFile(
-        root / "Test/stack.svg",
-        backend_test::svg(100, 200,
-                          "<rect width='100' height='100' fill='#FF0000'/>"
-                          "<rect y='100' width='100' height='100' fill='#0000FF'/>"));
-    const auto stack = std::make_shared<SpriteAsset>(SpriteAsset{"Test/stack", {100, 200}, false});
+    const auto stack = redOverBlue();
     struct Case {
         const char* name;
         engine::SpriteDraw draw;
@@ -433,6 +438,16 @@ TEST_F(HeadlessRenderTest, PartlySeeThroughPicturesShowEveryRowAsDrawn) {
           std::pair{589, pink}, std::pair{590, kWhite}}) {
         EXPECT_TRUE(colourAt(px, 960, y, expected)) << "row " << y;
     }
+
+    // The rows to copy unblended are found in the pixels drawn straight into the texture.
+    const backend::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const backend::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    backend::SpriteTextures sprites(*renderer, backend::AssetRoot(root), 1u << 20);
+    sprites.beginFrame(1920 * 1080);
+    SDL_Texture* texture = sprites.texture("Test/shelf", 100, 100, {});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(backend::opaqueRows(texture), std::pair(10, 90));
 }
 
 // A map world at 2560x1440 is wider than 4096 pixels and is still rasterised at its size:
@@ -543,18 +558,133 @@ TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAg
 }
 
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
-    // Full-HD pixels: 1.5 + 0.8 million use up the allowance; the third size waits.
+    // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
     list.add(sprite(red, {960, 540}, {1000, 800}));
     list.add(sprite(red, {960, 540}, {900, 700}));
     backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
     target.present(list);
-    EXPECT_EQ(target.painter().sprites().cache().size(), 2u);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
     EXPECT_TRUE(colourAt(Pixels(target), 960, 540, kRed)) << "a stand-in is drawn meanwhile";
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u);
+}
+
+// 100 000 pixels a frame: a larger fresh size is made a band of rows a frame while an old
+// size stands in.
+backend::SdlRenderer::Budgets bandsOfAHundredThousandPixels() {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.raster = std::make_unique<backend::PixelRasterBudget>(100'000);
+    return budgets;
+}
+
+TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeMadeInBandsWithinTheBudget) {
+    const auto stack = redOverBlue();
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080,
+                                   bandsOfAHundredThousandPixels());
+    engine::SpriteDraw upsideDown = sprite(stack, {960, 540}, {200, 400});
+    upsideDown.place.flipY = true;
+    list.add(upsideDown);
+    target.present(list);
+    ASSERT_EQ(target.painter().sprites().cache().size(), 1u);
+
+    // Twice the size: 320 000 pixels, in a frame whose budget another picture dents first.
+    list.clear();
+    list.add(sprite(white, {100, 100}, {100, 100}));
+    upsideDown.place.size = {400, 800};
+    list.add(upsideDown);
+    const Pixels px(target);
+    int frames = 0;
+    while (target.painter().sprites().cache().size() < 3 && frames < 10) {
+        target.present(list);
+        ++frames;
+        if (target.painter().sprites().cache().size() < 3) {
+            EXPECT_TRUE(colourAt(px, 960, 160, kBlue))
+                << "the old size stands in, frame " << frames;
+            EXPECT_TRUE(colourAt(px, 960, 920, kRed));
+        }
+    }
+    EXPECT_EQ(frames, 4) << "90 000, then 100 000 pixels a frame";
+    EXPECT_TRUE(colourAt(px, 960, 145, kBlue)) << "the bands join up the right way round";
+    EXPECT_TRUE(colourAt(px, 960, 535, kBlue));
+    EXPECT_TRUE(colourAt(px, 960, 545, kRed));
+    EXPECT_TRUE(colourAt(px, 960, 935, kRed));
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "and is drawn from then on";
+}
+
+TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotDraw) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    engine::TextDraw label;
+    label.text = "Old scene";
+    label.box = {{960, 200}, {800, 200}};
+    label.fontSize = 60;
+    label.color = Color::white();
+    list.add(sprite(red, {400, 540}, {300, 300}));
+    list.add(sprite(white, {1400, 540}, {300, 300}));
+    list.add(label);
+    auto swinging = sprite(red, {960, 800}, {300, 150});
+    swinging.place.rotation = 20.0f;
+    list.add(swinging);
+    target.present(list);
+    ASSERT_EQ(target.painter().sprites().cache().size(), 2u);
+    ASSERT_EQ(target.painter().sprites().derivedCache().size(), 1u);
+    ASSERT_EQ(target.painter().text().cache().size(), 1u);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 2u);
+
+    list.clear();
+    list.add(sprite(white, {1400, 540}, {300, 300}));
+    target.present(list);
+    target.painter().releaseUnshown();
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
+    EXPECT_EQ(target.painter().sprites().derivedCache().size(), 0u);
+    EXPECT_EQ(target.painter().text().cache().size(), 0u);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 0u);
+
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().parsedPictures(), 0u)
+        << "what the new scene shows is drawn from its texture, not rasterised again";
+    EXPECT_TRUE(colourAt(Pixels(target), 700, 270, {255, 255, 255}));
+}
+
+TEST_F(HeadlessRenderTest, TheSpriteCacheKeepsToItsBudgetYetDrawsAFrameLargerThanIt) {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.spriteScreens = 0.0;
+    budgets.leastSpriteBytes = 1u << 20;
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080, std::move(budgets));
+    list.add(sprite(red, {400, 540}, {600, 600}));     // 1.44 MB
+    list.add(sprite(white, {1400, 540}, {400, 400}));  // 0.64 MB
+    target.present(list);
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 400, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 1400, 540, {255, 255, 255}));
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u);
+
+    list.clear();
+    list.add(sprite(halves, {960, 540}, {200, 100}));
+    target.present(list);
+    EXPECT_TRUE(colourAt(px, 910, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 1010, 540, kBlue));
+    EXPECT_LE(target.painter().sprites().cache().bytes(), 1u << 20);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 2u) << "the largest, oldest went";
+}
+
+TEST_F(HeadlessRenderTest, PicturesOffTheOutputOrClippedAwayAreNotRasterised) {
+    list.add(sprite(red, {-400, 540}, {300, 300}));
+    list.add(engine::ClipPush{{0, 0}, {960, 1080}});
+    list.add(sprite(halves, {1500, 540}, {200, 100}));
+    list.add(engine::ClipPop{});
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 0u);
+
+    list.clear();
+    list.add(sprite(red, {100, 540}, {300, 300}));
+    target.present(list);
+    EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
+    EXPECT_TRUE(colourAt(Pixels(target), 10, 270, kRed));
 }
 
 TEST_F(HeadlessRenderTest, SavesWhatItShowsAsPng) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include "ScratchFiles.h"
 #include "backend/AssetRoot.h"
@@ -59,6 +61,34 @@ TEST_F(SvgAssetsTest, RasterisesStretchedToTheExactSizeWithStraightAlpha) {
     EXPECT_NEAR(static_cast<int>(blue >> 24), 128, 1);
     EXPECT_EQ(blue & 0xFFFFFFu, 0x0000FFu) << "colour undone from premultiplied";
     EXPECT_TRUE(half->rasterize(0, 10).pixels.empty());
+}
+
+// Translucent groups (a shadow) and clipped parts (a rig's neck) too are mirrored as asked,
+// a band of rows at a time.
+TEST_F(SvgAssetsTest, RasterisesAPictureMirroredInBandsOfRows) {
+    writeFile(root / "corner.svg",
+              svg(40, 20,
+                  "<clipPath id='c'><rect width='30' height='20'/></clipPath>"
+                  "<g clip-path='url(#c)'><rect width='20' height='10' fill='#FF0000' "
+                  "opacity='0.5'/></g>"));
+    std::string error;
+    const auto corner = backend::SvgRasterizer::open(root / "corner.svg", error);
+    ASSERT_TRUE(corner) << error;
+    backend::RgbaImage image{40, 20, std::vector<std::uint32_t>(40 * 20)};
+    for (const int firstRow : {0, 12}) {
+        const backend::PixelView rows{image.view().row(firstRow), 40, firstRow == 0 ? 12 : 8, 40};
+        ASSERT_TRUE(corner->rasterizeBand({rows, firstRow, 40, 20, true, true}))
+            << "rows from " << firstRow;
+    }
+    for (const auto& [x, y, red] :
+         {std::tuple{5, 5, false}, std::tuple{35, 15, true}, std::tuple{25, 11, true},
+          std::tuple{19, 15, false}, std::tuple{25, 9, false}}) {
+        const std::uint32_t pixel = image.at(x, y);
+        EXPECT_EQ(red, pixel != 0u) << x << "," << y;
+        if (red) {
+            EXPECT_NEAR(static_cast<int>(pixel >> 24), 128, 1) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(SvgAssetsTest, FindsTheAssetFolderAndItsFirstFont) {

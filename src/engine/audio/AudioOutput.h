@@ -25,6 +25,8 @@ public:
     virtual bool isPlaying(VoiceId voice) const = 0;
     // Called once a frame with real time.
     virtual void update(float /*realDeltaSeconds*/) {}
+    // Lets go of what it keeps for clips no voice is playing (after a scene change).
+    virtual void releaseIdle() {}
 };
 
 // Plays nothing, but keeps time like a mixer would: a voice plays for its clip's length

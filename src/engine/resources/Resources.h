@@ -38,11 +38,13 @@ public:
         cache_.clear();
         reported_.clear();
     }
+    // An asset no loader makes: kept for the catalogue's life.
     void add(std::string path, std::shared_ptr<const Asset> asset) {
-        cache_[std::move(path)] = std::move(asset);
+        added_[std::move(path)] = std::move(asset);
     }
 
     std::shared_ptr<const Asset> get(std::string_view path) {
+        if (auto it = added_.find(path); it != added_.end()) return it->second;
         if (auto it = cache_.find(path); it != cache_.end()) return it->second;
         std::shared_ptr<const Asset> loaded = loader_ ? loader_(path) : nullptr;
         if (!loaded) {
@@ -58,12 +60,19 @@ public:
     bool isPlaceholder(const std::shared_ptr<const Asset>& asset) const {
         return asset == placeholder_;
     }
+    // Forgets the loaded assets nothing else holds (after a scene change): asked for again,
+    // they come from the loader, which decides what it keeps.
+    void releaseUnshared() {
+        std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+    std::size_t loadedCount() const { return cache_.size(); }
 
 private:
     std::string kind_;
     std::shared_ptr<const Asset> placeholder_;
     Loader loader_;
-    std::map<std::string, std::shared_ptr<const Asset>, std::less<>> cache_;
+    std::map<std::string, std::shared_ptr<const Asset>, std::less<>> added_;
+    std::map<std::string, std::shared_ptr<const Asset>, std::less<>> cache_;  // from the loader
     std::set<std::string, std::less<>> reported_;
 };
 

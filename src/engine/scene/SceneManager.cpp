@@ -45,6 +45,7 @@ void SceneManager::processEndOfFrame() {
         const std::string name = std::move(*queuedLoad_);
         queuedLoad_.reset();
         world_.activateScene(world_.buildScene(name, *builderFor(name)));
+        ++activations_;
         return;
     }
     if (!asyncLoad_) return;
@@ -55,6 +56,7 @@ void SceneManager::processEndOfFrame() {
     }
     if (asyncLoad_->allowActivation_) {
         world_.activateScene(std::move(heldScene_));
+        ++activations_;
         asyncLoad_->progress_ = 1.0f;
         asyncLoad_->done_ = true;
         asyncLoad_.reset();

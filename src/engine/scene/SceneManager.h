@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ public:
     // Nullptr for an unknown scene. A second background load replaces a held one.
     std::shared_ptr<AsyncSceneLoad> loadSceneAsync(std::string_view name);
     const std::string& activeSceneName() const;
+    // How many scenes have become active, so a frame can tell it shows a new one.
+    std::uint64_t activations() const { return activations_; }
 
     // The world calls this at the end of every frame.
     void processEndOfFrame();
@@ -60,6 +63,7 @@ private:
     std::optional<std::string> queuedLoad_;
     std::shared_ptr<AsyncSceneLoad> asyncLoad_;
     std::unique_ptr<Scene> heldScene_;
+    std::uint64_t activations_ = 0;
 };
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "game/audio/SynthesizedSounds.h"
-
 namespace game {
 namespace {
 
@@ -27,17 +25,32 @@ std::vector<const SynthesizedClip*> synthesisOrder(std::string_view firstMusic) 
 
 ClipSynthesis::ClipSynthesis(std::string_view firstMusic, unsigned workers) : workers_(workers) {
     for (const SynthesizedClip* recipe : synthesisOrder(firstMusic)) {
-        auto clip = std::make_shared<engine::ClipAsset>();
-        clip->path = recipe->path;
-        clip->seconds = static_cast<double>(recipe->frames) / engine::kAudioSampleRate;
-        clip->samples = workers_.submit(recipe->synthesize);
-        clips_.emplace(clip->path, std::move(clip));
+        if (recipe->kind == ClipKind::Music) {
+            music_.emplace(recipe->path, Music{recipe, submit(*recipe), {}});
+        } else {
+            effects_.emplace(recipe->path, submit(*recipe));
+        }
     }
 }
 
-std::shared_ptr<const engine::ClipAsset> ClipSynthesis::clip(std::string_view path) const {
-    const auto it = clips_.find(path);
-    return it == clips_.end() ? nullptr : it->second;
+std::shared_ptr<const engine::ClipAsset> ClipSynthesis::submit(const SynthesizedClip& recipe) {
+    auto clip = std::make_shared<engine::ClipAsset>();
+    clip->path = recipe.path;
+    clip->seconds = static_cast<double>(recipe.frames) / engine::kAudioSampleRate;
+    clip->samples = workers_.submit(recipe.synthesize);
+    return clip;
+}
+
+std::shared_ptr<const engine::ClipAsset> ClipSynthesis::clip(std::string_view path) {
+    if (const auto effect = effects_.find(path); effect != effects_.end()) return effect->second;
+    const auto it = music_.find(path);
+    if (it == music_.end()) return nullptr;
+    Music& music = it->second;
+    std::shared_ptr<const engine::ClipAsset> held =
+        music.unclaimed ? std::move(music.unclaimed) : music.claimed.lock();
+    if (!held) held = submit(*music.recipe);
+    music.claimed = held;
+    return held;
 }
 
 }  // namespace game

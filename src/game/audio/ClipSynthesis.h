@@ -7,6 +7,7 @@
 
 #include "engine/audio/ClipWorkers.h"
 #include "engine/resources/Resources.h"
+#include "game/audio/SynthesizedSounds.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ namespace game {
 // ever made inside a frame: `firstMusic` first (the first scene's music), then the other
 // music, then the effects in catalogue order. A clip is handed out at once with its length;
 // its samples follow when their worker is done.
+// Effects are small and asked for again and again: kept for the process. A music loop is
+// megabytes and belongs to a scene: once handed out it is kept only while something holds
+// it, and made again, on a worker, when a later scene asks.
 class ClipSynthesis {
 public:
     static constexpr unsigned kWorkers = 3;
@@ -21,10 +25,18 @@ public:
     explicit ClipSynthesis(std::string_view firstMusic, unsigned workers = kWorkers);
 
     // Nullptr for a path no recipe has.
-    std::shared_ptr<const engine::ClipAsset> clip(std::string_view path) const;
+    std::shared_ptr<const engine::ClipAsset> clip(std::string_view path);
 
 private:
-    std::map<std::string, std::shared_ptr<const engine::ClipAsset>, std::less<>> clips_;
+    std::shared_ptr<const engine::ClipAsset> submit(const SynthesizedClip& recipe);
+
+    struct Music {
+        const SynthesizedClip* recipe;
+        std::shared_ptr<const engine::ClipAsset> unclaimed;  // made ahead, not yet asked for
+        std::weak_ptr<const engine::ClipAsset> claimed;
+    };
+    std::map<std::string, std::shared_ptr<const engine::ClipAsset>, std::less<>> effects_;
+    std::map<std::string, Music, std::less<>> music_;
     engine::ClipWorkers workers_;  // last: it goes first, before the clips it fills
 };
 

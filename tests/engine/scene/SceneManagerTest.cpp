@@ -42,6 +42,7 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneAtTheEndOfTheFrameKeepingSurvivors)
     EXPECT_EQ(world.find("MapRoot"), nullptr);
     EXPECT_NE(world.find("Restaurant1Root"), nullptr);
     EXPECT_EQ(world.find("GlobalFunctions"), &global);
+    EXPECT_EQ(world.scenes().activations(), 2u);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Map.onDestroy"), journal.end());
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "global.onDestroy"), journal.end());
 }
@@ -55,6 +56,7 @@ TEST_F(SceneManagerTest, BackgroundLoadIsHeldAtNinetyPercentUntilAllowed) {
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world.scenes().activeSceneName(), "Map");
+    EXPECT_EQ(world.scenes().activations(), 1u) << "a held scene is not shown yet";
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "Restaurant1.awake"), journal.end())
         << "a held scene is built but not woken";
 
@@ -63,6 +65,7 @@ TEST_F(SceneManagerTest, BackgroundLoadIsHeldAtNinetyPercentUntilAllowed) {
     EXPECT_TRUE(load->isDone());
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant1");
+    EXPECT_EQ(world.scenes().activations(), 2u);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Restaurant1.awake"), journal.end());
 }
 
@@ -91,6 +94,27 @@ TEST(Resources, MissingTemplateOrSpriteGivesPlaceholderAndLogsOnce) {
             engine::SpriteAsset{std::string(path), {10, 20}, false});
     });
     EXPECT_EQ(world.resources().sprites().get("Graphics/none")->size, engine::Vec2(10, 20));
+}
+
+TEST(Resources, ReleasingForgetsOnlyLoadedAssetsNothingElseHolds) {
+    engine::AssetCatalog<engine::ClipAsset> clips("sound clip", nullptr);
+    int loads = 0;
+    clips.setLoader([&loads](std::string_view path) {
+        ++loads;
+        return std::make_shared<engine::ClipAsset>(engine::ClipAsset{std::string(path), 1.0, {}});
+    });
+    clips.add("Sound/added", std::make_shared<engine::ClipAsset>());
+    const auto held = clips.get("Sound/held");
+    clips.get("Sound/idle");
+    ASSERT_EQ(loads, 2);
+
+    clips.releaseUnshared();
+    EXPECT_EQ(clips.loadedCount(), 1u);
+    EXPECT_EQ(clips.get("Sound/held"), held);
+    EXPECT_FALSE(clips.isPlaceholder(clips.get("Sound/added"))) << "added assets stay";
+    EXPECT_EQ(loads, 2);
+    clips.get("Sound/idle");
+    EXPECT_EQ(loads, 3) << "a forgotten clip comes from the loader again";
 }
 
 TEST_F(SceneManagerTest, AHeldSceneRunsNoTweensOrCallsAndASecondLoadReplacesIt) {
