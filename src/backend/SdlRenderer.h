@@ -23,9 +23,11 @@ namespace backend {
 class SdlRenderer {
 public:
     struct Budgets {
-        // Sprite textures of this many screens of the output's size (a restaurant draws about
-        // one and a half; a map scrolling between two worlds, two), at least `leastSpriteBytes`.
-        double spriteScreens = 2.5;
+        // Sprite textures of this many screens of the output's size, at least
+        // `leastSpriteBytes`: a map scrolling between two worlds shows two pictures of two
+        // screens each, and a busy level about one and a half with its many small parts; less
+        // makes scrolling rasterise whole worlds again every frame.
+        double spriteScreens = 6.0;
         std::size_t leastSpriteBytes = 16u << 20;
         std::size_t textBytes = 6u << 20;
         // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.
