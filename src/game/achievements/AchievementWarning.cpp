@@ -57,16 +57,12 @@ void AchievementWarning::openAchievements() {
 }
 
 AchievementWarning& AchievementWarning::build(engine::GameObject& canvas) {
-    engine::Image& button =
-        widgets::makeImage(canvas, kButton, "UI/button_achievements", {-855, -330}, {140, 140});
-    auto& warning = button.gameObject().addComponent<AchievementWarning>();
-    button.gameObject().addComponent<engine::Button>().addListener(
+    const widgets::SignedButton made = widgets::makeSignedMapButton(
+        canvas, kButton, "UI/button_achievements", {-855, -330}, kSign);
+    auto& warning = made.button.addComponent<AchievementWarning>();
+    made.button.addComponent<engine::Button>().addListener(
         widgets::calls(warning, &AchievementWarning::openAchievements));
-    engine::Image& sign =
-        widgets::makeImage(button.gameObject(), kSign, "UI/warning_sign", {48, -46}, {60, 60});
-    sign.raycastTarget = false;
-    sign.gameObject().setActive(false);
-    warning.achievementWarning = sign.gameObject().handle();
+    warning.achievementWarning = made.sign.handle();
     return warning;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/map/MapArrival.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/rewards/DailyRewards.h"
@@ -28,16 +27,12 @@ void DailyRewardWarning::openCalendar() {
 }
 
 DailyRewardWarning& DailyRewardWarning::build(engine::GameObject& canvas) {
-    engine::Image& button =
-        widgets::makeImage(canvas, kButton, "UI/button_calendar", {-700, -330}, {140, 140});
-    auto& warning = button.gameObject().addComponent<DailyRewardWarning>();
-    button.gameObject().addComponent<engine::Button>().addListener(
+    const widgets::SignedButton made =
+        widgets::makeSignedMapButton(canvas, kButton, "UI/button_calendar", {-700, -330}, kSign);
+    auto& warning = made.button.addComponent<DailyRewardWarning>();
+    made.button.addComponent<engine::Button>().addListener(
         widgets::calls(warning, &DailyRewardWarning::openCalendar));
-    engine::Image& sign =
-        widgets::makeImage(button.gameObject(), kSign, "UI/warning_sign", {48, -46}, {60, 60});
-    sign.raycastTarget = false;
-    sign.gameObject().setActive(false);
-    warning.warningSign = sign.gameObject().handle();
+    warning.warningSign = made.sign.handle();
     return warning;
 }
 

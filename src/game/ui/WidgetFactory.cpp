@@ -1,5 +1,7 @@
 #include "game/ui/WidgetFactory.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
 #include "game/ui/Palette.h"
@@ -57,6 +59,18 @@ engine::Button& makeButton(engine::GameObject& parent, std::string name, std::st
     auto& button = face.gameObject().addComponent<engine::Button>();
     if (onClick) button.addListener(std::move(onClick));
     return button;
+}
+
+SignedButton makeSignedMapButton(engine::GameObject& parent, std::string name,
+                                 std::string_view sprite, engine::Vec2 centre,
+                                 std::string signName) {
+    engine::GameObject& button =
+        makeImage(parent, std::move(name), sprite, centre, {140, 140}).gameObject();
+    engine::Image& sign =
+        makeImage(button, std::move(signName), "UI/warning_sign", {48, -46}, {60, 60});
+    sign.raycastTarget = false;
+    sign.gameObject().setActive(false);
+    return {button, sign.gameObject()};
 }
 
 TitledPanel makeTitledPanel(engine::GameObject& parent, std::string name, engine::Vec2 size,

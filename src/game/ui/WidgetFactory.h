@@ -34,6 +34,15 @@ engine::Button& makeButton(engine::GameObject& parent, std::string name, std::st
                            std::string caption, engine::Vec2 centre, std::function<void()> onClick);
 
 // The popup frame with its ribbon title on the top edge.
+// A round map button with a warning sign at its top right, hidden until its owner shows it.
+struct SignedButton {
+    engine::GameObject& button;
+    engine::GameObject& sign;
+};
+SignedButton makeSignedMapButton(engine::GameObject& parent, std::string name,
+                                 std::string_view sprite, engine::Vec2 centre,
+                                 std::string signName);
+
 struct TitledPanel {
     engine::GameObject& panel;
     engine::Label& title;
