@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "backend/AssetRoot.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/bot/UpgradePolicy.h"
+#include "game/core/DataRoot.h"
 
 namespace app {
 namespace {
@@ -82,7 +85,26 @@ std::string usage() {
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --daily-debug           the daily calendar's clock buttons (+1 day, +1 hour, ...)\n"
+           "  --version               the game's version\n"
            "  --help                  this text\n";
+}
+
+std::string versionLine() {
+    return std::string("brasova ") + BRASOVA_VERSION;
+}
+
+std::string folders(const Options& options) {
+    const std::filesystem::path saves =
+        options.saveDir ? *options.saveDir : engine::PreferenceStore::defaultDirectory();
+    return "folders:\n"
+           "  saves                   " +
+           saves.string() +
+           " (--save-dir, $BRASOVA_SAVE_DIR or $XDG_DATA_HOME/brasova)\n"
+           "  art                     " +
+           backend::AssetRoot::locate().directory().string() +
+           " ($BRASOVA_ASSETS)\n"
+           "  data                    " +
+           game::locateDataDirectory().string() + " ($BRASOVA_DATA)\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -105,6 +127,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.dailyDebug = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--validate-data") {
             // The folder is optional: the next word is it unless it is another option.
             const bool hasDir = i + 1 < args.size() && !args[i + 1].starts_with("--");

@@ -59,6 +59,7 @@ struct Options {
     // --daily-debug: the daily calendar shows the buttons that move its clock.
     bool dailyDebug = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -68,5 +69,9 @@ struct ParseResult {
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
+// "brasova 0.6.0"
+std::string versionLine();
+// Where this run keeps its saves and reads its art and data, for --help.
+std::string folders(const Options& options);
 
 }  // namespace app

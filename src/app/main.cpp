@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::cout << app::usage();
+        std::cout << app::usage() << '\n' << app::folders(parsed.options);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << app::versionLine() << '\n';
         return 0;
     }
     app::GameApp game(std::move(parsed.options));

@@ -33,7 +33,8 @@ AssetRoot AssetRoot::locate() {
         return AssetRoot(fromEnvironment);
     }
     if (const auto exeDir = programDirectory()) {
-        for (const fs::path& candidate : {*exeDir / "assets", *exeDir / ".." / "assets"}) {
+        for (const fs::path& candidate : {*exeDir / "assets", *exeDir / ".." / "assets",
+                                          *exeDir / BRASOVA_INSTALLED_SHARE / "assets"}) {
             if (isDirectory(candidate)) return AssetRoot(candidate.lexically_normal());
         }
     }

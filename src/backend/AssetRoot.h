@@ -12,7 +12,8 @@ public:
     explicit AssetRoot(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
     // $BRASOVA_ASSETS when set, else an assets/ folder beside the executable or one level
-    // above it, else the source tree's assets/.
+    // above it (a build tree), else where `cmake --install` put it (share/brasova/assets
+    // beside bin/), else the source tree's assets/.
     static AssetRoot locate();
     // The folder of the running program.
     static std::optional<std::filesystem::path> programDirectory();

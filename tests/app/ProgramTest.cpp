@@ -92,11 +92,42 @@ TEST(Program, WithoutItsMediaLibraryTheProgramNamesWhereItLookedAndStillPlaysHea
              "--frames 1"}) {
         const ProgramRun run = runProgram(program, kNoDevices, drawing + saveDir(dir, "s"));
         EXPECT_TRUE(exitedWith(run, 1)) << drawing << ": " << run.output;
-        EXPECT_NE(run.output.find("the media library is missing: " + missing), std::string::npos)
+        EXPECT_NE(run.output.find("the media library is missing: neither " + missing),
+                  std::string::npos)
             << drawing << ": " << run.output;
     }
     const ProgramRun bot = runProgram(program, "", "--headless --autoplay 1 1" + saveDir(dir, "b"));
     EXPECT_TRUE(exitedWith(bot, 0)) << bot.output;
+}
+
+TEST(Program, AnInstalledGameRunsFromItsPrefixWithItsOwnArtAndData) {
+    const fs::path prefix = testing_support::freshScratchDir() / "prefix";
+    const ProgramRun install = runProgram(
+        BRASOVA_CMAKE, "", "--install '" BRASOVA_BUILD_DIR "' --prefix '" + prefix.string() + "'");
+    ASSERT_TRUE(exitedWith(install, 0)) << install.output;
+    for (const char* file :
+         {"share/applications/brasova.desktop", "share/icons/hicolor/scalable/apps/brasova.svg",
+          "share/brasova/data/levels.json", "share/brasova/assets/fonts"}) {
+        EXPECT_TRUE(fs::exists(prefix / file)) << file;
+    }
+    const fs::path program = prefix / "bin" / "brasova";
+    // No variable points it anywhere: what it finds, it finds from where it was installed.
+    const std::string unset = "env -u BRASOVA_ASSETS -u BRASOVA_DATA " + std::string(kNoDevices);
+
+    const ProgramRun help = runProgram(program, unset, "--help");
+    ASSERT_TRUE(exitedWith(help, 0)) << help.output;
+    EXPECT_NE(help.output.find((prefix / "share/brasova/assets").string()), std::string::npos)
+        << help.output;
+    EXPECT_NE(help.output.find((prefix / "share/brasova/data").string()), std::string::npos)
+        << help.output;
+    EXPECT_NE(runProgram(program, unset, "--version").output.find("brasova "), std::string::npos);
+
+    const fs::path dir = prefix.parent_path();
+    const ProgramRun shot = runProgram(program, unset,
+                                       "--headless --start 1 1 --screenshot '" +
+                                           (dir / "shot.png").string() + "'" + saveDir(dir, "s"));
+    EXPECT_TRUE(exitedWith(shot, 0)) << shot.output;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ std::filesystem::path executableDirectory() {
 std::filesystem::path locateDataDirectory() {
     if (const char* env = std::getenv("BRASOVA_DATA"); env && *env) return env;
     const auto exeDir = executableDirectory();
-    for (const auto& candidate : {exeDir / "data", exeDir.parent_path() / "data"}) {
+    for (const auto& candidate : {exeDir / "data", exeDir.parent_path() / "data",
+                                  (exeDir / BRASOVA_INSTALLED_SHARE / "data").lexically_normal()}) {
         std::error_code error;
         if (!exeDir.empty() && std::filesystem::is_regular_file(candidate / "levels.json", error))
             return candidate;
