@@ -14,6 +14,13 @@ bool Resources::hasTemplate(std::string_view path) const {
     return templates_.contains(path);
 }
 
+std::vector<std::string> Resources::templatePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(templates_.size());
+    for (const auto& entry : templates_) paths.push_back(entry.first);
+    return paths;
+}
+
 const TemplateBuilder* Resources::findTemplate(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return &it->second;
     if (missingTemplatesReported_.emplace(path).second) {

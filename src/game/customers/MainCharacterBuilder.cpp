@@ -37,6 +37,7 @@ engine::Handle<engine::GameObject> addHandSlot(engine::GameObject& dishes, const
     slot.addComponent<engine::Button>().addListener([hand = dish.handleAs<TappableDish>()] {
         if (TappableDish* d = hand.get()) d->triggerFeedCustomers();
     });
+    widgets::padTapArea(slot);
     slot.setActive(false);  // shown while it holds a plate
     return slot.handle();
 }

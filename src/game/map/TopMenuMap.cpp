@@ -54,7 +54,7 @@ Counter makeCounter(engine::GameObject& bar, std::string_view counter, const cha
 // The plate's button at its right end that opens the shop of its currency.
 void makeShopButton(engine::GameObject& container, const char* shop) {
     engine::Image& plus =
-        w::makeImage(container, TopMenuMap::kPlus, "UI/button_plus", kPlusCentre, {88, 88});
+        w::makeImage(container, TopMenuMap::kPlus, "UI/button_plus", kPlusCentre, {96, 96});
     plus.gameObject().addComponent<engine::Button>().addListener(
         [container = container.handle(), shop] {
             engine::GameObject* self = container.get();

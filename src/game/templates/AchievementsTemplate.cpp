@@ -74,6 +74,7 @@ GameObject& buildTile(GameObject& grid, Achievements& list, int index) {
             GameObject* pressed = button.get();
             if (self && pressed) self->processClaim(*pressed);
         });
+    w::padTapArea(claim.gameObject());
     makePill(tile, Achievements::kClaimed, "UI/button_orange", "Done");
     return tile;
 }

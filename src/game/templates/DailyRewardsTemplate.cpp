@@ -94,7 +94,7 @@ void makeRewardPanel(GameObject& panel, DailyRewardsInterface& calendar) {
 }
 
 void makeDebugPanel(GameObject& panel, DailyRewardsInterface& calendar) {
-    GameObject& debug = w::makeNode(panel, kDailyDebugPanel, {-560, 330}, {560, 90});
+    GameObject& debug = w::makeNode(panel, kDailyDebugPanel, {-560, 330}, {600, 100});
     calendar.panelDebug = debug.handle();
     struct DebugButton {
         const char* name;
@@ -111,7 +111,7 @@ void makeDebugPanel(GameObject& panel, DailyRewardsInterface& calendar) {
             debug, kButtons[i].name, "UI/button_blue", kButtons[i].caption,
             {static_cast<float>(i) * 150.0f - 225.0f, 0}, w::calls(calendar, kButtons[i].call));
         engine::setPixelRect(button.transform(), {static_cast<float>(i) * 150.0f - 225.0f, 0},
-                             {140, 70});
+                             {140, w::kSmallestTapPixels});
     }
 }
 

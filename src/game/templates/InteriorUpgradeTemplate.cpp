@@ -117,6 +117,7 @@ void buildCard(GameObject& item, Item type, int level) {
             w::makeImage(card, "UpgradeButton", "UI/button_green", {0, 124}, {270, 90});
         buy.gameObject().addComponent<engine::Button>().addListener(
             w::calls(controller, &InteriorUpgradesPopupItem::Upgrade));
+        w::padTapArea(buy.gameObject());
         // Gems have two digits at most, coins four.
         controller.GemsText = makePrice(buy.gameObject(), "GemsText", "gem", -74, 50).handle();
         controller.CoinsText = makePrice(buy.gameObject(), "CoinsText", "coin", 44, 90).handle();

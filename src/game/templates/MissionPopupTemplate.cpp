@@ -64,6 +64,7 @@ engine::Image& makeSmallButton(GameObject& parent, std::string name, std::string
                                std::function<void()> onClick) {
     engine::Image& face = w::makeImage(parent, std::move(name), sprite, {0, 116}, kSmallButtonSize);
     face.gameObject().addComponent<engine::Button>().addListener(std::move(onClick));
+    w::padTapArea(face.gameObject());
     return face;
 }
 

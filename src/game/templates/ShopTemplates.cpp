@@ -76,6 +76,7 @@ LabelField makeBuyButton(GameObject& card, std::string priceName, CoinsGemsPopup
     engine::Image& face = w::makeImage(card, "Buy", "UI/button_green", {0, 116}, kBuyButtonSize);
     face.gameObject().addComponent<engine::Button>().addListener(
         w::calls(shop, &CoinsGemsPopup::BuyBundle));
+    w::padTapArea(face.gameObject());
     return w::makeLabel(face.gameObject(), std::move(priceName), "", 38, {0, -5}, {170, 52})
         .handleAs<engine::Label>();
 }

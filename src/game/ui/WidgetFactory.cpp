@@ -1,9 +1,13 @@
 #include "game/ui/WidgetFactory.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/TapArea.h"
 #include "game/ui/Palette.h"
 
 namespace game::widgets {
@@ -59,6 +63,20 @@ engine::Button& makeButton(engine::GameObject& parent, std::string name, std::st
     auto& button = face.gameObject().addComponent<engine::Button>();
     if (onClick) button.addListener(std::move(onClick));
     return button;
+}
+
+void padTapArea(engine::GameObject& control) {
+    const engine::Transform& rect = control.transform();
+    const engine::Vec2 scale = rect.localScale();
+    const float smallest = engine::space::pixels(kSmallestTapPixels);
+    const engine::Vec2 needed{smallest / std::abs(scale.x), smallest / std::abs(scale.y)};
+    if (rect.size().x >= needed.x && rect.size().y >= needed.y) return;
+    engine::GameObject& pad = control.world().createObject("TapPad", &control);
+    pad.transform().setSize({std::max(rect.size().x, needed.x), std::max(rect.size().y, needed.y)});
+    // Centred on the control's rectangle, wherever its pivot is.
+    pad.transform().setLocalPosition(rect.rectMin() + rect.size() * 0.5f);
+    pad.addComponent<engine::TapArea>();
+    pad.setAsFirstSibling();
 }
 
 SignedButton makeSignedMapButton(engine::GameObject& parent, std::string name,

@@ -33,7 +33,13 @@ engine::Label& makeLabel(engine::GameObject& parent, std::string name, std::stri
 engine::Button& makeButton(engine::GameObject& parent, std::string name, std::string_view sprite,
                            std::string caption, engine::Vec2 centre, std::function<void()> onClick);
 
-// The popup frame with its ribbon title on the top edge.
+// The smallest control a fingertip hits reliably, in design pixels.
+inline constexpr float kSmallestTapPixels = 96.0f;
+// A control drawn smaller than that on either side gets an invisible tap area of that size
+// around its centre. It lies under the control's own children and under siblings drawn
+// later, so close neighbours keep their middles. Its parents are taken as unscaled.
+void padTapArea(engine::GameObject& control);
+
 // A round map button with a warning sign at its top right, hidden until its owner shows it.
 struct SignedButton {
     engine::GameObject& button;
@@ -43,6 +49,7 @@ SignedButton makeSignedMapButton(engine::GameObject& parent, std::string name,
                                  std::string_view sprite, engine::Vec2 centre,
                                  std::string signName);
 
+// The popup frame with its ribbon title on the top edge.
 struct TitledPanel {
     engine::GameObject& panel;
     engine::Label& title;

@@ -57,6 +57,7 @@ void onTap(GameObject& object, T& component, void (T::*call)()) {
         [target = component.template handleAs<T>(), call] {
             if (T* t = target.get()) (t->*call)();
         });
+    widgets::padTapArea(object);
 }
 
 std::string numbered(const std::string& name, int index) {
