@@ -196,9 +196,10 @@ void TutorialCharacterController::start() {
 
 void TutorialCharacterController::onDisable() {
     // The hand goes down with the step it was raised for, unless the chef already walks off
-    // to do what the step asked. Gone with a scene being torn down.
+    // to do what the step asked. The chef may be gone first when the scene is torn down.
     const mainCharacter* chef = mainCharacter::instance.get();
-    if (chef && !chef->isWalking()) showCharacterIdle();
+    if (!chef || chef->isWalking()) return;
+    if (engine::GameObject* shown = world().findWithTag(mainCharacter::kTag)) play(*shown, "Idle");
 }
 
 void TutorialCharacterController::showCharacterOneHanded() {
@@ -210,10 +211,15 @@ void TutorialCharacterController::showCharacterIdle() {
 }
 
 void TutorialCharacterController::play(const char* animation) {
-    engine::GameObject* chef = engine::requireWithTag(world(), mainCharacter::kTag);
-    auto* skeleton =
-        chef ? engine::require<engine::SkeletonAnimation>(*chef, characters::kChefName) : nullptr;
-    if (skeleton) skeleton->setAnimation(0, animation, true);
+    if (engine::GameObject* chef = engine::requireWithTag(world(), mainCharacter::kTag)) {
+        play(*chef, animation);
+    }
+}
+
+void TutorialCharacterController::play(engine::GameObject& chef, const char* animation) {
+    if (auto* skeleton = engine::require<engine::SkeletonAnimation>(chef, characters::kChefName)) {
+        skeleton->setAnimation(0, animation, true);
+    }
 }
 
 }  // namespace game

@@ -68,6 +68,7 @@ protected:
 
 private:
     void play(const char* animation);
+    static void play(engine::GameObject& chef, const char* animation);
 };
 
 }  // namespace game

@@ -249,6 +249,14 @@ TEST_F(TutorialTest, TheChefPointsThroughTheFirstStepOnly) {
     EXPECT_EQ(pose(), "walking");
 }
 
+TEST_F(TutorialTest, LeavingALevelWhileTheChefPointsLogsNoError) {
+    openLevel(1, 8);
+    closeMission();
+    run.frames(2);
+    ASSERT_TRUE(TutorialController::running());
+    load(game::names::mapScene);  // the chef may go before the hand it raised
+}
+
 // The world map: the first visit from step 0, the second from step 3 or, past its resume
 // point, step 5, each of those with the kitchen upgrade screen open.
 struct MapVisit {

@@ -84,8 +84,7 @@ void addSmallButtons(const engine::GameObject& object, std::vector<std::string>&
         addTapArea(object, object, box);
         if (box.width() < kSmallestTarget || box.height() < kSmallestTarget) {
             std::ostringstream line;
-            line << engine::pathOf(object) << " (" << box.width() << " x " << box.height()
-                 << ")";
+            line << engine::pathOf(object) << " (" << box.width() << " x " << box.height() << ")";
             small.push_back(line.str());
         }
     }
