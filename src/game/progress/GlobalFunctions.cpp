@@ -305,6 +305,7 @@ engine::Coroutine GlobalFunctions::LoadNewScene(std::string SceneName) {
     engine::World& w = world();
     engine::GameObject& overlay = GlobalFunctions::openPopup(w, "Game/Loading");
     const engine::Handle<engine::GameObject> overlayHandle = overlay.handle();
+    loadingOverlay = overlayHandle;
     std::shared_ptr<engine::AsyncSceneLoad> load = w.scenes().loadSceneAsync(SceneName);
     if (!load) {  // the scene manager named the scene it does not know
         w.destroy(overlay);

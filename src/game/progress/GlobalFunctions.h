@@ -138,6 +138,8 @@ public:
     // loads in the background and comes in once ready, a few seconds on. Started by the
     // caller on its own object.
     engine::Coroutine LoadNewScene(std::string SceneName);
+    // That overlay while it shows: it covers everything, a tutorial's steps too.
+    engine::Handle<engine::GameObject> loadingOverlay;
 
     platform::LocalNotifications& notifications() { return notifications_; }
 

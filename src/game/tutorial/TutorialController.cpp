@@ -85,12 +85,17 @@ void TutorialController::keepOnTop() {
     engine::GameObject* canvas = world().findWithTag(names::canvas);
     if (!canvas) return;  // a scene without a canvas has nothing to cover
     engine::GameObject& self = gameObject();
-    if (self.parent() != canvas) {
-        self.setParent(canvas, false);
-    } else if (canvas->childCount() > 0 && &canvas->child(canvas->childCount() - 1) == &self) {
+    if (self.parent() != canvas) self.setParent(canvas, false);
+    // The first launch's loading overlay stays over the steps: the scene is on its way out.
+    const GlobalFunctions* global = GlobalFunctions::instance.get();
+    const engine::GameObject* overlay = global ? global->loadingOverlay.get() : nullptr;
+    if (overlay && overlay->parent() == canvas) {
+        if (self.siblingIndex() > overlay->siblingIndex()) {
+            self.setSiblingIndex(overlay->siblingIndex());
+        }
         return;
     }
-    self.setAsLastSibling();
+    if (&canvas->child(canvas->childCount() - 1) != &self) self.setAsLastSibling();
 }
 
 void TutorialController::initGameTutorial() {
