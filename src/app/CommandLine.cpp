@@ -4,6 +4,7 @@
 
 #include "backend/AssetRoot.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/bot/PlayerModel.h"
 #include "game/bot/UpgradePolicy.h"
 #include "game/core/DataRoot.h"
 
@@ -67,6 +68,8 @@ std::string usage() {
            "                          store through the map, a JSON line a level and a summary\n"
            "  --policy NAME           with --campaign: the upgrades it buys (balanced, kitchen,\n"
            "                          none; default balanced)\n"
+           "  --player NAME           with --autoplay or --campaign: how the bot plays (expert,\n"
+           "                          casual, novice; default expert)\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
@@ -170,6 +173,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                     result.error = "--policy takes balanced, kitchen or none, not \"" + *v + "\"";
                 }
             }
+        } else if (arg == "--player") {
+            if (const auto* v = value()) {
+                o.player = *v;
+                if (!game::playerKindNamed(*v)) {
+                    result.error = "--player takes expert, casual or novice, not \"" + *v + "\"";
+                }
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (const auto* v = value(); v && !parseSeed(*v, seed)) {
@@ -226,6 +236,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             "--scene, --screenshot, --tap or --wait";
     }
     if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
+    if (o.player && !o.campaign && !o.autoplay)
+        result.error = "--player goes with --autoplay or --campaign";
     if ((o.tour || o.resizeStorm > 0 || o.stats) && o.headless) {
         result.error = "--tour, --resize-storm and --stats are for the window, not --headless";
     }
