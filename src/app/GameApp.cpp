@@ -98,22 +98,21 @@ int GameApp::run() {
     if (options_.validateData) return validateData();
     if (options_.exportSave) return exportSave(storeFile(), *options_.exportSave);
     if (options_.importSave) return importSave(*options_.importSave, storeFile());
-    quitSignals::install();
-    engine::HeadlessRunner::setStopCheck([] { return quitSignals::received() != 0; });
+    const QuitSignals quitSignals;
     int code = 0;
     try {
         code = play();
     } catch (const engine::HeadlessRunner::Stopped&) {
         // Between two frames: whatever the game stored is whole, and is saved below.
     }
-    const int signal = quitSignals::received();
+    const int signal = QuitSignals::received();
     if (signal == 0) return code;
     engine::PreferenceStore* store = world_.preferences();
     if (store != nullptr && store->save()) {
-        std::cerr << "brasova: " << quitSignals::name(signal) << ": saved the game to "
+        std::cerr << "brasova: " << QuitSignals::name(signal) << ": saved the game to "
                   << store->file().string() << " and quit\n";
     } else {
-        std::cerr << "brasova: " << quitSignals::name(signal) << ": quit without saving\n";
+        std::cerr << "brasova: " << QuitSignals::name(signal) << ": quit without saving\n";
     }
     return 128 + signal;
 }
@@ -293,7 +292,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     int framesAfterStorm = 0;
     SessionStats stats;
     std::uint64_t scenesSeen = world_.scenes().activations();
-    while (window->pumpEvents(world_) && quitSignals::received() == 0) {
+    while (window->pumpEvents(world_) && QuitSignals::received() == 0) {
         const auto frameStart = Clock::now();
         const double seconds = std::chrono::duration<double>(frameStart - last).count();
         if (bot) {

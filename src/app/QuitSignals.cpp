@@ -1,37 +1,47 @@
 #include "app/QuitSignals.h"
 
-#include <signal.h>
-
-#include <array>
 #include <csignal>
 
-namespace app::quitSignals {
+#include "engine/scene/HeadlessRunner.h"
+
+namespace app {
 namespace {
 
 volatile std::sig_atomic_t receivedSignal = 0;
-
-constexpr std::array kQuitSignals{SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void recordSignal(int signal) {
     receivedSignal = signal;
 }
 
+bool quitRequested() {
+    return receivedSignal != 0;
+}
+
 }  // namespace
 
-void install() {
+QuitSignals::QuitSignals() {
+    receivedSignal = 0;
     struct sigaction action {};
     action.sa_handler = recordSignal;
     sigemptyset(&action.sa_mask);
     // Blocking calls go on rather than fail with EINTR; the frame loop notices the flag.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], &action, &previous_[i]);
+    engine::HeadlessRunner::setStopCheck(quitRequested);
 }
 
-int received() {
+QuitSignals::~QuitSignals() {
+    engine::HeadlessRunner::setStopCheck(nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], &previous_[i], nullptr);
+}
+
+int QuitSignals::received() {
     return receivedSignal;
 }
 
-std::string name(int signal) {
+std::string QuitSignals::name(int signal) {
     switch (signal) {
         case SIGTERM:
             return "SIGTERM";
@@ -44,4 +54,4 @@ std::string name(int signal) {
     }
 }
 
-}  // namespace app::quitSignals
+}  // namespace app

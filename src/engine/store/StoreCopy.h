@@ -23,7 +23,7 @@ void exportStore(const std::filesystem::path& store, const std::filesystem::path
 // Checks `source` (a SQLite file whose integrity, table, schema version and values are those
 // of this game's store), then puts a copy of it in place of the store at `store`, which is
 // moved aside with a timestamp first. Gives where the old store went, empty when there was
-// none. Throws StoreCopyError, having changed nothing.
+// none. Throws StoreCopyError; a refused file has changed nothing.
 std::filesystem::path importStore(const std::filesystem::path& source,
                                   const std::filesystem::path& store);
 

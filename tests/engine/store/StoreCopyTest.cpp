@@ -161,6 +161,21 @@ TEST_F(StoreCopyTest, ExportedSaveImportsIntoAnotherStoreWholeAndTheOldStoreIsKe
     EXPECT_EQ(old.getInt("GlobalCoins"), 3);
 }
 
+// A game saving while the player exports: the copy holds the last saved state, whole.
+TEST_F(StoreCopyTest, ExportDuringAnotherWritersTransactionCopiesTheCommittedStore) {
+    SqliteConnection writer(storeFile());
+    writer.execute("BEGIN IMMEDIATE");
+    writer.execute(
+        "UPDATE preferences SET value = 1 WHERE key = 'GlobalCoins'; "
+        "INSERT INTO preferences VALUES ('halfway', 'int', 1)");
+    exportStore(storeFile(), file("backup.sqlite3"));
+    writer.execute("COMMIT");
+
+    const PreferenceStore copy(file("backup.sqlite3"));
+    EXPECT_EQ(copy.getInt("GlobalCoins"), kStoredCoins);
+    EXPECT_FALSE(copy.hasKey("halfway"));
+}
+
 TEST_F(StoreCopyTest, ImportIntoAFolderWithoutAStoreMovesNothingAside) {
     exportStore(storeFile(), file("backup.sqlite3"));
     const fs::path fresh = dir_ / "new" / "deeper" / PreferenceStore::kFileName;
