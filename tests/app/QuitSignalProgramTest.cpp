@@ -111,11 +111,10 @@ TEST(QuitSignalProgram, SigtermDuringALevelSavesWhatTheGameStoredAndQuits) {
         ASSERT_EQ(store.getInt(platform::Lives::kCountKey), platform::Lives::kMaxLives);
     }
 
-    RunningGame game({"--headless", "--verbose", "--start", "1", "3", "--tap",
-                      "Canvas/MissionPopup/btn-play", "--wait", "1", "--tap",
-                      "Canvas/GameTopBar/PauseButton", "--wait", "0.5", "--tap",
-                      "Canvas/PausePopup/Window/Replay", "--seconds", "86400", "--save-dir",
-                      dir.string()});
+    RunningGame game(
+        {"--headless", "--verbose", "--start", "1", "3", "--tap", "Canvas/MissionPopup/btn-play",
+         "--wait", "1", "--tap", "Canvas/GameTopBar/PauseButton", "--wait", "0.5", "--tap",
+         "Canvas/PausePopup/Window/Replay", "--seconds", "86400", "--save-dir", dir.string()});
     ASSERT_TRUE(game.started());
     // The level starts again behind the loading screen once the life is spent.
     ASSERT_TRUE(game.waitForLine("SceneLoader: loading \"Restaurant1\"")) << game.output();

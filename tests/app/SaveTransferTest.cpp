@@ -1,11 +1,10 @@
-#include "app/SaveTransfer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "app/SaveTransfer.h"
 #include "engine/store/PreferenceStore.h"
 #include "support/ScratchStore.h"
 #include "support/StoreFiles.h"
@@ -29,8 +28,8 @@ TEST(SaveTransfer, ARefusalIsOneLineWithExitCodeOneAndAGoodCopyComesBack) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::importSave(dir / "notes.txt", store), 1);
     const std::string refusal = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(refusal.starts_with("brasova: cannot import the save: " +
-                                    (dir / "notes.txt").string() + " "))
+    EXPECT_TRUE(refusal.starts_with(
+        "brasova: cannot import the save: " + (dir / "notes.txt").string() + " "))
         << refusal;
     EXPECT_EQ(std::ranges::count(refusal, '\n'), 1) << refusal;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PreferenceStore.h"
+#include "game/bot/LevelBot.h"
 #include "game/level/PauseGame.h"
 #include "support/LevelSceneTest.h"
 
@@ -49,6 +50,21 @@ TEST_F(AutoPauseTest, LeavingDuringPlayOpensThePausePopupAndComingBackLeavesItOp
     EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
     run.seconds(2.5);
     EXPECT_LT(GameSetting::currentTimeLevel, clock);
+}
+
+// A bot watched in a window is the player: it comes back to a paused level and resumes it.
+TEST_F(AutoPauseTest, TheBotResumesALevelPausedWhileTheWindowWasAway) {
+    openLevel(1, 3);
+    closeMission();
+    run.seconds(1);
+    leave();
+    ASSERT_TRUE(shown(kPausePopup));
+    game::LevelBot bot(world, {});
+    engine::GameObject* tap = bot.nextTap();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap, &object("Canvas/PausePopup/Window/Continue"));
+    run.tap(*tap);
+    EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
 }
 
 // Behind the mission popup the level waits already; a decided level goes on to its result.
