@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A game saving at the same moment holds the write lock for a few milliseconds.
+// A game opening or saving the store at that moment holds it for a few milliseconds.
 constexpr std::chrono::seconds kBusyTimeout{2};
 
 // SQLite would read "file:..." as a URI where URIs are switched on; an absolute path never is.

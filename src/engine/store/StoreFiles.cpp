@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <system_error>
 
 namespace engine::storeFiles {
 
@@ -60,8 +61,11 @@ fs::path moveAside(const fs::path& file, std::string_view label) {
     return aside;
 }
 
-void removeSideFiles(const fs::path& file) {
-    for (const std::string_view suffix : kSideFileSuffixes) fs::remove(withSuffix(file, suffix));
+void removeSideFiles(const fs::path& file) noexcept {
+    for (const std::string_view suffix : kSideFileSuffixes) {
+        std::error_code ignored;
+        fs::remove(withSuffix(file, suffix), ignored);
+    }
 }
 
 }  // namespace engine::storeFiles

@@ -13,7 +13,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 // Throws std::filesystem::filesystem_error.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view label);
 
-// Removes a database file's side files, leaving the file itself.
-void removeSideFiles(const std::filesystem::path& file);
+// Removes what it can of a database file's side files, leaving the file itself.
+void removeSideFiles(const std::filesystem::path& file) noexcept;
 
 }  // namespace engine::storeFiles
