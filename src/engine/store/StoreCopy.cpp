@@ -81,6 +81,25 @@ void snapshot(const fs::path& store, const fs::path& copy) {
     vacuum.run();
 }
 
+// A game with the store open would go on saving into it once it is put aside: a connection
+// that holds it open keeps anyone else from locking it alone.
+void refuseWhileInUse(const fs::path& store) {
+    if (!fs::exists(store)) return;
+    try {
+        SqliteConnection connection(store);
+        connection.setCheckpointOnClose(false);  // left exactly as it is
+        connection.execute("PRAGMA locking_mode = EXCLUSIVE");
+        connection.execute("BEGIN EXCLUSIVE");
+        connection.execute("COMMIT");
+    } catch (const SqliteError& error) {
+        // Anything else (a damaged store, say) is no reason to keep it.
+        if (error.meansBusy()) {
+            throw StoreCopyError("the game is running with the store " + store.string() +
+                                 " open: quit it first");
+        }
+    }
+}
+
 // Both ways: a snapshot of `source` written to a temporary beside `destination`, checked,
 // then renamed over it. `before` runs once the copy is sound, just before the rename.
 void copyWhole(
@@ -128,6 +147,7 @@ fs::path importStore(const fs::path& sourceFile, const fs::path& storeFile) {
         throw StoreCopyError(source.string() + " is the save store itself");
     }
     verifyStore(source, source.string());
+    refuseWhileInUse(store);
     try {
         fs::create_directories(store.parent_path());
     } catch (const fs::filesystem_error& error) {

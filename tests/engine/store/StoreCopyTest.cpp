@@ -31,6 +31,7 @@ protected:
         PreferenceStore store(storeFile());
         store.setInt("GlobalCoins", kStoredCoins);
         ASSERT_TRUE(store.save());
+        log().clear();
     }
 
     fs::path storeFile() const { return dir_ / "save" / PreferenceStore::kFileName; }
@@ -174,6 +175,26 @@ TEST_F(StoreCopyTest, ExportDuringAnotherWritersTransactionCopiesTheCommittedSto
     const PreferenceStore copy(file("backup.sqlite3"));
     EXPECT_EQ(copy.getInt("GlobalCoins"), kStoredCoins);
     EXPECT_FALSE(copy.hasKey("halfway"));
+}
+
+// The running game would go on saving into the store put aside, and lose the import.
+TEST_F(StoreCopyTest, ImportWaitsForTheGameToQuit) {
+    exportStore(storeFile(), file("backup.sqlite3"));
+    {
+        const PreferenceStore running(storeFile());
+        const std::vector<std::string> folderBefore = saveFolder();
+        try {
+            importStore(file("backup.sqlite3"), storeFile());
+            FAIL() << "imported under a running game";
+        } catch (const StoreCopyError& refused) {
+            EXPECT_NE(std::string(refused.what())
+                          .find("the game is running with the store " + storeFile().string()),
+                      std::string::npos)
+                << refused.what();
+        }
+        EXPECT_EQ(saveFolder(), folderBefore);
+    }
+    EXPECT_FALSE(importStore(file("backup.sqlite3"), storeFile()).empty()) << "once it quit";
 }
 
 TEST_F(StoreCopyTest, ImportIntoAFolderWithoutAStoreMovesNothingAside) {
