@@ -83,6 +83,9 @@ std::string usage() {
            "  --stats                 in a window: print peak memory and the longest frames\n"
            "                          at the end\n"
            "  --save-dir DIR          keep the save store in DIR\n"
+           "  --export-save FILE      write a copy of the save store to FILE and quit\n"
+           "  --import-save FILE      check the save in FILE, keep the current store aside\n"
+           "                          and put FILE in its place, then quit\n"
            "  --frames N              quit after N frames in the window (start-up timing)\n"
            "  --frame-log FILE        in the window: write each frame's times and events\n"
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
@@ -196,6 +199,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.script.push_back({"", seconds});
         } else if (arg == "--save-dir") {
             if (const auto* v = value()) o.saveDir = *v;
+        } else if (arg == "--export-save") {
+            if (const auto* v = value()) o.exportSave = *v;
+        } else if (arg == "--import-save") {
+            if (const auto* v = value()) o.importSave = *v;
         } else if (arg == "--seconds") {
             if (const auto* v = value(); v && !parseSeconds(*v, o.seconds)) {
                 result.error = secondsError(arg, *v);
@@ -247,6 +254,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";
+    }
+    const bool playsOrShows = o.headless || o.screenshot || o.scene || o.start || o.autoplay ||
+                              o.campaign || o.tour || o.resizeStorm > 0 || o.validateData ||
+                              !o.script.empty() || o.quitAfterFrames > 0;
+    if ((o.exportSave || o.importSave) && (playsOrShows || (o.exportSave && o.importSave))) {
+        result.error = "--export-save and --import-save go alone (with --save-dir at most)";
     }
     return result;
 }

@@ -57,6 +57,10 @@ struct Options {
     std::optional<std::filesystem::path> frameLog;
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;
+    // --export-save FILE / --import-save FILE: copy the save store out, or check a copy and
+    // put it in the store's place, and quit.
+    std::optional<std::filesystem::path> exportSave;
+    std::optional<std::filesystem::path> importSave;
     bool verbose = false;
     // --daily-debug: the daily calendar shows the buttons that move its clock.
     bool dailyDebug = false;

@@ -11,7 +11,9 @@
 
 #include "app/Autoplay.h"
 #include "app/Campaign.h"
+#include "app/QuitSignals.h"
 #include "app/ResizeStorm.h"
+#include "app/SaveTransfer.h"
 #include "app/SessionStats.h"
 #include "app/WindowPlayer.h"
 #include "backend/AssetRoot.h"
@@ -67,15 +69,13 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
 }
 
 void GameApp::openStore() {
-    std::filesystem::path dir =
-        options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
+    std::filesystem::path file = storeFile();
     if (options_.campaign && !options_.saveDir) {
         // A campaign never plays in the player's own save: a store of its own, gone after.
         scratchStore_.emplace();
-        dir = scratchStore_->path();
+        file = scratchStore_->path() / engine::PreferenceStore::kFileName;
     }
-    world_.setPreferences(
-        std::make_unique<engine::PreferenceStore>(dir / engine::PreferenceStore::kFileName));
+    world_.setPreferences(std::make_unique<engine::PreferenceStore>(file));
     engine::log().info("Save store: " + world_.preferences()->file().string());
 }
 
@@ -95,8 +95,36 @@ int GameApp::validateData() const {
     return 0;
 }
 
+std::filesystem::path GameApp::storeFile() const {
+    const std::filesystem::path dir =
+        options_.saveDir ? *options_.saveDir : engine::PreferenceStore::defaultDirectory();
+    return dir / engine::PreferenceStore::kFileName;
+}
+
 int GameApp::run() {
     if (options_.validateData) return validateData();
+    if (options_.exportSave) return exportSave(storeFile(), *options_.exportSave);
+    if (options_.importSave) return importSave(*options_.importSave, storeFile());
+    const QuitSignals quitSignals;
+    int code = 0;
+    try {
+        code = play();
+    } catch (const engine::HeadlessRunner::Stopped&) {
+        // Between two frames: whatever the game stored is whole, and is saved below.
+    }
+    const int signal = QuitSignals::received();
+    if (signal == 0) return code;
+    engine::PreferenceStore* store = world_.preferences();
+    if (store != nullptr && store->save()) {
+        std::cerr << "brasova: " << QuitSignals::name(signal) << ": saved the game to "
+                  << store->file().string() << " and quit\n";
+    } else {
+        std::cerr << "brasova: " << QuitSignals::name(signal) << ": quit without saving\n";
+    }
+    return 128 + signal;
+}
+
+int GameApp::play() {
     const backend::AssetRoot assets = backend::AssetRoot::locate();
     // The game refuses to run on damaged data rather than misbehave.
     game::GameDataResult data = game::loadGameData(game::locateDataDirectory(), assets.directory());
@@ -274,7 +302,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     int framesAfterStorm = 0;
     SessionStats stats;
     std::uint64_t scenesSeen = world_.scenes().activations();
-    while (window->pumpEvents(world_)) {
+    while (window->pumpEvents(world_) && QuitSignals::received() == 0) {
         const auto frameStart = Clock::now();
         const double seconds = std::chrono::duration<double>(frameStart - last).count();
         if (bot) {

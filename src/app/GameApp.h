@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "app/CommandLine.h"
@@ -21,12 +22,16 @@ class WindowPlayer;
 class GameApp {
 public:
     explicit GameApp(Options options);
-    // The process exit code.
+    // The process exit code; 128 + the signal's number after a quit signal.
     int run();
 
 private:
+    // Opens the store and plays what the options ask for; the exit code.
+    int play();
     // --validate-data: the process exit code.
     int validateData() const;
+    // The save store's file: in --save-dir, else in the player's data folder.
+    std::filesystem::path storeFile() const;
     void openStore();
     // False, having said why, when there is no such scene.
     bool openScene(const std::string& scene);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "backend/Overloaded.h"
+#include "engine/core/World.h"
+
 namespace backend {
 namespace {
 
@@ -13,6 +16,17 @@ engine::Vec2 point(Sint32 x, Sint32 y) {
 
 }  // namespace
 
+void sendToWorld(const WindowInput& input, engine::World& world) {
+    std::visit(
+        Overloaded{
+            [&](const PointerInput& p) { world.input().pushPointer(p.phase, p.canvas, p.pointer); },
+            [&](const KeyInput& k) { world.input().pushKey(k.key); },
+            [&](const PauseChange& c) { world.sendApplicationPause(c.paused); },
+            [](const auto&) {},
+        },
+        input);
+}
+
 WindowInput EventTranslator::translate(const SDL_Event& event, const Letterbox& letterbox,
                                        engine::Vec2 windowSize) {
     switch (event.type) {
@@ -20,9 +34,12 @@ WindowInput EventTranslator::translate(const SDL_Event& event, const Letterbox& 
             return QuitRequest{};
         case SDL_WINDOWEVENT:
             return translateWindow(event.window);
+        case SDL_APP_TERMINATING:
+            return QuitRequest{};
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
-            inBackground_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+            inBackground_ = event.type != SDL_APP_DIDENTERFOREGROUND;
             return pauseIfChanged();
         case SDL_KEYDOWN:
             return translateKey(event.key);

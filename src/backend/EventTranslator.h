@@ -9,6 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 
+namespace engine {
+class World;
+}
+
 namespace backend {
 
 struct PointerInput {
@@ -28,6 +32,10 @@ struct FullscreenToggle {};
 
 using WindowInput = std::variant<std::monostate, PointerInput, KeyInput, PauseChange, QuitRequest,
                                  FullscreenToggle>;
+
+// Gives the world what is meant for it: pointers, keys and pause changes. Quitting and the
+// fullscreen key belong to the window.
+void sendToWorld(const WindowInput& input, engine::World& world);
 
 // What an SDL event means to the game. The mouse is pointer 0; each finger on the screen
 // gets the lowest free pointer number from 1 while it touches.

@@ -64,13 +64,10 @@ SdlWindow::~SdlWindow() = default;
 
 bool SdlWindow::pumpEvents(engine::World& world) {
     bool open = true;
-    const Overloaded apply{
-        [](std::monostate) {},
-        [&](const PointerInput& p) { world.input().pushPointer(p.phase, p.canvas, p.pointer); },
-        [&](const KeyInput& k) { world.input().pushKey(k.key); },
-        [&](const PauseChange& c) { world.sendApplicationPause(c.paused); },
+    const Overloaded applyToWindow{
         [&](QuitRequest) { open = false; },
         [&](FullscreenToggle) { toggleFullscreen(); },
+        [](const auto&) {},
     };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -82,9 +79,10 @@ bool SdlWindow::pumpEvents(engine::World& world) {
         SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
         const engine::Vec2 windowSize{static_cast<float>(windowWidth),
                                       static_cast<float>(windowHeight)};
-        std::visit(apply,
-                   translator_.translate(
-                       event, Letterbox(outputWidth, outputHeight, world.viewport()), windowSize));
+        const WindowInput input = translator_.translate(
+            event, Letterbox(outputWidth, outputHeight, world.viewport()), windowSize);
+        std::visit(applyToWindow, input);
+        sendToWorld(input, world);
     }
     int outputWidth = 0;
     int outputHeight = 0;

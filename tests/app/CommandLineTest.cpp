@@ -62,6 +62,17 @@ TEST(CommandLine, ValidateDataTakesAnOptionalFolder) {
     EXPECT_TRUE(r.options.verbose);
 }
 
+TEST(CommandLine, SaveCopiesTakeTheirFileAndAtMostASaveFolder) {
+    const auto exported =
+        app::parseCommandLine({"--export-save", "my save.sqlite3", "--save-dir", "/tmp/s"});
+    ASSERT_EQ(exported.error, "");
+    EXPECT_EQ(exported.options.exportSave, std::filesystem::path("my save.sqlite3"));
+    EXPECT_FALSE(exported.options.importSave);
+    const auto imported = app::parseCommandLine({"--verbose", "--import-save", "-"});
+    ASSERT_EQ(imported.error, "");
+    EXPECT_EQ(imported.options.importSave, std::filesystem::path("-"));
+}
+
 TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     const struct {
         std::vector<std::string> args;
@@ -106,6 +117,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--stats"}, "--tour, --resize-storm and --stats are for the window"},
         {{"--resize-storm", "0"}, "--resize-storm takes a whole number above 0"},
         {{"--tour", "--start", "1", "1"}, "--tour plays alone"},
+        {{"--export-save"}, "--export-save needs a value"},
+        {{"--import-save", "a", "--headless"}, "--export-save and --import-save go alone"},
+        {{"--export-save", "a", "--autoplay", "1", "1"}, "--export-save and --import-save go"},
+        {{"--export-save", "a", "--import-save", "b"}, "--export-save and --import-save go"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);

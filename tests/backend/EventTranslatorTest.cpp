@@ -152,13 +152,18 @@ TEST_F(EventTranslatorTest, PausesOnceWhileUnfocusedMinimisedOrInTheBackground) 
     EXPECT_EQ(pause(SDL_WINDOWEVENT_RESTORED), false);
     EXPECT_EQ(pause(SDL_WINDOWEVENT_RESTORED), std::nullopt);
 
-    SDL_Event background{};
-    background.type = SDL_APP_WILLENTERBACKGROUND;
-    EXPECT_TRUE(std::holds_alternative<backend::PauseChange>(translate(background)));
-    background.type = SDL_APP_DIDENTERFOREGROUND;
-    const auto back = translate(background);
-    ASSERT_TRUE(std::holds_alternative<backend::PauseChange>(back));
-    EXPECT_FALSE(std::get<backend::PauseChange>(back).paused);
+    // A system that skips the warning still sends the app to the background.
+    for (const Uint32 away : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}) {
+        SDL_Event background{};
+        background.type = away;
+        const auto gone = translate(background);
+        ASSERT_TRUE(std::holds_alternative<backend::PauseChange>(gone)) << away;
+        EXPECT_TRUE(std::get<backend::PauseChange>(gone).paused);
+        background.type = SDL_APP_DIDENTERFOREGROUND;
+        const auto back = translate(background);
+        ASSERT_TRUE(std::holds_alternative<backend::PauseChange>(back));
+        EXPECT_FALSE(std::get<backend::PauseChange>(back).paused);
+    }
 }
 
 TEST_F(EventTranslatorTest, ClosingTheWindowQuits) {
@@ -167,6 +172,9 @@ TEST_F(EventTranslatorTest, ClosingTheWindowQuits) {
     EXPECT_TRUE(std::holds_alternative<backend::QuitRequest>(translate(quit)));
     EXPECT_TRUE(
         std::holds_alternative<backend::QuitRequest>(translate(window(SDL_WINDOWEVENT_CLOSE))));
+    SDL_Event ending{};
+    ending.type = SDL_APP_TERMINATING;  // the system ends the app: it saves as at a close
+    EXPECT_TRUE(std::holds_alternative<backend::QuitRequest>(translate(ending)));
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ void World::sendApplicationPause(bool paused) {
         }
         return true;
     });
+    // A system may end an app in the background without another word: what the hooks wrote
+    // is saved with the rest.
+    if (paused && preferences_) preferences_->save();
 }
 
 }  // namespace engine

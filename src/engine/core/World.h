@@ -72,7 +72,8 @@ public:
     template <class Visit>
     void walkTopMostFirst(Visit&& visit) const;
 
-    // The application went to the background (true) or came back (false).
+    // The application went to the background (true) or came back (false). Going, the store
+    // is saved once the components have heard of it.
     void sendApplicationPause(bool paused);
 
     Time& time() { return time_; }

@@ -10,7 +10,10 @@
 namespace engine {
 
 void HeadlessRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) world_.step(frameSeconds_);
+    for (int i = 0; i < count; ++i) {
+        if (stopCheck_ && stopCheck_()) throw Stopped();
+        world_.step(frameSeconds_);
+    }
 }
 
 void HeadlessRunner::seconds(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,15 @@ class World;
 class HeadlessRunner {
 public:
     static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
+
+    // Thrown instead of running a frame once the stop check says so: the world is left
+    // between two frames, whichever loop was driving it.
+    class Stopped : public std::exception {
+    public:
+        const char* what() const noexcept override { return "the headless run was stopped"; }
+    };
+    // Asked before every frame of every runner (a quit signal); nullptr for none.
+    static void setStopCheck(bool (*stopRequested)()) { stopCheck_ = stopRequested; }
 
     explicit HeadlessRunner(World& world, float frameSeconds = kDefaultFrameSeconds)
         : world_(world), frameSeconds_(frameSeconds) {}
@@ -31,6 +41,8 @@ public:
     float frameSeconds() const { return frameSeconds_; }
 
 private:
+    static inline bool (*stopCheck_)() = nullptr;
+
     World& world_;
     float frameSeconds_;
 };

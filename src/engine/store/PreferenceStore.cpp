@@ -1,66 +1,17 @@
 #include "engine/store/PreferenceStore.h"
 
-#include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/store/PreferenceTable.h"
+#include "engine/store/StoreFiles.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Files SQLite keeps beside a database; they belong to it and travel with it.
-constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
-
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-bool present(const fs::path& file) {
-    return fs::exists(fs::symlink_status(file));
-}
-
-bool nameTaken(const fs::path& file) {
-    return present(file) || std::ranges::any_of(kSideFileSuffixes, [&](std::string_view suffix) {
-               return present(withSuffix(file, suffix));
-           });
-}
-
-// Beside the file, named after the moment it was found (for whoever looks into the folder;
-// no logic reads it), with a counter when that name is taken already.
-fs::path asideName(const fs::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &utc);
-    const fs::path first = withSuffix(file, std::string(".damaged-") + stamp.data());
-    fs::path candidate = first;
-    for (int copy = 2; nameTaken(candidate); ++copy) {
-        candidate = withSuffix(first, "-" + std::to_string(copy));
-    }
-    return candidate;
-}
-
-// Side files go first: a fresh store must never meet the old file's write-ahead log.
-fs::path moveAside(const fs::path& file) {
-    const fs::path aside = asideName(file);
-    for (const std::string_view suffix : kSideFileSuffixes) {
-        const fs::path sideFile = withSuffix(file, suffix);
-        if (present(sideFile)) fs::rename(sideFile, withSuffix(aside, suffix));
-    }
-    fs::rename(file, aside);
-    return aside;
-}
 
 const char* nonEmptyVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -144,6 +95,7 @@ void PreferenceStore::deleteAll() {
 }
 
 bool PreferenceStore::save() {
+    if (openBatches_ > 0) return saving_;
     try {
         if (!table_ && openLate()) return true;
         if (hasUnsavedChanges()) writeChanges();
@@ -184,7 +136,7 @@ PreferenceStore::Entries PreferenceStore::openTable() {
         table_ = std::move(table);
         return entries;
     } catch (const PreferenceTable::DamagedFile& damage) {
-        const fs::path aside = moveAside(file_);
+        const fs::path aside = storeFiles::moveAside(file_, "damaged");
         log().error("PreferenceStore: " + file_.string() + " is not a valid preference store (" +
                     damage.what() + "); moved it to " + aside.string() +
                     " and started a fresh store");

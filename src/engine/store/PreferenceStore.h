@@ -57,8 +57,24 @@ public:
     // Writes the changes since the last successful save in one transaction. True once the
     // file and the values agree; on failure logs why, writes nothing and keeps the changes
     // for the next save. A file first opened here that holds values gives the store those
-    // values and the changes are dropped; an empty one takes the changes.
+    // values and the changes are dropped; an empty one takes the changes. Inside a SaveBatch
+    // it leaves the writing to the batch's end and says whether the store is saving.
     bool save();
+
+    // Writes that belong together (a level's result and what it unlocks): a save among them
+    // would keep half. While one lives, save() waits; the last to go saves them all at once.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(PreferenceStore& store) : store_(store) { ++store_.openBatches_; }
+        ~SaveBatch() {
+            if (--store_.openBatches_ == 0) store_.save();
+        }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
     bool hasUnsavedChanges() const;
     // False while the file could not be opened or the last save failed.
     bool isSaving() const { return saving_; }
@@ -88,6 +104,7 @@ private:
     // Empty while the location cannot be used; save() tries to open it again.
     std::unique_ptr<PreferenceTable> table_;
     bool saving_ = false;
+    int openBatches_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,10 @@ constexpr std::array kColumns{
 // Long enough to ride out another process's save, short enough not to stall a frame much.
 constexpr std::chrono::milliseconds kBusyTimeout{100};
 
+// The quick check skips comparing indexes with their tables: enough at every start, while a
+// file from elsewhere gets the whole check.
+enum class Integrity { Quick, Full };
+
 [[noreturn]] void throwDamaged(SqliteConnection& connection, const std::string& reason) {
     // Closing must not fold the file's write-ahead log into it: it is kept as found.
     connection.setCheckpointOnClose(false);
@@ -95,8 +99,9 @@ bool isEmptyDatabase(SqliteConnection& connection) {
 
 // Also checks every row against the table's constraints. Empty when all is well; otherwise
 // SQLite's findings on one line, fit for the log.
-std::string integrityProblems(SqliteConnection& connection) {
-    auto check = connection.prepare("PRAGMA quick_check");
+std::string integrityProblems(SqliteConnection& connection, Integrity integrity) {
+    auto check = connection.prepare(integrity == Integrity::Full ? "PRAGMA integrity_check"
+                                                                 : "PRAGMA quick_check");
     std::string problems;
     while (check.step()) {
         if (check.columnText(0) == "ok") continue;
@@ -109,7 +114,7 @@ std::string integrityProblems(SqliteConnection& connection) {
 
 // Throws DamagedFile unless the file is empty or a store of our schema version.
 // Returns whether it is empty. Only reads.
-bool examine(SqliteConnection& connection) {
+bool examine(SqliteConnection& connection, Integrity integrity) {
     try {
         const int version = queryInt(connection, "PRAGMA user_version");
         if (version > PreferenceTable::kSchemaVersion) {
@@ -122,7 +127,7 @@ bool examine(SqliteConnection& connection) {
             throwDamaged(connection, "unexpected tables or columns (schema version " +
                                          std::to_string(version) + ")");
         }
-        const std::string problems = integrityProblems(connection);
+        const std::string problems = integrityProblems(connection, integrity);
         if (!problems.empty()) throwDamaged(connection, "integrity check: " + problems);
         return false;
     } catch (const SqliteError& error) {
@@ -134,7 +139,7 @@ SqliteConnection openStore(const std::filesystem::path& file) {
     SqliteConnection connection(file);
     connection.setCheckpointOnClose(false);  // until the file is known to be ours
     connection.setBusyTimeout(kBusyTimeout);
-    const bool empty = examine(connection);
+    const bool empty = examine(connection, Integrity::Quick);
     connection.execute("PRAGMA journal_mode = WAL");
     connection.execute("PRAGMA synchronous = NORMAL");
     if (empty) {
@@ -235,6 +240,22 @@ std::optional<PreferenceValue> decodeValue(std::string_view type, const SqliteSt
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, PreferenceValue>> readEntries(SqliteConnection& connection) {
+    std::vector<std::pair<std::string, PreferenceValue>> entries;
+    try {
+        auto rows = connection.prepare("SELECT key, type, value FROM preferences");
+        while (rows.step()) {
+            std::string key(rows.columnText(0));
+            auto value = decodeValue(rows.columnText(1), rows, 2);
+            if (!value) throwDamaged(connection, "key \"" + key + "\" holds a malformed value");
+            entries.emplace_back(std::move(key), std::move(*value));
+        }
+    } catch (const SqliteError& error) {
+        rethrowClassified(connection, error);
+    }
+    return entries;
+}
+
 }  // namespace
 
 PreferenceTable::PreferenceTable(const std::filesystem::path& file)
@@ -246,19 +267,13 @@ PreferenceTable::PreferenceTable(const std::filesystem::path& file)
       eraseAll_(connection_.prepare("DELETE FROM preferences")) {}
 
 std::vector<std::pair<std::string, PreferenceValue>> PreferenceTable::readAll() {
-    std::vector<std::pair<std::string, PreferenceValue>> entries;
-    try {
-        auto rows = connection_.prepare("SELECT key, type, value FROM preferences");
-        while (rows.step()) {
-            std::string key(rows.columnText(0));
-            auto value = decodeValue(rows.columnText(1), rows, 2);
-            if (!value) throwDamaged(connection_, "key \"" + key + "\" holds a malformed value");
-            entries.emplace_back(std::move(key), std::move(*value));
-        }
-    } catch (const SqliteError& error) {
-        rethrowClassified(connection_, error);
-    }
-    return entries;
+    return readEntries(connection_);
+}
+
+void PreferenceTable::verify(const std::filesystem::path& file) {
+    SqliteConnection connection(file, SqliteConnection::Access::ReadOnly);
+    if (examine(connection, Integrity::Full)) throwDamaged(connection, "it holds no saved game");
+    readEntries(connection);
 }
 
 SqliteTransaction PreferenceTable::beginWrite() {

@@ -33,6 +33,11 @@ public:
 
     std::vector<std::pair<std::string, PreferenceValue>> readAll();
 
+    // Checks without writing that `file` holds a store of this version whose pages and values
+    // are all sound. Throws DamagedFile saying why (a file with nothing saved in it included),
+    // or SqliteError when it cannot be read at all.
+    static void verify(const std::filesystem::path& file);
+
     // The writes below belong inside the transaction this returns.
     SqliteTransaction beginWrite();
     void put(std::string_view key, const PreferenceValue& value);

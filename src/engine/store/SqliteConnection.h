@@ -15,7 +15,10 @@ namespace engine {
 // An open SQLite database file (created when missing). Every failure throws SqliteError.
 class SqliteConnection {
 public:
-    explicit SqliteConnection(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // The path is taken as it stands, never as a URI. Read-only never creates the file.
+    explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     // Runs SQL that needs no parameters (schema, pragmas, transaction control).
     void execute(const std::string& sql);

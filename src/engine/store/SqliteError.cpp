@@ -16,4 +16,9 @@ bool SqliteError::meansDamagedFile() const {
     return primaryCode == SQLITE_NOTADB || primaryCode == SQLITE_CORRUPT;
 }
 
+bool SqliteError::meansBusy() const {
+    const int primaryCode = code_ & 0xff;
+    return primaryCode == SQLITE_BUSY || primaryCode == SQLITE_LOCKED;
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
 
     // The file is not a database, or its pages contradict each other.
     bool meansDamagedFile() const;
+    // Another connection holds the lock asked for.
+    bool meansBusy() const;
 
 private:
     int code_;

@@ -29,6 +29,7 @@
 #include "game/kitchen/UpdateSingleDish.h"
 #include "game/level/GameLost.h"
 #include "game/level/GameWin.h"
+#include "game/level/PauseGame.h"
 #include "game/level/RestaurantManager.h"
 #include "game/scenes/RestaurantScene.h"
 #include "game/templates/RateUsTemplate.h"
@@ -448,8 +449,12 @@ engine::GameObject* LevelBot::decide(double now) {
     if (const RestaurantManager* level = RestaurantManager::instance.get()) {
         const std::string decline =
             std::string(levelNames::popupWindow) + "/" + levelNames::declineExtraTime;
-        for (engine::GameObject* button : {popupButton(level->MissionPopup, levelNames::playButton),
-                                           popupButton(level->_CusBuyTime, decline)}) {
+        // A level paused while the window was away is resumed, as a player coming back does.
+        const std::string resume =
+            std::string(levelNames::popupWindow) + "/" + PauseGame::kContinueButton;
+        for (engine::GameObject* button :
+             {popupButton(level->MissionPopup, levelNames::playButton),
+              popupButton(level->_CusBuyTime, decline), popupButton(level->popupPause, resume)}) {
             if (shownOnScreen(button)) return reachable(*button) ? button : nullptr;
         }
     }

@@ -123,8 +123,12 @@ void GameWin::GoNext() {
     GlobalFunctions::playButtonClick(world());
     const int restaurant = LevelsSet::getCurrentRestaurant(world());
     const int level = LevelsSet::getCurrentLevelRestaurant(world());
-    storeResult(restaurant, level);
-    moveOn(restaurant, level);
+    {
+        // The result and the progress it brings are stored whole, or not at all.
+        const engine::PreferenceStore::SaveBatch levelEnd(*world().preferences());
+        storeResult(restaurant, level);
+        moveOn(restaurant, level);
+    }
     world().time().setTimeScale(1.0f);
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr float kOpenSeconds = 0.2f;
     static constexpr float kOpenFromScale = 0.0f;
     static constexpr const char* kNativeAdSlot = "NativeAdSlot";
+    // In the popup's "Window".
+    static constexpr const char* kContinueButton = "Continue";
 
     engine::Handle<engine::Label> levelTitle;  // "Level 5"
     engine::Handle<engine::Label> goal;        // coins against the coin goal

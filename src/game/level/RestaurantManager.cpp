@@ -245,13 +245,22 @@ void RestaurantManager::comboCounter() {
 }
 
 void RestaurantManager::PauseGame() {
+    if (openPausePopup()) GlobalFunctions::playButtonClick(world());
+}
+
+void RestaurantManager::onApplicationPause(bool paused) {
+    // A level left alone waits behind its pause popup; coming back, the player resumes it.
+    if (paused) openPausePopup();
+}
+
+bool RestaurantManager::openPausePopup() {
     // Behind the mission popup or the offer the level is frozen already, and a decided level
     // must reach its result popup: its banner runs on scaled time.
-    if (GameSetting::_gameState != State::isPlaying) return;
+    if (GameSetting::_gameState != State::isPlaying) return false;
     GameSetting::_gameState = State::isPause;
-    GlobalFunctions::playButtonClick(world());
     world().time().setTimeScale(0.0f);
     if (engine::GameObject* popup = popupPause.get()) popup->setActive(true);
+    return true;
 }
 
 void RestaurantManager::restartCustomerRelease() {

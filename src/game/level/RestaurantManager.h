@@ -93,8 +93,13 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+    // Losing focus, minimised or in the background: the pause popup opens as the button
+    // opens it.
+    void onApplicationPause(bool paused) override;
 
 private:
+    // False when the level is not in play (frozen behind a popup, or decided).
+    bool openPausePopup();
     void scheduleNextRelease();
     void readDishUpgrades();
     void releaseCustomer(game::OrderPlace& place, const engine::GameObject& spawnPoint);

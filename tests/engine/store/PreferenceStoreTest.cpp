@@ -19,27 +19,14 @@
 #include "engine/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteConnection.h"
+#include "support/StoreFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace testing_support::storeFiles;
 
 std::string allLogLines() {
     std::string lines;
@@ -308,79 +295,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"ExitedWithoutCleanup", ChildEnd::ExitedWithoutCleanup},
                       CrashCase{"DestroyedTheStore", ChildEnd::DestroyedTheStore}),
     CaseName());
-
-// Damaged files. Each maker leaves at `file` something that is not our store.
-
-void writeGarbage(const fs::path& file) {
-    std::string text;
-    while (text.size() < 8192) text += "Not a database, only a shopping list. ";
-    writeBytes(file, text);
-    // Side files must travel with it, or a fresh store would meet a stranger's log.
-    writeBytes(withSuffix(file, "-wal"), "a log that belongs to the garbage");
-    writeBytes(withSuffix(file, "-shm"), std::string(32768, '\x5a'));
-}
-
-// A real store of some sixteen pages.
-void writeStoreOfManyKeys(const fs::path& file) {
-    PreferenceStore store(file);
-    for (int i = 0; i < 300; ++i) {
-        store.setString("line" + std::to_string(i), std::string(200, 'a'));
-    }
-    ASSERT_TRUE(store.save());
-}
-
-void writeTruncatedStore(const fs::path& file) {
-    writeStoreOfManyKeys(file);
-    fs::resize_file(file, fs::file_size(file) / 2);
-}
-
-void writeStoreWithCorruptedPage(const fs::path& file) {
-    writeStoreOfManyKeys(file);
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(3 * 4096 + 100);
-    const std::string scribble(1500, '\x7f');
-    io.write(scribble.data(), static_cast<std::streamsize>(scribble.size()));
-}
-
-// A writer that ignored the table's constraints.
-void writeStoreWithMistypedValue(const fs::path& file) {
-    {
-        PreferenceStore store(file);
-        store.setInt("GlobalCoins", 800);
-        ASSERT_TRUE(store.save());
-    }
-    SqliteConnection db(file);
-    db.execute(
-        "PRAGMA ignore_check_constraints = ON; "
-        "UPDATE preferences SET value = 'lots' WHERE key = 'GlobalCoins'");
-}
-
-void writeForeignDatabase(const fs::path& file) {
-    SqliteConnection db(file);
-    db.execute(
-        "CREATE TABLE scores (name TEXT, points INTEGER); "
-        "INSERT INTO scores VALUES ('ana', 3)");
-}
-
-void writeTableWithOtherColumns(const fs::path& file) {
-    SqliteConnection db(file);
-    db.execute(
-        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT); "
-        "INSERT INTO preferences VALUES ('GlobalCoins', '800'); PRAGMA user_version = 1");
-}
-
-// The newer version number sits in the write-ahead log only, so folding that log into the
-// file, or losing it, would show in the bytes kept aside.
-void writeNewerStoreWithLiveLog(const fs::path& file) {
-    {
-        PreferenceStore store(file);
-        store.setInt("GlobalCoins", 800);
-        ASSERT_TRUE(store.save());
-    }
-    SqliteConnection db(file);
-    db.execute("PRAGMA user_version = 2");
-    db.setCheckpointOnClose(false);
-}
 
 struct DamageCase {
     const char* name;
@@ -668,6 +582,30 @@ private:
     const char* name_;
     std::optional<std::string> saved_;
 };
+
+// Writes that belong together reach the file together when the outermost batch ends, whoever
+// asked for a save among them.
+TEST_F(PreferenceStoreTest, ABatchSavesItsWritesTogetherAtItsEnd) {
+    PreferenceStore store(storeFile());
+    const auto inFile = [&](std::string_view key) {
+        return PreferenceStore(storeFile()).hasKey(key);
+    };
+    {
+        const PreferenceStore::SaveBatch outer(store);
+        store.setInt("record", 3);
+        {
+            const PreferenceStore::SaveBatch inner(store);
+            store.setInt("unlocked", 2);
+            EXPECT_TRUE(store.save()) << "the store is saving, only later";
+        }
+        EXPECT_FALSE(inFile("record")) << "an inner batch leaves the saving to the outer one";
+        store.setInt("currentLevel", 1);
+        EXPECT_FALSE(inFile("unlocked"));
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(inFile("record") && inFile("unlocked") && inFile("currentLevel"));
+}
 
 TEST(PreferenceStoreDirectory, FollowsOverrideThenXdgThenHome) {
     struct Case {

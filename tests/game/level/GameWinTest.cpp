@@ -226,6 +226,29 @@ TEST_F(GameWinTest, WinningALastLevelUnlocksTheNextRestaurantAndTheMapAnnouncesI
     EXPECT_FALSE(prefs().hasKey(game::keys::showInteriorUpgrade));
 }
 
+// What the level's end stores reaches the file in one save, or none of it does: restaurant
+// unlocking saves on its own, in the middle of it.
+TEST_F(GameWinTest, GoingOnSavesTheLevelsEndWholeAtOnce) {
+    prefs().setInt(game::keys::rating, 1);
+    for (const auto& [restaurant, level] : {std::pair{1, 4}, {2, 30}}) {
+        SCOPED_TRACE(level);
+        winLevel(restaurant, level, {300, 40, 6, 9});
+        ASSERT_TRUE(run.tap(kNext));
+        const engine::PreferenceStore onDisk(prefs().file());
+        EXPECT_EQ(onDisk.getIntArray(game::keys::levelRecord(restaurant, level)).size(), 7u);
+        EXPECT_EQ(onDisk.getInt(game::keys::stars(restaurant, 2)), 1);
+        EXPECT_EQ(onDisk.getInt(game::keys::restaurant(restaurant, game::keys::totalCoins)), 300);
+        const bool lastLevel = level == 30;
+        if (lastLevel) {
+            EXPECT_EQ(onDisk.getInt(game::keys::unlockedRestaurant), 3);
+        }
+        EXPECT_EQ(onDisk.getInt(game::keys::newRestaurantUnlockedPopup), lastLevel ? 1 : 0);
+        EXPECT_EQ(onDisk.getInt(game::keys::showKitchenUpgrade), lastLevel ? 0 : 1);
+        EXPECT_FALSE(prefs().hasUnsavedChanges());
+        throughLoadScreen();
+    }
+}
+
 // The game's end: there is no fifth restaurant to open or announce.
 TEST_F(GameWinTest, WinningTheLastRestaurantsLastLevelOpensNothingMore) {
     prefs().setInt(game::keys::rating, 1);

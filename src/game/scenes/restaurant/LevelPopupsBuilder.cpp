@@ -80,7 +80,7 @@ GameObject& buildPause(GameObject& canvas) {
     pause.goal =
         makeAlignedLabel(window, "Goal", "0/0", 48, {120, -55}, {220, 64}, engine::HAlign::Left)
             .handleAs<engine::Label>();
-    w::makeButton(window, "Continue", "UI/button_green", "Continue", {0, 75},
+    w::makeButton(window, PauseGame::kContinueButton, "UI/button_green", "Continue", {0, 75},
                   w::calls(pause, &PauseGame::ContinueGame));
     w::makeButton(window, "Replay", "UI/button_blue", "Replay", {-190, 200},
                   w::calls(pause, &PauseGame::replayLevel));
