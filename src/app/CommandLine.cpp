@@ -80,6 +80,9 @@ std::string usage() {
            "  --frames N              quit after N frames in the window (start-up timing)\n"
            "  --frame-log FILE        in the window: write each frame's times and events\n"
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
+           "  --replay FILE           with --headless: play a recorded level again (the window\n"
+           "                          records each level into replays/ beside the store)\n"
+           "  --dump-state FILE       with --replay: write the final level state and store\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --daily-debug           the daily calendar's clock buttons (+1 day, +1 hour, ...)\n"
            "  --help                  this text\n";
@@ -185,6 +188,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (arg == "--frame-log") {
             if (const auto* v = value()) o.frameLog = *v;
+        } else if (arg == "--replay") {
+            if (const auto* v = value()) o.replay = *v;
+        } else if (arg == "--dump-state") {
+            if (const auto* v = value()) o.dumpState = *v;
         } else {
             result.error = "unknown option \"" + arg + "\"";
         }
@@ -211,6 +218,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.autoplay && (o.start || o.scene || o.screenshot || !o.script.empty())) {
         result.error =
             "--autoplay plays its level alone: no --start, --scene, --screenshot, --tap or --wait";
+    }
+    if (o.dumpState && !o.replay) result.error = "--dump-state goes with --replay FILE";
+    if (o.replay && (!o.headless || o.autoplay || o.campaign || o.start || o.scene ||
+                     o.screenshot || !o.script.empty())) {
+        result.error =
+            "--replay plays its level alone and headless: --headless, no --autoplay, "
+            "--campaign, --start, --scene, --screenshot, --tap or --wait";
     }
     return result;
 }

@@ -55,6 +55,10 @@ struct Options {
     std::optional<std::filesystem::path> frameLog;
     // --validate-data [DIR]: check the authored data (DIR, or the game's own) and quit.
     std::optional<std::filesystem::path> validateData;
+    // --replay FILE (headless): play a recorded level again; --dump-state OUT writes where it
+    // came to.
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> dumpState;
     bool verbose = false;
     // --daily-debug: the daily calendar shows the buttons that move its clock.
     bool dailyDebug = false;

@@ -1,0 +1,110 @@
+#include "app/replay/LevelRecorder.h"
+
+#include "app/replay/SteppedClock.h"
+#include "engine/core/Lookup.h"
+#include "engine/core/Space.h"
+#include "engine/core/World.h"
+#include "game/level/LevelOutcome.h"
+#include "game/progress/LevelsSet.h"
+
+namespace app::replay {
+
+LevelRecorder::LevelRecorder(engine::World& world, Settings settings)
+    : world_(world), settings_(std::move(settings)), folder_(settings_.folder, settings_.keep) {
+    auto clock = std::make_unique<SteppedClock>();
+    clock_ = clock.get();
+    clock_->set(settings_.wallClock->now());
+    world_.setClock(std::move(clock));
+    world_.input().setObserver(this);
+    world_.scenes().setActivationListener(
+        [this](const std::string& scene) { sceneActivating(scene); });
+}
+
+LevelRecorder::~LevelRecorder() {
+    if (level_) finish("quit");
+    world_.scenes().setActivationListener({});
+    world_.input().setObserver(nullptr);
+}
+
+void LevelRecorder::step(std::int64_t micros) {
+    if (level_) {
+        clock_->advance(micros);
+        appendFrame(level_->frames, micros);
+        ++frames_;
+    } else {
+        clock_->set(settings_.wallClock->now());
+    }
+    stepMicros_ = micros;
+    inStep_ = true;
+    world_.step(frameSeconds(micros));
+    inStep_ = false;
+}
+
+void LevelRecorder::sceneActivating(const std::string& scene) {
+    if (level_) finish("left");
+    if (const std::optional<int> restaurant = game::restaurantOfLevelScene(scene))
+        begin(scene, *restaurant);
+}
+
+void LevelRecorder::begin(const std::string& scene, int restaurant) {
+    Replay replay;
+    Start& start = replay.start;
+    start.game = settings_.game;
+    start.data = settings_.data;
+    start.scene = scene;
+    start.restaurant = restaurant;
+    start.level = game::LevelsSet::getCurrentLevelRestaurant(world_);
+    start.random = world_.random().state();
+    start.time = world_.time().state();
+    start.clockMicros = SteppedClock::microsSinceEpoch(clock_->now());
+    start.activationMicros = stepMicros_;
+    start.screen = world_.screenSize();
+    start.store = world_.preferences()->values();
+    level_ = std::move(replay);
+    frames_ = 0;
+}
+
+void LevelRecorder::finish(const char* reason) {
+    End& end = level_->end;
+    end.frames = frames_;
+    end.reason = reason;
+    end.outcome = game::currentLevelOutcome();
+    end.store = world_.preferences()->values();
+    folder_.store(std::move(*level_));
+    level_.reset();
+}
+
+void LevelRecorder::pointerDelivered(const engine::PointerEvent& event) {
+    if (!level_) return;
+    Event e;
+    e.frame = frameIndex();
+    e.kind = event.phase == engine::PointerEvent::Phase::Down ? Event::Kind::Down
+             : event.phase == engine::PointerEvent::Phase::Up ? Event::Kind::Up
+                                                               : Event::Kind::Move;
+    e.at = event.canvas;
+    e.pointer = event.pointer;
+    if (e.kind == Event::Kind::Down) {
+        if (const engine::GameObject* hit = world_.input().hitTest(world_, event.world))
+            e.target = engine::pathOf(*hit);
+    }
+    level_->events.push_back(std::move(e));
+}
+
+void LevelRecorder::keyDelivered(engine::Key key) {
+    if (!level_) return;
+    Event e;
+    e.frame = frameIndex();
+    e.kind = Event::Kind::Key;
+    e.key = key;
+    level_->events.push_back(std::move(e));
+}
+
+void LevelRecorder::applicationPauseSent(bool paused) {
+    if (!level_) return;
+    Event e;
+    e.frame = frameIndex();
+    e.kind = paused ? Event::Kind::Pause : Event::Kind::Resume;
+    level_->events.push_back(std::move(e));
+}
+
+}  // namespace app::replay
