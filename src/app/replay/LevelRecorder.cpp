@@ -31,6 +31,10 @@ void LevelRecorder::step(std::int64_t micros) {
         clock_->advance(micros);
         appendFrame(level_->frames, micros);
         ++frames_;
+        if (world_.screenSize() != screen_) {
+            screen_ = world_.screenSize();
+            note(Event::Kind::Screen, frames_ - 1).at = screen_;
+        }
     } else {
         clock_->set(settings_.wallClock->now());
     }
@@ -59,6 +63,7 @@ void LevelRecorder::begin(const std::string& scene, int restaurant) {
     start.clockMicros = SteppedClock::microsSinceEpoch(clock_->now());
     start.activationMicros = stepMicros_;
     start.screen = world_.screenSize();
+    screen_ = start.screen;
     start.store = world_.preferences()->values();
     level_ = std::move(replay);
     frames_ = 0;
@@ -74,37 +79,34 @@ void LevelRecorder::finish(const char* reason) {
     level_.reset();
 }
 
+Event& LevelRecorder::note(Event::Kind kind, int frame) {
+    Event& event = level_->events.emplace_back();
+    event.frame = frame;
+    event.kind = kind;
+    return event;
+}
+
 void LevelRecorder::pointerDelivered(const engine::PointerEvent& event) {
     if (!level_) return;
-    Event e;
-    e.frame = frameIndex();
-    e.kind = event.phase == engine::PointerEvent::Phase::Down ? Event::Kind::Down
-             : event.phase == engine::PointerEvent::Phase::Up ? Event::Kind::Up
-                                                               : Event::Kind::Move;
+    using Phase = engine::PointerEvent::Phase;
+    const Event::Kind kind = event.phase == Phase::Down ? Event::Kind::Down
+                             : event.phase == Phase::Up ? Event::Kind::Up
+                                                        : Event::Kind::Move;
+    Event& e = note(kind, frameIndex());
     e.at = event.canvas;
     e.pointer = event.pointer;
-    if (e.kind == Event::Kind::Down) {
+    if (kind == Event::Kind::Down) {
         if (const engine::GameObject* hit = world_.input().hitTest(world_, event.world))
             e.target = engine::pathOf(*hit);
     }
-    level_->events.push_back(std::move(e));
 }
 
 void LevelRecorder::keyDelivered(engine::Key key) {
-    if (!level_) return;
-    Event e;
-    e.frame = frameIndex();
-    e.kind = Event::Kind::Key;
-    e.key = key;
-    level_->events.push_back(std::move(e));
+    if (level_) note(Event::Kind::Key, frameIndex()).key = key;
 }
 
 void LevelRecorder::applicationPauseSent(bool paused) {
-    if (!level_) return;
-    Event e;
-    e.frame = frameIndex();
-    e.kind = paused ? Event::Kind::Pause : Event::Kind::Resume;
-    level_->events.push_back(std::move(e));
+    if (level_) note(paused ? Event::Kind::Pause : Event::Kind::Resume, frameIndex());
 }
 
 }  // namespace app::replay

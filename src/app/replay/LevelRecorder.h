@@ -51,6 +51,7 @@ private:
     void sceneActivating(const std::string& scene);
     void begin(const std::string& scene, int restaurant);
     void finish(const char* reason);
+    Event& note(Event::Kind kind, int frame);
     // The frame now being stepped, or the next one between frames.
     int frameIndex() const { return frames_ - (inStep_ ? 1 : 0); }
 
@@ -62,6 +63,7 @@ private:
     int frames_ = 0;
     bool inStep_ = false;
     std::int64_t stepMicros_ = 0;
+    engine::Vec2 screen_;  // as the last frame saw it
 };
 
 }  // namespace app::replay

@@ -25,13 +25,14 @@ constexpr std::int64_t kMaxFrameMicros = 24LL * 3600 * 1'000'000;  // a suspende
 // Runs per frames line, so that no line grows long.
 constexpr std::size_t kRunsPerLine = 4096;
 
-constexpr std::array<std::pair<Event::Kind, const char*>, 6> kKindNames{{
+constexpr std::array<std::pair<Event::Kind, const char*>, 7> kKindNames{{
     {Event::Kind::Down, "down"},
     {Event::Kind::Move, "move"},
     {Event::Kind::Up, "up"},
     {Event::Kind::Key, "key"},
     {Event::Kind::Pause, "pause"},
     {Event::Kind::Resume, "resume"},
+    {Event::Kind::Screen, "screen"},
 }};
 constexpr std::array<std::pair<engine::Key, const char*>, 2> kKeyNames{{
     {engine::Key::Escape, "escape"},
@@ -88,6 +89,9 @@ Json eventJson(const Event& e) {
         case Event::Kind::Key:
             event["key"] = nameOf(kKeyNames, e.key);
             break;
+        case Event::Kind::Screen:
+            event["size"] = {e.at.x, e.at.y};
+            break;
         case Event::Kind::Pause:
         case Event::Kind::Resume:
             break;
@@ -107,7 +111,8 @@ template <typename Number>
 Number number(const Json& object, const char* name, Number lowest, Number highest) {
     const Json& value = field(object, name);
     if constexpr (std::is_integral_v<Number>) {
-        if (!value.is_number_integer()) throw Damaged(std::string("\"") + name + "\" is no whole number");
+        if (!value.is_number_integer())
+            throw Damaged(std::string("\"") + name + "\" is no whole number");
     } else if (!value.is_number()) {
         throw Damaged(std::string("\"") + name + "\" is no number");
     }
@@ -153,8 +158,8 @@ engine::Time::State timeFrom(const Json& t) {
     state.unscaledTime = aDouble(t, "unscaledTime");
     state.realtime = aDouble(t, "realtime");
     state.fixedAccumulator = aDouble(t, "fixedAccumulator");
-    state.frameCount = number<std::uint64_t>(t, "frameCount", 0,
-                                             std::numeric_limits<std::uint64_t>::max());
+    state.frameCount =
+        number<std::uint64_t>(t, "frameCount", 0, std::numeric_limits<std::uint64_t>::max());
     return state;
 }
 
@@ -204,8 +209,9 @@ Start startFrom(const Json& header) {
     }
     if (random.empty() || used != random.size()) throw Damaged("\"random\" is no hex number");
     start.time = timeFrom(field(header, "time"));
-    start.clockMicros = number<std::int64_t>(header, "clock", std::numeric_limits<std::int64_t>::min(),
-                                             std::numeric_limits<std::int64_t>::max());
+    start.clockMicros =
+        number<std::int64_t>(header, "clock", std::numeric_limits<std::int64_t>::min(),
+                             std::numeric_limits<std::int64_t>::max());
     start.activationMicros = number<std::int64_t>(header, "activationFrame", 0, kMaxFrameMicros);
     start.screen = aPoint(header, "screen");
     start.store = storeFrom(header, "store");
@@ -216,11 +222,12 @@ void addFrames(const Json& line, Replay& replay, long long& frames) {
     const Json& runs = field(line, "frames");
     if (!runs.is_array()) throw Damaged("\"frames\" is no list");
     for (const Json& run : runs) {
-        if (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() ||
-            !run[1].is_number_integer())
-            throw Damaged("a frame run is no pair of whole numbers");
-        const auto micros = run[0].get<std::int64_t>();
-        const auto count = run[1].get<long long>();
+        const bool alone = run.is_number_integer();
+        if (!alone && (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() ||
+                       !run[1].is_number_integer()))
+            throw Damaged("a frame is no whole number nor a pair of them");
+        const auto micros = (alone ? run : run[0]).get<std::int64_t>();
+        const auto count = alone ? 1LL : run[1].get<long long>();
         if (micros < 0 || micros > kMaxFrameMicros || count < 1 || count > kMaxFrames - frames)
             throw Damaged("a frame run is out of range");
         frames += count;
@@ -242,6 +249,9 @@ Event eventFrom(const Json& e) {
             break;
         case Event::Kind::Key:
             event.key = valueNamed(kKeyNames, aString(e, "key"), "key");
+            break;
+        case Event::Kind::Screen:
+            event.at = aPoint(e, "size");
             break;
         case Event::Kind::Pause:
         case Event::Kind::Resume:
@@ -268,8 +278,10 @@ bool nestsTooDeep(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -302,8 +314,9 @@ Replay readLines(std::string_view text) {
         if (nestsTooDeep(line)) throw Damaged(where + "the line nests too deep");
         const Json json = Json::parse(line, nullptr, false);
         if (json.is_discarded()) {
-            throw Damaged(haveStart ? where + "it is no JSON (a cut-off or altered line)"
-                                    : std::string("it is no brasova replay (its first line is no JSON)"));
+            throw Damaged(haveStart
+                              ? where + "it is no JSON (a cut-off or altered line)"
+                              : std::string("it is no brasova replay (its first line is no JSON)"));
         }
         try {
             if (!haveStart) {
@@ -372,11 +385,18 @@ std::string toJsonLines(const Replay& replay) {
     for (std::size_t first = 0; first < replay.frames.size(); first += kRunsPerLine) {
         Json runs = Json::array();
         const std::size_t last = std::min(replay.frames.size(), first + kRunsPerLine);
-        for (std::size_t i = first; i < last; ++i)
-            runs.push_back({replay.frames[i].micros, replay.frames[i].count});
+        for (std::size_t i = first; i < last; ++i) {
+            const FrameRun& run = replay.frames[i];
+            if (run.count == 1) {
+                runs.push_back(run.micros);
+            } else {
+                runs.push_back({run.micros, run.count});
+            }
+        }
         text += Json{{"frames", std::move(runs)}}.dump() + '\n';
     }
-    for (const Event& event : replay.events) text += Json{{"event", eventJson(event)}}.dump() + '\n';
+    for (const Event& event : replay.events)
+        text += Json{{"event", eventJson(event)}}.dump() + '\n';
     const End& e = replay.end;
     const Json end{{"end",
                     {{"frames", e.frames},

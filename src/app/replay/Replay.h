@@ -29,7 +29,7 @@ using StoreValues = std::map<std::string, engine::PreferenceValue, std::less<>>;
 // exactly this float.
 float frameSeconds(std::int64_t micros);
 
-// Frames of one length in a row.
+// Frames of one length in a row (written as the bare length when alone).
 struct FrameRun {
     std::int64_t micros = 0;
     int count = 0;
@@ -37,10 +37,11 @@ struct FrameRun {
 };
 
 struct Event {
-    enum class Kind { Down, Move, Up, Key, Pause, Resume };
-    int frame = 0;  // delivered in this frame (pause changes just before it)
+    // Screen: the output took another size.
+    enum class Kind { Down, Move, Up, Key, Pause, Resume, Screen };
+    int frame = 0;  // delivered in this frame (pause and screen changes just before it)
     Kind kind = Kind::Down;
-    engine::Vec2 at;  // canvas pixels, of a pointer event
+    engine::Vec2 at;  // canvas pixels of a pointer event; the output's pixels of a screen change
     int pointer = 0;
     engine::Key key = engine::Key::Escape;
     std::string target;  // the path of what a press landed on, for reading only

@@ -76,10 +76,10 @@ ReplayFolder::~ReplayFolder() {
 
 void ReplayFolder::store(Replay replay) {
     flush();
-    writing_ = std::async(std::launch::async, [folder = folder_, keep = keep_,
-                                               replay = std::move(replay)] {
-        return write(folder, keep, replay);
-    });
+    writing_ = std::async(std::launch::async,
+                          [folder = folder_, keep = keep_, replay = std::move(replay)] {
+                              return write(folder, keep, replay);
+                          });
 }
 
 void ReplayFolder::flush() {

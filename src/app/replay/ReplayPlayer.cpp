@@ -31,12 +31,12 @@ void deliver(engine::World& world, const Event& event) {
             break;
         case Event::Kind::Pause:
         case Event::Kind::Resume:
-            break;  // sent between frames, before the frame's input
+            world.sendApplicationPause(event.kind == Event::Kind::Pause);
+            break;
+        case Event::Kind::Screen:
+            world.setScreenSize(event.at);
+            break;
     }
-}
-
-bool isPauseChange(const Event& event) {
-    return event.kind == Event::Kind::Pause || event.kind == Event::Kind::Resume;
 }
 
 void compareOutcome(const game::LevelOutcome& recorded, const game::LevelOutcome& played,
@@ -45,7 +45,8 @@ void compareOutcome(const game::LevelOutcome& recorded, const game::LevelOutcome
     const nlohmann::ordered_json is = outcomeToJson(played);
     for (const auto& [name, value] : is.items()) {
         if (value != was[name])
-            differences.push_back(name + " " + value.dump() + " (recorded " + was[name].dump() + ")");
+            differences.push_back(name + " " + value.dump() + " (recorded " + was[name].dump() +
+                                  ")");
     }
 }
 
@@ -108,12 +109,7 @@ Playback play(engine::World& world, const Replay& replay) {
         for (int i = 0; i < run.count && playback.started && !ended; ++i) {
             const int frame = playback.frames;
             for (; next < replay.events.size() && replay.events[next].frame == frame; ++next) {
-                const Event& event = replay.events[next];
-                if (isPauseChange(event)) {
-                    world.sendApplicationPause(event.kind == Event::Kind::Pause);
-                } else {
-                    deliver(world, event);
-                }
+                deliver(world, replay.events[next]);
             }
             clock.advance(run.micros);
             world.step(frameSeconds(run.micros));

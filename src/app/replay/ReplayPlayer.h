@@ -13,8 +13,8 @@ namespace app::replay {
 
 // Where a playback came to, taken where the recording took its end.
 struct Playback {
-    int frames = 0;          // frames stepped
-    bool started = false;    // the level scene became active
+    int frames = 0;        // frames stepped
+    bool started = false;  // the level scene became active
     game::LevelOutcome outcome;
     StoreValues store;
     // How it differs from the recording's end; empty when it is the same.

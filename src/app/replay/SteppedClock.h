@@ -16,12 +16,11 @@ public:
     void advance(std::int64_t micros) { now_ += std::chrono::microseconds(micros); }
 
     static std::int64_t microsSinceEpoch(TimePoint at) {
-        return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch())
-            .count();
+        return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count();
     }
     static TimePoint atMicros(std::int64_t micros) {
-        return TimePoint(std::chrono::duration_cast<TimePoint::duration>(
-            std::chrono::microseconds(micros)));
+        return TimePoint(
+            std::chrono::duration_cast<TimePoint::duration>(std::chrono::microseconds(micros)));
     }
 
 private:

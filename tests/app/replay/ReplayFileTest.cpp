@@ -30,8 +30,11 @@ Replay sample() {
     start.clockMicros = 1'767'225'600'123'456;
     start.activationMicros = 16'667;
     start.screen = {2560.0f, 1080.0f};
-    start.store = {{"coins", 1200}, {"VolumeMusic", 0.35f}, {"name", "Ana \"Chef\"\n"},
-                   {"stars", std::vector<int>{3, 2, 0}}, {"empty", std::vector<int>{}}};
+    start.store = {{"coins", 1200},
+                   {"VolumeMusic", 0.35f},
+                   {"name", "Ana \"Chef\"\n"},
+                   {"stars", std::vector<int>{3, 2, 0}},
+                   {"empty", std::vector<int>{}}};
     for (const std::int64_t micros : {16'667, 16'667, 16'702, 40'001, 16'667})
         app::replay::appendFrame(replay.frames, micros);
     replay.events = {
@@ -41,6 +44,7 @@ Replay sample() {
         {2, Event::Kind::Key, {}, 0, engine::Key::Back, ""},
         {3, Event::Kind::Pause, {}, 0, engine::Key::Escape, ""},
         {4, Event::Kind::Resume, {}, 0, engine::Key::Escape, ""},
+        {4, Event::Kind::Screen, {2400.0f, 1080.0f}, 0, engine::Key::Escape, ""},
     };
     replay.end.frames = 5;
     replay.end.reason = "left";
@@ -67,6 +71,7 @@ TEST(ReplayFile, WritesAndReadsBackEveryFieldExactly) {
     const Replay replay = sample();
     ASSERT_EQ(replay.frames.size(), 4u) << "equal frames in a row are one run";
     const std::string text = app::replay::toJsonLines(replay);
+    EXPECT_NE(text.find(R"({"frames":[[16667,2],16702,40001,16667]})"), std::string::npos) << text;
     const app::replay::ReadResult read = app::replay::fromJsonLines(text);
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(*read.replay, replay);
@@ -104,7 +109,7 @@ std::vector<DamagedCase> damagedCases() {
         {"Foreign", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "no brasova replay"},
         {"OtherJson", "{\"levels\":[1,2,3]}\n", "no brasova replay"},
         {"NewerFormat", otherVersion, "format version is 2, this game reads 1"},
-        {"CutMidLine", good.substr(0, good.size() - 40), "line 9: it is no JSON"},
+        {"CutMidLine", good.substr(0, good.size() - 40), "line 10: it is no JSON"},
         {"CutBeforeTheEnd", good.substr(0, lastLine), "cut off: it has no end line"},
         {"LostFrames", withLine(good, 1, frames), "holds 2 frames, its end line says 5"},
         {"EventsOutOfOrder",
@@ -118,18 +123,22 @@ std::vector<DamagedCase> damagedCases() {
          "nests too deep"},
         {"HeaderWithoutItsFields", withLine(good, 0, R"({"format":"brasova-replay","version":1})"),
          "no \"game\""},
-        {"NoLevelScene", withLine(good, 0, [&] {
-             std::string header = good.substr(0, good.find('\n'));
-             header.replace(header.find("Restaurant2"), 11, "Map");
-             return header;
-         }()),
+        {"NoLevelScene",
+         withLine(good, 0,
+                  [&] {
+                      std::string header = good.substr(0, good.find('\n'));
+                      header.replace(header.find("Restaurant2"), 11, "Map");
+                      return header;
+                  }()),
          "\"Map\" is no level scene"},
         {"MoreAfterTheEnd", good + frames + "\n", "more follows the end line"},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedReplay, testing::ValuesIn(damagedCases()),
-                         [](const testing::TestParamInfo<DamagedCase>& c) { return std::string(c.param.name); });
+                         [](const testing::TestParamInfo<DamagedCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 TEST(ReplayFile, AFileRecordedWithOtherDataOrAnotherVersionIsRefusedNamingWhatDiffers) {
     const app::replay::Start start = sample().start;

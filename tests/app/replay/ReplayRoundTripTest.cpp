@@ -204,7 +204,8 @@ TEST_F(ReplayRoundTrip, TheProgramPlaysAFileBackAndRefusesOneOfOtherData) {
     EXPECT_NE(readText(dir / "refused.txt")
                   .find("cannot play the replay " + olderFile.string() +
                         ": it was recorded with other game data (data files fingerprint "
-                        "fnv1a64:0000000000000000, this game's " + fingerprint + ")"),
+                        "fnv1a64:0000000000000000, this game's " +
+                        fingerprint + ")"),
               std::string::npos)
         << readText(dir / "refused.txt");
 }
