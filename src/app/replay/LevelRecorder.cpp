@@ -46,17 +46,17 @@ void LevelRecorder::step(std::int64_t micros) {
 
 void LevelRecorder::sceneActivating(const std::string& scene) {
     if (level_) finish("left");
-    if (const std::optional<int> restaurant = game::restaurantOfLevelScene(scene))
-        begin(scene, *restaurant);
+    if (game::restaurantOfLevelScene(scene)) begin(scene);
 }
 
-void LevelRecorder::begin(const std::string& scene, int restaurant) {
+void LevelRecorder::begin(const std::string& scene) {
     Replay replay;
     Start& start = replay.start;
     start.game = settings_.game;
     start.data = settings_.data;
     start.scene = scene;
-    start.restaurant = restaurant;
+    // The level the scene plays: the store's (the scene gives the kitchen).
+    start.restaurant = game::LevelsSet::getCurrentRestaurant(world_);
     start.level = game::LevelsSet::getCurrentLevelRestaurant(world_);
     start.random = world_.random().state();
     start.time = world_.time().state();

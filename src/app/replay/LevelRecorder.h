@@ -49,7 +49,7 @@ public:
 
 private:
     void sceneActivating(const std::string& scene);
-    void begin(const std::string& scene, int restaurant);
+    void begin(const std::string& scene);
     void finish(const char* reason);
     Event& note(Event::Kind kind, int frame);
     // The frame now being stepped, or the next one between frames.
