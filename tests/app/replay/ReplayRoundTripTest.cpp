@@ -98,6 +98,9 @@ protected:
                 wallClock.advance(std::chrono::microseconds(micros));
                 finger.move(world, bot);
                 if (bot.finished(micros / 1e6)) break;
+                // The window loses the focus for a second, and is made wider.
+                if (frame == 600 || frame == 660) world.sendApplicationPause(frame == 600);
+                if (frame == 900) world.setScreenSize({2340.0f, 1080.0f});
                 recorder.step(micros);
             }
         }
@@ -118,8 +121,9 @@ protected:
     }
 };
 
-// Two levels played on through the result popup, the run closed on the second's end banner:
-// each level's file plays back in a fresh world to the same coins, stars and store.
+// Two levels played on through the result popup, the run closed on the second's end banner,
+// the window losing the focus and changing its shape in the first: each level's file plays
+// back in a fresh world to the same coins, stars and store.
 TEST_F(ReplayRoundTrip, LevelsRecordedWithWindowFramesPlayBackToTheSameResultAndStore) {
     const std::vector<Replay> replays = record(2, 2, 5);
     ASSERT_EQ(replays.size(), 2u);
@@ -137,6 +141,15 @@ TEST_F(ReplayRoundTrip, LevelsRecordedWithWindowFramesPlayBackToTheSameResultAnd
                 return e.kind == app::replay::Event::Kind::Down && !e.target.empty();
             });
         EXPECT_GT(presses, 10) << "the bot's taps, each with what it hit";
+        if (i == 0) {
+            const auto kinds = [&](app::replay::Event::Kind kind) {
+                return std::count_if(replay.events.begin(), replay.events.end(),
+                                     [&](const auto& e) { return e.kind == kind; });
+            };
+            EXPECT_EQ(kinds(app::replay::Event::Kind::Pause), 1);
+            EXPECT_EQ(kinds(app::replay::Event::Kind::Resume), 1);
+            EXPECT_EQ(kinds(app::replay::Event::Kind::Screen), 1);
+        }
         EXPECT_NE(replay.start.store, replay.end.store);
 
         const app::replay::Playback playback = playBack(replay, "played" + std::to_string(i));
