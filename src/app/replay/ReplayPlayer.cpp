@@ -101,6 +101,9 @@ Playback play(engine::World& world, const Replay& replay) {
             takeEnd();
         }
     });
+    // The persistent objects start in a frame of their own, as they did well before the
+    // recorded level; then the level's frame.
+    world.step(frameSeconds(start.activationMicros));
     world.scenes().loadScene(start.scene);
     world.step(frameSeconds(start.activationMicros));
 
