@@ -106,6 +106,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--stats"}, "--tour, --resize-storm and --stats are for the window"},
         {{"--resize-storm", "0"}, "--resize-storm takes a whole number above 0"},
         {{"--tour", "--start", "1", "1"}, "--tour plays alone"},
+        {{"--replay", "a.replay.jsonl"}, "--replay plays its level alone and headless"},
+        {{"--headless", "--replay", "a", "--autoplay", "1", "1"}, "--replay plays its level"},
+        {{"--headless", "--replay"}, "--replay needs a value"},
+        {{"--headless", "--dump-state", "out.json"}, "--dump-state goes with --replay FILE"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
@@ -117,6 +121,14 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
 }  // namespace
 
 namespace {
+
+TEST(CommandLine, ReplayTakesAFileAndWhereToWriteTheState) {
+    const auto r = app::parseCommandLine(
+        {"--headless", "--replay", "r1-l2.replay.jsonl", "--dump-state", "state.json"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, std::filesystem::path("r1-l2.replay.jsonl"));
+    EXPECT_EQ(r.options.dumpState, std::filesystem::path("state.json"));
+}
 
 TEST(CommandLine, CampaignTakesASeedAndAPolicy) {
     const auto r =
