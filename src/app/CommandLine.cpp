@@ -89,6 +89,9 @@ std::string usage() {
            "  --frames N              quit after N frames in the window (start-up timing)\n"
            "  --frame-log FILE        in the window: write each frame's times and events\n"
            "  --validate-data [DIR]   check the game data (in DIR, or the game's own) and quit\n"
+           "  --replay FILE           with --headless: play a recorded level again (the window\n"
+           "                          records each level into replays/ beside the store)\n"
+           "  --dump-state FILE       with --replay: write the final level state and store\n"
            "  --verbose               echo the developer log to stderr\n"
            "  --daily-debug           the daily calendar's clock buttons (+1 day, +1 hour, ...)\n"
            "  --version               the game's version\n"
@@ -226,6 +229,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (arg == "--frame-log") {
             if (const auto* v = value()) o.frameLog = *v;
+        } else if (arg == "--replay") {
+            if (const auto* v = value()) o.replay = *v;
+        } else if (arg == "--dump-state") {
+            if (const auto* v = value()) o.dumpState = *v;
         } else {
             result.error = "unknown option \"" + arg + "\"";
         }
@@ -257,9 +264,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     const bool playsOrShows = o.headless || o.screenshot || o.scene || o.start || o.autoplay ||
                               o.campaign || o.tour || o.resizeStorm > 0 || o.validateData ||
-                              !o.script.empty() || o.quitAfterFrames > 0;
+                              o.replay || !o.script.empty() || o.quitAfterFrames > 0;
     if ((o.exportSave || o.importSave) && (playsOrShows || (o.exportSave && o.importSave))) {
         result.error = "--export-save and --import-save go alone (with --save-dir at most)";
+    }
+    if (o.dumpState && !o.replay) result.error = "--dump-state goes with --replay FILE";
+    if (o.replay && (!o.headless || o.autoplay || o.campaign || o.start || o.scene ||
+                     o.screenshot || !o.script.empty())) {
+        result.error =
+            "--replay plays its level alone and headless: --headless, no --autoplay, "
+            "--campaign, --start, --scene, --screenshot, --tap or --wait";
     }
     return result;
 }

@@ -61,6 +61,10 @@ struct Options {
     // put it in the store's place, and quit.
     std::optional<std::filesystem::path> exportSave;
     std::optional<std::filesystem::path> importSave;
+    // --replay FILE (headless): play a recorded level again; --dump-state OUT writes where it
+    // came to.
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> dumpState;
     bool verbose = false;
     // --daily-debug: the daily calendar shows the buttons that move its clock.
     bool dailyDebug = false;

@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
-#include <charconv>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +16,10 @@
 #include "app/SaveTransfer.h"
 #include "app/SessionStats.h"
 #include "app/WindowPlayer.h"
+#include "app/replay/DataFingerprint.h"
+#include "app/replay/LevelRecorder.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/StoreJson.h"
 #include "backend/AssetRoot.h"
 #include "backend/Media.h"
 #include "backend/SpriteLoader.h"
@@ -27,6 +31,7 @@
 #include "game/bot/PlayerModel.h"
 #include "game/core/DataRoot.h"
 #include "game/core/SceneNames.h"
+#include "game/level/LevelOutcome.h"
 #include "game/level/LevelStart.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoreKeys.h"
@@ -51,17 +56,6 @@ constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
 // Frames a resize storm alone lets pass after its last resize, before the window closes.
 constexpr int kFramesAfterStorm = 120;
 
-// 2 for "Restaurant2"; nothing for a scene that is no restaurant's.
-std::optional<int> restaurantOfScene(std::string_view scene) {
-    constexpr std::string_view kPrefix = "Restaurant";
-    if (!scene.starts_with(kPrefix)) return std::nullopt;
-    const std::string_view digits = scene.substr(kPrefix.size());
-    int number = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {
@@ -70,8 +64,9 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
 
 void GameApp::openStore() {
     std::filesystem::path file = storeFile();
-    if (options_.campaign && !options_.saveDir) {
-        // A campaign never plays in the player's own save: a store of its own, gone after.
+    if ((options_.campaign && !options_.saveDir) || options_.replay) {
+        // A campaign or a replay never plays in the player's own save: a store of its own,
+        // gone after.
         scratchStore_.emplace();
         file = scratchStore_->path() / engine::PreferenceStore::kFileName;
     }
@@ -159,6 +154,7 @@ int GameApp::play() {
         return 2;
     }
     game::startGame(world_, std::move(data.data));
+    if (options_.replay) return replayLevel();
     if (options_.campaign) {
         CampaignSettings settings;
         settings.seed = options_.seed.value_or(1);
@@ -225,10 +221,36 @@ int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
     return code;
 }
 
+int GameApp::replayLevel() {
+    const std::string file = options_.replay->string();
+    const replay::ReadResult read = replay::readReplayFile(*options_.replay);
+    const std::string refused =
+        read.replay ? replay::mismatch(read.replay->start, BRASOVA_VERSION,
+                                       replay::dataFingerprint(game::locateDataDirectory()))
+                    : read.error;
+    if (!refused.empty()) {
+        std::cerr << "brasova: cannot play the replay " << file << ": " << refused << "\n";
+        return 2;
+    }
+    const replay::Playback playback = replay::play(world_, *read.replay);
+    if (options_.dumpState) {
+        std::ofstream out(*options_.dumpState, std::ios::binary | std::ios::trunc);
+        out << replay::stateJson(*read.replay, playback);
+        if (!out.flush()) {
+            std::cerr << "brasova: cannot write " << options_.dumpState->string() << "\n";
+            return 1;
+        }
+    }
+    for (const std::string& difference : playback.differences)
+        std::cerr << "brasova: the replay went otherwise: " << difference << "\n";
+    std::cout << replay::outcomeToJson(playback.outcome).dump() << "\n";
+    return playback.differences.empty() ? 0 : 1;
+}
+
 bool GameApp::openScene(const std::string& scene) {
     // A level scene plays the store's current restaurant and level: opened alone it would play
     // another restaurant's level in this one's kitchen.
-    if (const std::optional<int> restaurant = restaurantOfScene(scene)) {
+    if (const std::optional<int> restaurant = game::restaurantOfLevelScene(scene)) {
         if (game::startRestaurant(world_, *restaurant)) return true;
     }
     if (world_.scenes().loadScene(scene)) return true;
@@ -268,6 +290,14 @@ int GameApp::runHeadless(const backend::AssetRoot& assets) {
     return 0;
 }
 
+replay::LevelRecorder::Settings GameApp::recorderSettings() {
+    replay::LevelRecorder::Settings settings;
+    settings.folder = world_.preferences()->file().parent_path() / "replays";
+    settings.game = BRASOVA_VERSION;
+    settings.data = replay::dataFingerprint(game::locateDataDirectory());
+    return settings;
+}
+
 int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     std::unique_ptr<backend::MediaWindow> window;
     const backend::PixelSize first = options_.sizeGiven
@@ -294,7 +324,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     engine::DrawList list;
     SessionEvents events;
     int presented = 0;
-    std::optional<engine::Vec2> pressed;  // the bot's finger, lifted the frame after it lands
+    BotFinger finger;
     std::optional<ResizeStorm> storm;
     if (options_.resizeStorm > 0)
         storm.emplace(options_.resizeStorm, options_.seed.value_or(1),
@@ -302,17 +332,15 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     int framesAfterStorm = 0;
     SessionStats stats;
     std::uint64_t scenesSeen = world_.scenes().activations();
+    // Each level played is kept for playing back; whole microseconds, so it steps the same.
+    replay::LevelRecorder recorder(world_, recorderSettings());
     while (window->pumpEvents(world_) && QuitSignals::received() == 0) {
         const auto frameStart = Clock::now();
-        const double seconds = std::chrono::duration<double>(frameStart - last).count();
+        const auto micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(frameStart - last);
+        const double seconds = std::chrono::duration<double>(micros).count();
         if (bot) {
-            if (pressed) {
-                world_.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed);
-                pressed.reset();
-            } else if (bot->nextTap()) {
-                pressed = bot->tapPoint();
-                world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
-            }
+            finger.move(world_, *bot);
             if (bot->finished(seconds)) break;
         }
         if (storm) {
@@ -322,8 +350,8 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
             }
             if (!bot && storm->over() && ++framesAfterStorm > kFramesAfterStorm) break;
         }
-        world_.step(static_cast<float>(seconds));
-        last = frameStart;
+        recorder.step(micros.count());
+        last += micros;
         list.clear();
         engine::collectDrawList(world_, list);
         window->present(list);

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameLog.h"
 #include "app/TemporaryDirectory.h"
+#include "app/replay/LevelRecorder.h"
 #include "engine/core/World.h"
 
 namespace backend {
@@ -39,6 +40,9 @@ private:
     // With a bot, it taps for the player and says when the window closes.
     int runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot);
     int autoplayInWindow(const backend::AssetRoot& assets);
+    // --replay: the process exit code.
+    int replayLevel();
+    replay::LevelRecorder::Settings recorderSettings();
 
     Options options_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include "app/WindowPlayer.h"
 
 #include "engine/core/World.h"
+#include "engine/scene/HeadlessRunner.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/GameConstant.h"
 #include "game/core/GameSetting.h"
@@ -24,6 +25,16 @@ bool loading() {
 }
 
 }  // namespace
+
+void BotFinger::move(engine::World& world, WindowPlayer& bot) {
+    if (pressed_) {
+        world.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed_);
+        pressed_.reset();
+    } else if (bot.nextTap()) {
+        pressed_ = bot.tapPoint();
+        world.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed_);
+    }
+}
 
 LevelWatch::LevelWatch(engine::World& world, int levels, game::LevelBot::Options player)
     : levels_(levels) {

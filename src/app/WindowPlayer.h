@@ -24,6 +24,16 @@ public:
     virtual bool finished(double seconds) = 0;
 };
 
+// The bot's finger in a frame loop: it lands on the bot's next tap before a frame and lifts
+// before the next one.
+class BotFinger {
+public:
+    void move(engine::World& world, WindowPlayer& bot);
+
+private:
+    std::optional<engine::Vec2> pressed_;
+};
+
 // --autoplay in a window: `levels` levels (more than one go on through the result popups
 // and the map, buying nothing) played as `player` plays, and a few seconds on the last one's
 // end banner.

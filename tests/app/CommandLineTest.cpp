@@ -121,6 +121,10 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--import-save", "a", "--headless"}, "--export-save and --import-save go alone"},
         {{"--export-save", "a", "--autoplay", "1", "1"}, "--export-save and --import-save go"},
         {{"--export-save", "a", "--import-save", "b"}, "--export-save and --import-save go"},
+        {{"--replay", "a.replay.jsonl"}, "--replay plays its level alone and headless"},
+        {{"--headless", "--replay", "a", "--autoplay", "1", "1"}, "--replay plays its level"},
+        {{"--headless", "--replay"}, "--replay needs a value"},
+        {{"--headless", "--dump-state", "out.json"}, "--dump-state goes with --replay FILE"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
@@ -132,6 +136,14 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
 }  // namespace
 
 namespace {
+
+TEST(CommandLine, ReplayTakesAFileAndWhereToWriteTheState) {
+    const auto r = app::parseCommandLine(
+        {"--headless", "--replay", "r1-l2.replay.jsonl", "--dump-state", "state.json"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, std::filesystem::path("r1-l2.replay.jsonl"));
+    EXPECT_EQ(r.options.dumpState, std::filesystem::path("state.json"));
+}
 
 TEST(CommandLine, CampaignTakesASeedAndAPolicy) {
     const auto r =

@@ -30,6 +30,17 @@ namespace testing_support {
 // The extra-time offer of the level scene.
 inline constexpr const char* kOfferPopup = "Canvas/CustomerBuyTime";
 
+// The game data as shipped, loaded once.
+inline game::GameData shippedData() {
+    static const game::GameData data = [] {
+        game::GameDataResult loaded =
+            game::loadGameData(game::locateDataDirectory(), testing_support::gameAssetDirectory());
+        if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
+        return std::move(loaded.data);
+    }();
+    return data;
+}
+
 // A level scene of the real game, with the shipped data, a store of its own in a scratch
 // folder, opened the way the map opens a level.
 class LevelSceneTest : public SceneTest {
@@ -123,17 +134,6 @@ protected:
             spent += run.frameSeconds();
         }
         return spent;
-    }
-
-private:
-    static game::GameData shippedData() {
-        static const game::GameData data = [] {
-            game::GameDataResult loaded = game::loadGameData(game::locateDataDirectory(),
-                                                             testing_support::gameAssetDirectory());
-            if (!loaded.ok()) throw std::runtime_error("the shipped data does not load");
-            return std::move(loaded.data);
-        }();
-        return data;
     }
 };
 

@@ -9,6 +9,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bULL) { setSeed(seed); }
     void setSeed(std::uint64_t seed);
+    // The whole generator, to carry a sequence on elsewhere (a replay).
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
 
     // Uniform int in [lo, hi); lo when the range is empty.
     int range(int lo, int hi);

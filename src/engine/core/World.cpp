@@ -145,6 +145,7 @@ GameObject* World::find(std::string_view path) const {
 }
 
 void World::sendApplicationPause(bool paused) {
+    if (Input::Observer* observer = input_.observer()) observer->applicationPauseSent(paused);
     walk([&](GameObject& o) {
         const auto components = o.components_;  // hooks may add components
         for (const auto& c : components) {

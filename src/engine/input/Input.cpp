@@ -91,8 +91,10 @@ void Input::dispatch(World& world) {
     queue_.clear();
     for (Queued& q : events) {
         if (q.isKey) {
+            if (observer_) observer_->keyDelivered(q.key);
             keysThisFrame_.push_back(q.key);
         } else {
+            if (observer_) observer_->pointerDelivered(q.pointer);
             deliver(world, q.pointer);
         }
     }

@@ -16,6 +16,19 @@ enum class Key { Escape, Back };
 // Input events queued by the backend (or a test) and delivered at the start of a frame.
 class Input {
 public:
+    // Told of each event as the frame delivers it, and of each change of the application's
+    // pause, for a recording of the session.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void pointerDelivered(const PointerEvent& event) = 0;
+        virtual void keyDelivered(Key key) = 0;
+        virtual void applicationPauseSent(bool paused) = 0;
+    };
+    // One observer, not owned; nullptr removes it.
+    void setObserver(Observer* observer) { observer_ = observer; }
+    Observer* observer() const { return observer_; }
+
     // Canvas pixels beyond which a press becomes a drag and no longer a tap.
     static constexpr float kDragThresholdPixels = 12.0f;
 
@@ -51,6 +64,7 @@ private:
     std::vector<Queued> queue_;
     std::vector<Key> keysThisFrame_;
     std::vector<Press> presses_;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace engine

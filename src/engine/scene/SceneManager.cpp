@@ -44,7 +44,9 @@ void SceneManager::processEndOfFrame() {
     if (queuedLoad_) {
         const std::string name = std::move(*queuedLoad_);
         queuedLoad_.reset();
-        world_.activateScene(world_.buildScene(name, *builderFor(name)));
+        std::unique_ptr<Scene> scene = world_.buildScene(name, *builderFor(name));
+        if (activationListener_) activationListener_(name);
+        world_.activateScene(std::move(scene));
         ++activations_;
         return;
     }
@@ -55,6 +57,7 @@ void SceneManager::processEndOfFrame() {
         return;
     }
     if (asyncLoad_->allowActivation_) {
+        if (activationListener_) activationListener_(asyncLoad_->sceneName_);
         world_.activateScene(std::move(heldScene_));
         ++activations_;
         asyncLoad_->progress_ = 1.0f;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +53,13 @@ public:
     // How many scenes have become active, so a frame can tell it shows a new one.
     std::uint64_t activations() const { return activations_; }
 
+    // Told the name of each scene about to become active, before its objects wake (a replay
+    // takes or sets the world's state there). One listener; an empty one removes it.
+    using ActivationListener = std::function<void(const std::string& scene)>;
+    void setActivationListener(ActivationListener listener) {
+        activationListener_ = std::move(listener);
+    }
+
     // The world calls this at the end of every frame.
     void processEndOfFrame();
 
@@ -64,6 +72,7 @@ private:
     std::shared_ptr<AsyncSceneLoad> asyncLoad_;
     std::unique_ptr<Scene> heldScene_;
     std::uint64_t activations_ = 0;
+    ActivationListener activationListener_;
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     void setIntArray(std::string_view key, std::span<const int> values);
 
+    // Every key and its value, in key order.
+    const std::map<std::string, PreferenceValue, std::less<>>& values() const { return values_; }
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();

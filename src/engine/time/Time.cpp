@@ -24,4 +24,20 @@ int Time::beginFrame(float realDelta) {
     return steps;
 }
 
+Time::State Time::state() const {
+    return {deltaTime_,    unscaledDeltaTime_, timeScale_,        time_,
+            unscaledTime_, realtime_,          fixedAccumulator_, frameCount_};
+}
+
+void Time::restore(const State& state) {
+    deltaTime_ = state.deltaTime;
+    unscaledDeltaTime_ = state.unscaledDeltaTime;
+    timeScale_ = state.timeScale;
+    time_ = state.time;
+    unscaledTime_ = state.unscaledTime;
+    realtime_ = state.realtime;
+    fixedAccumulator_ = state.fixedAccumulator;
+    frameCount_ = state.frameCount;
+}
+
 }  // namespace engine

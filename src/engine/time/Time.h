@@ -30,6 +30,22 @@ public:
     double realtimeSinceStartup() const { return realtime_; }
     std::uint64_t frameCount() const { return frameCount_; }
 
+    // Every clock and the fixed-step backlog, to carry a world's time on in another (a replay).
+    struct State {
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float timeScale = 1.0f;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double realtime = 0.0;
+        double fixedAccumulator = 0.0;
+        std::uint64_t frameCount = 0;
+        bool operator==(const State&) const = default;
+    };
+    State state() const;
+    // Between frames or in the end-of-frame flush, never inside a fixed step.
+    void restore(const State& state);
+
 private:
     friend class World;
 

@@ -250,7 +250,9 @@ void RestaurantManager::PauseGame() {
 
 void RestaurantManager::onApplicationPause(bool paused) {
     // A level left alone waits behind its pause popup; coming back, the player resumes it.
-    if (paused) openPausePopup();
+    // Not during a tutorial: its clocks stand still anyway, and its steps stay over every
+    // popup, the pause popup's buttons too.
+    if (paused && !TutorialController::running()) openPausePopup();
 }
 
 bool RestaurantManager::openPausePopup() {

@@ -126,3 +126,37 @@ TEST_F(InputTest, AZeroScaledObjectCatchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a recording of the session hears: each event in the frame that delivers it, and the
+// application's pause changes as they are sent.
+TEST(InputObserver, HearsEachEventAsTheFrameDeliversItAndEachPauseChange) {
+    struct Listener : engine::Input::Observer {
+        std::vector<std::string> heard;
+        void pointerDelivered(const engine::PointerEvent& e) override {
+            heard.push_back("pointer " + std::to_string(static_cast<int>(e.phase)) + " at " +
+                            std::to_string(static_cast<int>(e.canvas.x)));
+        }
+        void keyDelivered(engine::Key) override { heard.push_back("key"); }
+        void applicationPauseSent(bool paused) override {
+            heard.push_back(paused ? "pause" : "resume");
+        }
+    } listener;
+    engine::World world;
+    world.input().setObserver(&listener);
+    world.input().pushPointer(engine::PointerEvent::Phase::Down, {100.0f, 50.0f});
+    world.input().pushKey(engine::Key::Escape);
+    EXPECT_TRUE(listener.heard.empty()) << "queued is not yet delivered";
+    world.sendApplicationPause(true);
+    world.step(0.016f);
+    world.input().pushPointer(engine::PointerEvent::Phase::Up, {120.0f, 50.0f});
+    world.step(0.016f);
+    world.input().setObserver(nullptr);
+    world.sendApplicationPause(false);
+    world.step(0.016f);
+    EXPECT_EQ(listener.heard,
+              (std::vector<std::string>{"pause", "pointer 0 at 100", "key", "pointer 2 at 120"}));
+}
+
+}  // namespace

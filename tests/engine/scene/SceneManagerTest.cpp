@@ -144,3 +144,34 @@ TEST_F(SceneManagerTest, AHeldSceneRunsNoTweensOrCallsAndASecondLoadReplacesIt) 
 }
 
 }  // namespace
+
+namespace {
+
+// A replay takes or sets the world's state where a scene becomes active: after the old
+// scene's last frame, before the new one's objects wake, by either way of loading.
+TEST_F(SceneManagerTest, TheActivationListenerHearsEachSceneBeforeItsObjectsWake) {
+    world.scenes().setActivationListener(
+        [this](const std::string& scene) { journal.push_back("activating " + scene); });
+    world.scenes().loadScene("Map");
+    run.frames(1);
+    auto load = world.scenes().loadSceneAsync("Restaurant1");
+    run.frames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "activating Restaurant1"), 0)
+        << "a held scene is not activating yet";
+    load->setAllowSceneActivation(true);
+    run.frames(1);
+    const auto at = [&](const std::string& entry) {
+        return std::find(journal.begin(), journal.end(), entry) - journal.begin();
+    };
+    EXPECT_LT(at("activating Map"), at("Map.awake"));
+    EXPECT_LT(at("activating Restaurant1"), at("Map.onDestroy"));
+    EXPECT_LT(at("activating Restaurant1"), at("Restaurant1.awake"));
+    EXPECT_LT(at("Restaurant1.awake"), static_cast<long>(journal.size()));
+
+    world.scenes().setActivationListener({});
+    world.scenes().loadScene("Map");
+    run.frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "activating Map"), 1);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/bot/LevelBot.h"
 #include "game/level/PauseGame.h"
+#include "game/tutorial/TutorialController.h"
 #include "support/LevelSceneTest.h"
 
 namespace {
@@ -64,6 +65,23 @@ TEST_F(AutoPauseTest, TheBotResumesALevelPausedWhileTheWindowWasAway) {
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap, &object("Canvas/PausePopup/Window/Continue"));
     run.tap(*tap);
+    EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
+}
+
+// A tutorial's steps stay over every popup, so a pause popup there could not be left; its
+// clocks stand still anyway.
+class TutorialAutoPauseTest : public AutoPauseTest {
+protected:
+    TutorialAutoPauseTest() { withTutorials = true; }
+};
+
+TEST_F(TutorialAutoPauseTest, LeavingDuringATutorialOpensNoPausePopup) {
+    openLevel(1, 2);
+    closeMission();
+    run.seconds(1);
+    ASSERT_TRUE(game::TutorialController::running());
+    leave();
+    EXPECT_FALSE(shown(kPausePopup));
     EXPECT_EQ(GameSetting::_gameState, State::isPlaying);
 }
 
