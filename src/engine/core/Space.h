@@ -16,8 +16,9 @@ inline constexpr float kCanvasHeight = 1080.0f;
 inline constexpr float kPixelsPerUnit = 108.0f;
 
 // What a scene's backdrop covers, centred on the canvas: 21:9 at the design height and 4:3 at
-// the design width. Windows beyond that show bars.
-inline constexpr Vec2 kCoverSize{2520.0f, 1440.0f};
+// the design width, with a little to spare for the canvas's rounding to whole pixels. Windows
+// beyond that show bars.
+inline constexpr Vec2 kCoverSize{2560.0f, 1480.0f};
 
 // The canvas pixels a window of `output` pixels shows: the design height on screens wider than
 // 16:9, the design width on taller ones.

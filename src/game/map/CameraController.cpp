@@ -11,6 +11,13 @@
 #include "engine/ui/ScrollView.h"
 
 namespace game {
+namespace {
+
+// The canvas lands on whole output pixels: up to half a pixel more shows at an edge past it,
+// which is this many canvas pixels on windows down to an eighth of the design size.
+constexpr float kRoundingSlack = 8.0f;
+
+}  // namespace
 
 void CameraController::start() {
     lastScreenSize = world().screenSize();
@@ -30,7 +37,10 @@ void CameraController::resizeScreen() {
         engine::log().error("CameraController: no ScrollView on " + engine::pathOf(gameObject()));
         return;
     }
-    const engine::Vec2 shown = engine::space::shownCanvasSize(world().screenSize());
+    engine::Vec2 shown = engine::space::shownCanvasSize(world().screenSize());
+    // Only a side that goes past the canvas lands between whole pixels.
+    if (shown.x > engine::space::kCanvasWidth) shown.x += kRoundingSlack;
+    if (shown.y > engine::space::kCanvasHeight) shown.y += kRoundingSlack;
     const engine::Vec2 cover = engine::space::kCoverSize;
     engine::setPixelRect(view->transform(), {0, 0},
                          {std::min(shown.x, cover.x), std::min(shown.y, cover.y)});

@@ -33,7 +33,8 @@ void choose(engine::World& world, int percent) {
         engine::log().error("textSize: " + std::to_string(percent) + " % is not offered");
         return;
     }
-    if (engine::PreferenceStore* store = world.preferences()) store->setInt(keys::textSize, percent);
+    if (engine::PreferenceStore* store = world.preferences())
+        store->setInt(keys::textSize, percent);
     world.setTextScale(static_cast<float>(percent) / 100.0f);
 }
 
@@ -62,8 +63,7 @@ void TextSizeOptions::light(int percent) {
             continue;
         }
         if (auto* face = engine::requireComponent<engine::ColorRect>(*option)) {
-            face->setColor(textSize::kPercents[i] == percent ? palette::kCaramel
-                                                             : palette::kCream);
+            face->setColor(textSize::kPercents[i] == percent ? palette::kCaramel : palette::kCream);
         }
     }
 }

@@ -33,8 +33,7 @@ TurnDeviceCard& TurnDeviceCard::create(engine::World& world) {
     world.dontDestroyOnLoad(root);
     // The cover catches every tap: nothing behind it is for playing.
     engine::GameObject& shade =
-        w::makeRect(root, kCoverName, palette::kCocoa, {}, engine::space::kCoverSize)
-            .gameObject();
+        w::makeRect(root, kCoverName, palette::kCocoa, {}, engine::space::kCoverSize).gameObject();
     engine::GameObject& card =
         w::makeLargeTitledPanel(shade, kCardName, {0, 60}, kCardSize, "Turn your device").panel;
     w::makeImage(card, "Phone", "UI/phone_turn", {0, -120}, {720, 600}).raycastTarget = false;

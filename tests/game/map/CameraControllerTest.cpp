@@ -62,12 +62,13 @@ TEST_P(CameraFit, TheViewShowsWhatTheScreenShowsUpToTheArtAndTheStripStaysInPlac
 
 INSTANTIATE_TEST_SUITE_P(
     Map, CameraFit,
+    // What is shown, a little more where it goes past the canvas (its edge falls between pixels).
     testing::Values(Screen{"SixteenByNine", {1920, 1080}, {1920, 1080}},
-                    Screen{"NineteenAndAHalfByNine", {2340, 1080}, {2340, 1080}},
-                    Screen{"TwentyOneByNine", {2520, 1080}, {2520, 1080}},
-                    Screen{"WiderThanTheArtStopsAtIt", {3840, 1080}, {2520, 1080}},
-                    Screen{"FourByThree", {1024, 768}, {1920, 1440}},
-                    Screen{"SixteenByTen", {1920, 1200}, {1920, 1200}}),
+                    Screen{"NineteenAndAHalfByNine", {2340, 1080}, {2348, 1080}},
+                    Screen{"TwentyOneByNine", {2520, 1080}, {2528, 1080}},
+                    Screen{"WiderThanTheArtStopsAtIt", {3840, 1080}, {2560, 1080}},
+                    Screen{"FourByThree", {1024, 768}, {1920, 1448}},
+                    Screen{"SixteenByTen", {1920, 1200}, {1920, 1208}}),
     [](const testing::TestParamInfo<Screen>& param) { return std::string(param.param.name); });
 
 TEST_F(CameraFit, FitsAgainWhenTheScreenChangesShape) {
@@ -75,11 +76,11 @@ TEST_F(CameraFit, FitsAgainWhenTheScreenChangesShape) {
     run.frames(1);
     world.setScreenSize({2520, 1080});
     run.frames(1);
-    EXPECT_NEAR(pixels(view.transform().size()).x, 2520.0f, 0.5f);
+    EXPECT_NEAR(pixels(view.transform().size()).x, 2528.0f, 0.5f);
     world.setScreenSize({1920, 1200});
     run.frames(1);
     EXPECT_NEAR(pixels(view.transform().size()).x, 1920.0f, 0.5f);
-    EXPECT_NEAR(pixels(view.transform().size()).y, 1200.0f, 0.5f);
+    EXPECT_NEAR(pixels(view.transform().size()).y, 1208.0f, 0.5f);
 }
 
 }  // namespace
