@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <utility>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/AssetRoot.h"
@@ -17,8 +17,8 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/SceneNames.h"
 #include "game/core/GameSetting.h"
+#include "game/core/SceneNames.h"
 #include "game/sound/Settings.h"
 #include "game/ui/TurnDeviceCard.h"
 #include "support/LevelSceneTest.h"
@@ -113,8 +113,9 @@ const Screen kScreens[] = {
 };
 
 const Shape kShapes[] = {
-    {"SixteenByNine", 1920, 1080}, {"NineteenAndAHalfByNine", 2340, 1080},
-    {"TwentyOneByNine", 2520, 1080}, {"FourByThree", 1440, 1080}, {"SixteenByTen", 1920, 1200},
+    {"SixteenByNine", 1920, 1080},   {"NineteenAndAHalfByNine", 2340, 1080},
+    {"TwentyOneByNine", 2520, 1080}, {"FourByThree", 1440, 1080},
+    {"SixteenByTen", 1920, 1200},
 };
 
 struct Case {
@@ -191,16 +192,21 @@ TEST_P(ScreenShapes, TheBackdropCoversTheWholeWindow) {
                                    static_cast<std::uint32_t>(bar.g) << 8 | bar.b;
     const int w = shape.width / 4;
     const int h = shape.height / 4;
-    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1},
-                               {w / 2, 0}, {w / 2, h - 1}, {0, h / 2}, {w - 1, h / 2}}) {
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {w - 1, 0},
+                               {0, h - 1},
+                               {w - 1, h - 1},
+                               {w / 2, 0},
+                               {w / 2, h - 1},
+                               {0, h / 2},
+                               {w - 1, h / 2}}) {
         EXPECT_NE(target.pixel(x, y), barPixel) << "a bar at " << x << "," << y;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapes, testing::ValuesIn(allCases()),
                          [](const testing::TestParamInfo<Case>& tested) {
-                             return std::string(tested.param.screen.name) +
-                                    tested.param.shape.name;
+                             return std::string(tested.param.screen.name) + tested.param.shape.name;
                          });
 
 class TextSizeWalk : public testing::TestWithParam<Screen> {

@@ -91,17 +91,17 @@ void buildSettings(GameObject& popup) {
     GameObject& panel = w::makeTitledPanel(popup, "Panel", kPanelSize, "Settings").panel;
     auto& volumes = popup.addComponent<SettingSoundMusic>();
     volumes.sliderSound =
-        makeVolumeRow(panel, "Sound", "UI/icon_sound", "Sound", -205).handleAs<engine::Slider>();
+        makeVolumeRow(panel, "Sound", "UI/icon_sound", "Sound", -180).handleAs<engine::Slider>();
     volumes.sliderMusic =
-        makeVolumeRow(panel, "Music", "UI/icon_music", "Music", -85).handleAs<engine::Slider>();
-    makeTextSizeRow(panel, 35);
+        makeVolumeRow(panel, "Music", "UI/icon_music", "Music", -65).handleAs<engine::Slider>();
+    makeTextSizeRow(panel, 50);
 
     auto& settings = popup.addComponent<Settings>();
-    w::makeButton(panel, "Support", "UI/button_green", "Support", {0, 170},
+    w::makeButton(panel, "Support", "UI/button_green", "Support", {0, 172},
                   w::calls(settings, &Settings::SendEmail));
-    w::makeButton(panel, "Privacy", "UI/button_blue", "Privacy", {-190, 300},
+    w::makeButton(panel, "Privacy", "UI/button_blue", "Privacy", {-190, 297},
                   w::calls(settings, &Settings::openMyPrivacy));
-    w::makeButton(panel, "AdTerms", "UI/button_orange", "Ad terms", {190, 300},
+    w::makeButton(panel, "AdTerms", "UI/button_orange", "Ad terms", {190, 297},
                   w::calls(settings, &Settings::openPrivacyForgeAds));
     w::makeImage(panel, "Close", "UI/button_round_close", {385, -370}, kRoundButtonSize)
         .gameObject()
