@@ -19,6 +19,9 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
+#include "game/scenes/LoadScreenScene.h"
 #include "game/sound/Settings.h"
 #include "game/ui/TurnDeviceCard.h"
 #include "support/LevelSceneTest.h"
@@ -52,6 +55,7 @@ public:
     }
     void openLevel12() { openLevel(1, 2); }
     void openInterior() { load(game::names::interiorScene); }
+    void openLoadScreen() { load(game::kLoadScreenScene); }
     void openSettings() {
         openMap();
         game::Settings::show(world);
@@ -79,6 +83,7 @@ public:
 struct Screen {
     const char* name;
     void (ScreenFixture::*open)();
+    bool hasControls = true;
 };
 
 void PrintTo(const Screen& s, std::ostream* out) {
@@ -109,6 +114,7 @@ const Screen kScreens[] = {
     {"Map", &ScreenFixture::openMap},
     {"Level", &ScreenFixture::openLevel12},
     {"Interior", &ScreenFixture::openInterior},
+    {"LoadScreen", &ScreenFixture::openLoadScreen, false},
     {"SettingsPopup", &ScreenFixture::openSettings},
 };
 
@@ -155,7 +161,7 @@ TEST_P(ScreenShapes, ControlsStayInTheSafeAreaAndTapsWhereTheyShowReachThem) {
     const Shape& shape = GetParam().shape;
     const backend::Letterbox fit(shape.width, shape.height);
     const std::vector<engine::Button*> buttons = fixture.anchoredButtons();
-    ASSERT_FALSE(buttons.empty());
+    ASSERT_EQ(!buttons.empty(), GetParam().screen.hasControls);
     for (engine::Button* button : buttons) {
         const engine::GameObject& object = button->gameObject();
         const Rect rect = canvasRectOf(object);
@@ -217,38 +223,86 @@ protected:
     ScreenFixture fixture;
 };
 
+// Lays out every label the world shows at 1920x1080 with the game's font, as the renderer
+// would, and fails for each one that leaves its box. Gives the number of labels walked.
+class LabelWalk {
+public:
+    int expectInsideTheirBoxes(const engine::World& world) {
+        engine::DrawList list;
+        engine::collectDrawList(world, list);
+        int walked = 0;
+        for (const engine::DrawCommand& command : list.commands()) {
+            const auto* label = std::get_if<engine::TextDraw>(&command);
+            if (!label || label->text.empty()) continue;
+            const backend::PixelRect box = backend::OutputQuad(label->box, fit_).box();
+            if (box.empty()) continue;  // a label with no box of its own sets no limit
+            const std::optional<backend::PixelRect> placed = text_.placedBlock(*label, fit_);
+            if (!placed) {
+                ADD_FAILURE() << "no font for \"" << label->text << '"';
+                continue;
+            }
+            ++walked;
+            EXPECT_TRUE(placed->x >= box.x && placed->y >= box.y &&
+                        placed->x + placed->w <= box.x + box.w &&
+                        placed->y + placed->h <= box.y + box.h)
+                << '"' << label->text << "\" laid out at " << placed->x << "," << placed->y << " "
+                << placed->w << "x" << placed->h << " in " << box.x << "," << box.y << " " << box.w
+                << "x" << box.h;
+        }
+        return walked;
+    }
+
+private:
+    backend::AssetRoot assets_{testing_support::gameAssetDirectory()};
+    backend::HeadlessTarget target_{assets_, 1920, 1080};
+    backend::TextRenderer text_{target_.renderer(), assets_.fontFile(), 1 << 20};
+    backend::Letterbox fit_{1920, 1080};
+};
+
 // At the largest text size no label's laid-out text leaves its box, on any screen.
 TEST_P(TextSizeWalk, AtTheLargestSizeNoLabelLeavesItsBox) {
     fixture.world.setTextScale(1.5f);
     (fixture.*GetParam().open)();
     fixture.run.frames(2);
-    engine::DrawList list;
-    engine::collectDrawList(fixture.world, list);
-    const backend::AssetRoot assets(testing_support::gameAssetDirectory());
-    backend::HeadlessTarget target(assets, 1920, 1080);
-    backend::TextRenderer text(target.renderer(), assets.fontFile(), 1 << 20);
-    const backend::Letterbox fit(1920, 1080);
-    int walked = 0;
-    for (const engine::DrawCommand& command : list.commands()) {
-        const auto* label = std::get_if<engine::TextDraw>(&command);
-        if (!label || label->text.empty()) continue;
-        const backend::PixelRect box = backend::OutputQuad(label->box, fit).box();
-        if (box.empty()) continue;  // a label with no box of its own sets no limit
-        const std::optional<backend::PixelRect> placed = text.placedBlock(*label, fit);
-        ASSERT_TRUE(placed.has_value()) << label->text;
-        ++walked;
-        EXPECT_GE(placed->x, box.x) << '"' << label->text << '"';
-        EXPECT_GE(placed->y, box.y) << '"' << label->text << '"';
-        EXPECT_LE(placed->x + placed->w, box.x + box.w) << '"' << label->text << '"';
-        EXPECT_LE(placed->y + placed->h, box.y + box.h) << '"' << label->text << '"';
-    }
-    EXPECT_GT(walked, 3) << "the screen shows its labels";
+    EXPECT_GE(LabelWalk().expectInsideTheirBoxes(fixture.world), 3)
+        << "the screen shows its labels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextSizeWalk, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<Screen>& tested) {
                              return std::string(tested.param.name);
                          });
+
+class PopupTextSizeWalk : public testing_support::LevelSceneTest {};
+
+// Every popup template, opened over the map at the largest text size: none of its labels leaves
+// its box. What a popup fills in when it starts (counts, prices) is laid out too.
+TEST_F(PopupTextSizeWalk, AtTheLargestSizeNoPopupLabelLeavesItsBox) {
+    // Opened over the map, the level's own popups miss their level and an unlock popup its
+    // restaurant: their captions are laid out all the same.
+    for (const char* outOfPlace :
+         {"Missing component game::RestaurantManager", "tagged \"mainCharacter\"",
+          "UnlockRestaurant: restaurant 1 has no price", "Unlock popup: no picture of"}) {
+        expectErrorLine(outOfPlace);
+    }
+    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+    load(game::names::mapScene);
+    secondsUntil([] { return false; }, 4.0);
+    world.setTextScale(1.5f);
+    LabelWalk walk;
+    int popups = 0;
+    for (const std::string& path : world.resources().templatePaths()) {
+        if (path.rfind("Game/", 0) != 0) continue;
+        SCOPED_TRACE(path);
+        engine::GameObject& popup = game::GlobalFunctions::openPopup(world, path);
+        secondsUntil([] { return false; }, 0.5);
+        walk.expectInsideTheirBoxes(world);
+        world.destroy(popup);
+        run.frames(1);
+        ++popups;
+    }
+    EXPECT_GT(popups, 10);
+}
 
 class TurnDeviceCardTest : public testing_support::LevelSceneTest {
 protected:

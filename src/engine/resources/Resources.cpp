@@ -14,6 +14,12 @@ bool Resources::hasTemplate(std::string_view path) const {
     return templates_.contains(path);
 }
 
+std::vector<std::string> Resources::templatePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : templates_) paths.push_back(path);
+    return paths;
+}
+
 const TemplateBuilder* Resources::findTemplate(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return &it->second;
     if (missingTemplatesReported_.emplace(path).second) {

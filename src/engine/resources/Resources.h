@@ -113,6 +113,8 @@ public:
 
     void registerTemplate(std::string path, TemplateBuilder builder);
     bool hasTemplate(std::string_view path) const;
+    // Every path a template is registered at, in order (for walks over every screen).
+    std::vector<std::string> templatePaths() const;
     // The builder at `path`, or nullptr after logging one error for that path.
     const TemplateBuilder* findTemplate(std::string_view path);
 
