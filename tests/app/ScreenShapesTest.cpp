@@ -54,6 +54,12 @@ public:
         secondsUntil([] { return false; }, 4.0);
     }
     void openLevel12() { openLevel(1, 2); }
+    void openPausedLevel() {
+        openLevel(1, 2);
+        closeMission();
+        manager()->PauseGame();
+        secondsUntil([] { return false; }, 1.0);
+    }
     void openInterior() { load(game::names::interiorScene); }
     void openLoadScreen() { load(game::kLoadScreenScene); }
     void openSettings() {
@@ -113,6 +119,7 @@ bool isUnder(const engine::GameObject* hit, const engine::GameObject& target) {
 const Screen kScreens[] = {
     {"Map", &ScreenFixture::openMap},
     {"Level", &ScreenFixture::openLevel12},
+    {"PausedLevel", &ScreenFixture::openPausedLevel},
     {"Interior", &ScreenFixture::openInterior},
     {"LoadScreen", &ScreenFixture::openLoadScreen, false},
     {"SettingsPopup", &ScreenFixture::openSettings},
