@@ -17,6 +17,8 @@ Letterbox::Letterbox(int outputWidth, int outputHeight, const engine::Viewport& 
     // The viewport counts from the bottom; output pixels from the top.
     const engine::Vec2 areaMin{viewport.x * w, (1.0f - viewport.y - viewport.height) * h};
     const engine::Vec2 area{viewport.width * w, viewport.height * h};
+    shown_ = {static_cast<int>(std::lround(areaMin.x)), static_cast<int>(std::lround(areaMin.y)),
+              static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y))};
     scale_ = std::min(area.x / kCanvasWidth, area.y / kCanvasHeight);
     origin_ = {std::round(areaMin.x + (area.x - kCanvasWidth * scale_) * 0.5f),
                std::round(areaMin.y + (area.y - kCanvasHeight * scale_) * 0.5f)};

@@ -17,8 +17,8 @@ struct PixelRect {
 };
 
 // The 1920x1080 design canvas fitted whole into an output of W x H pixels (or into the part of
-// it a viewport names), keeping its proportions and centred, with bars on the sides that do
-// not match.
+// it a viewport names), keeping its proportions and centred. The rest of that area shows what
+// the scene draws around the canvas (engine/core/Space.h).
 class Letterbox {
 public:
     Letterbox(int outputWidth, int outputHeight, const engine::Viewport& viewport = {});
@@ -27,8 +27,10 @@ public:
     float scale() const { return scale_; }
     int outputWidth() const { return outputWidth_; }
     int outputHeight() const { return outputHeight_; }
-    // The output pixels the canvas covers; the rest are bars.
+    // The output pixels the canvas covers: the safe area.
     PixelRect canvasRect() const;
+    // The output pixels the viewport names: what is shown, canvas and surround.
+    const PixelRect& shownRect() const { return shown_; }
 
     engine::Vec2 toOutput(engine::Vec2 canvas) const { return origin_ + canvas * scale_; }
     engine::Vec2 toCanvas(engine::Vec2 output) const { return (output - origin_) / scale_; }
@@ -41,6 +43,7 @@ public:
 private:
     int outputWidth_;
     int outputHeight_;
+    PixelRect shown_;
     float scale_ = 1.0f;
     // Where the canvas's top-left corner lands: whole pixels, so images stay on the grid.
     engine::Vec2 origin_;

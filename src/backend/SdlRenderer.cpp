@@ -76,8 +76,8 @@ void SdlRenderer::draw(const engine::DrawList& list) {
         SDL_SetRenderDrawColor(&renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
         SDL_RenderClear(&renderer_);
     }
-    // Nothing spills from the canvas into the bars.
-    clips_.assign(1, letterbox_.canvasRect());
+    // Nothing spills out of the viewport's part of the output.
+    clips_.assign(1, letterbox_.shownRect());
     applyClip();
 
     const Overloaded visitor{
@@ -119,7 +119,7 @@ bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, 
     if (first->uvMin != engine::Vec2{0, 0} || first->uvMax != engine::Vec2{1, 1}) return false;
     const PixelRect output{0, 0, width, height};
     const OutputQuad quad(first->place, letterbox_);
-    if (!quad.upright() || intersect(letterbox_.canvasRect(), output) != output ||
+    if (!quad.upright() || intersect(letterbox_.shownRect(), output) != output ||
         intersect(quad.box(), output) != output) {
         return false;
     }

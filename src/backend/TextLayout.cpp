@@ -46,4 +46,44 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth,
     return lines;
 }
 
+namespace {
+
+std::optional<TextBlock> layOut(std::string_view text, int pixelSize, int outline, int wrapWidth,
+                                const FontAt& fontAt) {
+    const std::optional<FontMetrics> font = fontAt(pixelSize);
+    if (!font) return std::nullopt;
+    TextBlock block;
+    block.pixelSize = pixelSize;
+    block.lines = breakLines(text, wrapWidth, font->measure);
+    int widest = 0;
+    for (const std::string& line : block.lines) {
+        block.lineWidths.push_back(font->measure(line));
+        widest = std::max(widest, block.lineWidths.back());
+    }
+    block.width = widest + 2 * outline;
+    block.height =
+        static_cast<int>(block.lines.size() - 1) * font->lineSkip + font->height + 2 * outline;
+    return block;
+}
+
+bool fits(const TextBlock& block, TextBox box) {
+    return (box.width <= 0 || block.width <= box.width) &&
+           (box.height <= 0 || block.height <= box.height);
+}
+
+}  // namespace
+
+std::optional<TextBlock> fitBlock(std::string_view text, int pixelSize, int outline, TextBox box,
+                                  bool wrap, const FontAt& fontAt) {
+    const int wrapWidth = wrap ? std::max(box.width - 2 * outline, 1) : 0;
+    std::optional<TextBlock> block = layOut(text, pixelSize, outline, wrapWidth, fontAt);
+    // Steps of about a tenth: a handful of sizes from a 150 % setting back to what fits.
+    while (block && !fits(*block, box) && block->pixelSize > kSmallestFittedPixelSize) {
+        const int smaller = std::max(kSmallestFittedPixelSize,
+                                     block->pixelSize - std::max(1, block->pixelSize / 10));
+        block = layOut(text, smaller, outline, wrapWidth, fontAt);
+    }
+    return block;
+}
+
 }  // namespace backend

@@ -38,44 +38,87 @@ bool blitLine(TTF_Font* font, const std::string& line, SDL_Color color, SDL_Surf
     return SDL_BlitSurface(rendered.get(), nullptr, &target, &at) == 0;
 }
 
+// How strong the label's strongest colour is: its texture's alpha.
+float strongestOf(const engine::TextDraw& text) {
+    return std::max(text.color.a, text.outlineWidth > 0.0f ? text.outlineColor.a : 0.0f);
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer& renderer, std::optional<std::filesystem::path> fontFile,
                            std::size_t byteBudget)
     : renderer_(renderer), fonts_(std::move(fontFile)), cache_(byteBudget) {}
 
+TextRenderer::Style TextRenderer::styleOf(const engine::TextDraw& text, const PixelRect& box,
+                                          float scale) {
+    const int outline = text.outlineWidth > 0.0f
+                            ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale)))
+                            : 0;
+    const float strongest = strongestOf(text);
+    return {std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
+            outline,
+            {box.w, box.h},
+            text.wrap,
+            text.hAlign,
+            relativeColor(text.color, strongest),
+            relativeColor(text.outlineColor, strongest)};
+}
+
+namespace {
+
+// A block of `w` x `h` pixels aligned in `box` as the label asks.
+PixelRect placeIn(const PixelRect& box, int w, int h, const engine::TextDraw& text) {
+    return {box.x + alignedOffset(box.w, w, horizontal(text.hAlign)),
+            box.y + alignedOffset(box.h, h, vertical(text.vAlign)), w, h};
+}
+
+}  // namespace
+
+std::optional<PixelRect> TextRenderer::placedBlock(const engine::TextDraw& text,
+                                                   const Letterbox& letterbox) {
+    if (text.text.empty()) return std::nullopt;
+    const OutputQuad quad(text.box, letterbox);
+    const std::optional<TextBlock> laid =
+        fit(text.text, styleOf(text, quad.box(), letterbox.scale()));
+    if (!laid) return std::nullopt;
+    return placeIn(quad.box(), laid->width, laid->height, text);
+}
+
 void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox) {
-    const int outline =
-        text.outlineWidth > 0.0f
-            ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * letterbox.scale())))
-            : 0;
-    const float strongest = std::max(text.color.a, outline > 0 ? text.outlineColor.a : 0.0f);
+    const float strongest = strongestOf(text);
     if (text.text.empty() || strongest <= 0.0f) return;
     const OutputQuad quad(text.box, letterbox);
-    const Style style{std::max(1, static_cast<int>(std::lround(text.fontSize * letterbox.scale()))),
-                      outline,
-                      text.wrap ? std::max(quad.box().w, 1) : 0,
-                      text.hAlign,
-                      relativeColor(text.color, strongest),
-                      relativeColor(text.outlineColor, strongest)};
-    SDL_Texture* texture = block(text.text, style);
+    SDL_Texture* texture = block(text.text, styleOf(text, quad.box(), letterbox.scale()));
     if (!texture) return;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const PixelRect& box = quad.box();
-    const int dx = alignedOffset(box.w, w, horizontal(text.hAlign));
-    const int dy = alignedOffset(box.h, h, vertical(text.vAlign));
-    const SDL_Rect destination{box.x + dx, box.y + dy, w, h};
+    const PixelRect placed = placeIn(box, w, h, text);
+    const SDL_Rect destination{placed.x, placed.y, w, h};
     SDL_SetTextureAlphaMod(texture, unitToByte(strongest));
     if (quad.rotation() == 0.0f) {
         SDL_RenderCopy(&renderer_, texture, nullptr, &destination);
     } else {
         // Turn about the box's centre, not the text's.
-        const SDL_Point pivot{box.w / 2 - dx, box.h / 2 - dy};
+        const SDL_Point pivot{box.w / 2 - (placed.x - box.x), box.h / 2 - (placed.y - box.y)};
         SDL_RenderCopyEx(&renderer_, texture, nullptr, &destination, quad.rotation(), &pivot,
                          SDL_FLIP_NONE);
     }
+}
+
+std::optional<TextBlock> TextRenderer::fit(const std::string& text, const Style& style) {
+    const FontAt fontAt = [this](int pixelSize) -> std::optional<FontMetrics> {
+        TTF_Font* font = fonts_.font(pixelSize, 0);
+        if (!font) return std::nullopt;
+        return FontMetrics{[font](std::string_view run) {
+                               int w = 0;
+                               TTF_SizeUTF8(font, std::string(run).c_str(), &w, nullptr);
+                               return w;
+                           },
+                           TTF_FontLineSkip(font), TTF_FontHeight(font)};
+    };
+    return fitBlock(text, style.pixelSize, style.outline, style.box, style.wrap, fontAt);
 }
 
 TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
@@ -83,11 +126,13 @@ TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
         return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
                static_cast<std::uint32_t>(c.b) << 8 | static_cast<std::uint32_t>(c.a);
     };
-    return {
-        text,
-        {static_cast<std::uint32_t>(s.pixelSize), static_cast<std::uint32_t>(s.outline),
-         static_cast<std::uint32_t>(s.wrapWidth), static_cast<std::uint32_t>(horizontal(s.align)),
-         packed(s.fill), packed(s.outlineColor)}};
+    return {text,
+            {static_cast<std::uint32_t>(s.pixelSize), static_cast<std::uint32_t>(s.outline),
+             static_cast<std::uint32_t>(std::max(s.box.width, 0)),
+             static_cast<std::uint32_t>(std::max(s.box.height, 0)) << 3 |
+                 static_cast<std::uint32_t>(s.wrap) << 2 |
+                 static_cast<std::uint32_t>(horizontal(s.align)),
+             packed(s.fill), packed(s.outlineColor)}};
 }
 
 SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
@@ -97,28 +142,19 @@ SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
 }
 
 TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {
-    TTF_Font* plain = fonts_.font(style.pixelSize, 0);
-    TTF_Font* outlined = style.outline > 0 ? fonts_.font(style.pixelSize, style.outline) : nullptr;
+    const std::optional<TextBlock> laid = fit(text, style);
+    if (!laid || laid->width <= 2 * style.outline) return nullptr;
+    TTF_Font* plain = fonts_.font(laid->pixelSize, 0);
+    TTF_Font* outlined = style.outline > 0 ? fonts_.font(laid->pixelSize, style.outline) : nullptr;
     if (!plain || (style.outline > 0 && !outlined)) return nullptr;
-
-    const auto measure = [plain](std::string_view run) {
-        int w = 0;
-        TTF_SizeUTF8(plain, std::string(run).c_str(), &w, nullptr);
-        return w;
-    };
-    const std::vector<std::string> lines = breakLines(text, style.wrapWidth, measure);
-    std::vector<int> widths;
-    for (const std::string& line : lines) widths.push_back(measure(line));
-    const int inner = *std::max_element(widths.begin(), widths.end());
-    if (inner <= 0) return nullptr;
+    const std::vector<std::string>& lines = laid->lines;
+    const std::vector<int>& widths = laid->lineWidths;
+    const int inner = laid->width - 2 * style.outline;
 
     const int o = style.outline;
     const int lineSkip = TTF_FontLineSkip(plain);
-    const int width = inner + 2 * o;
-    const int height =
-        static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(plain) + 2 * o;
     const SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, laid->width, laid->height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     // Transparent pixels carry the colour that is blended over them first, so the glyphs'
     // soft edges do not darken.

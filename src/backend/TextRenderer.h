@@ -8,6 +8,7 @@
 
 #include "backend/FontCache.h"
 #include "backend/Letterbox.h"
+#include "backend/TextLayout.h"
 #include "backend/TextureCache.h"
 #include "engine/render/DrawList.h"
 
@@ -25,6 +26,8 @@ public:
         cache_.beginFrame();
     }
     void draw(const engine::TextDraw& text, const Letterbox& letterbox);
+    // Where `text` would be drawn, its size fitted to its box: empty without the font.
+    std::optional<PixelRect> placedBlock(const engine::TextDraw& text, const Letterbox& letterbox);
 
     // Drops the blocks not drawn in `frame` or since.
     void dropUnusedSince(std::uint64_t frame) { cache_.dropUnusedSince(frame); }
@@ -34,13 +37,16 @@ public:
 private:
     // Everything that changes the pixels of a block, at output scale.
     struct Style {
-        int pixelSize;
+        int pixelSize;  // the size asked for; smaller where the text must fit its box
         int outline;
-        int wrapWidth;  // 0: no wrapping
+        TextBox box;
+        bool wrap;
         engine::HAlign align;
         SDL_Color fill;
         SDL_Color outlineColor;
     };
+    static Style styleOf(const engine::TextDraw& text, const PixelRect& box, float scale);
+    std::optional<TextBlock> fit(const std::string& text, const Style& style);
     SDL_Texture* block(const std::string& text, const Style& style);
     TexturePtr renderBlock(const std::string& text, const Style& style);
     static TextureKeyView keyFor(const std::string& text, const Style& style);

@@ -30,6 +30,8 @@
 #include "game/templates/SoundTemplates.h"
 #include "game/templates/UnlockRestaurantTemplates.h"
 #include "game/ui/SaveNotice.h"
+#include "game/ui/TextSize.h"
+#include "game/ui/TurnDeviceCard.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace game {
@@ -100,8 +102,10 @@ void startGame(engine::World& world, GameData data) {
         std::move(data.dailyRewards);
     platform::ads::AdNetwork::install(world, GameConstant::text().adNetwork);
     AdsManager::install(world);
-    // Made last, so that it is drawn over everything else.
+    textSize::applyStored(world);
+    // Made last, so that they are drawn over everything else (the card over the notice too).
     SaveNotice::create(world);
+    TurnDeviceCard::create(world);
 }
 
 }  // namespace game

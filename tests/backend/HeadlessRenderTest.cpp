@@ -354,7 +354,7 @@ TEST_F(HeadlessRenderTest, MissingPicturesShowTheCheckerPlaceholderAndAreReporte
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
 }
 
-TEST_F(HeadlessRenderTest, BarsStayDarkAndNestedClipsIntersect) {
+TEST_F(HeadlessRenderTest, TheSurroundShowsWhatIsDrawnThereAndNestedClipsIntersect) {
     // 4:3 at a third of the design size: the canvas spans y 60..420.
     list.add(sprite(red, {960, 540}, {3000, 3000}));
     list.add(engine::ClipPush{{0, 0}, {960, 1080}});
@@ -367,8 +367,8 @@ TEST_F(HeadlessRenderTest, BarsStayDarkAndNestedClipsIntersect) {
     target.present(list);
     const Pixels px(target);
 
-    EXPECT_TRUE(colourAt(px, 320, 30, kBackground));
-    EXPECT_TRUE(colourAt(px, 320, 450, kBackground));
+    EXPECT_TRUE(colourAt(px, 320, 30, kRed)) << "above the canvas, the scene's backdrop";
+    EXPECT_TRUE(colourAt(px, 320, 450, kRed));
     EXPECT_TRUE(colourAt(px, 160, 150, {255, 255, 255})) << "inside both clips";
     EXPECT_TRUE(colourAt(px, 480, 150, kRed));
     EXPECT_TRUE(colourAt(px, 160, 330, kRed));

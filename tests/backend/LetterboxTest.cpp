@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/Letterbox.h"
+#include "engine/core/Space.h"
 
 using backend::Letterbox;
 using backend::PixelRect;
@@ -15,7 +16,8 @@ struct Fit {
     int width;
     int height;
     float scale;
-    PixelRect canvas;  // where the canvas lands; the rest is bars
+    PixelRect canvas;  // where the canvas (the safe area) lands
+    Vec2 shown;        // the canvas pixels the whole output shows
 };
 
 void PrintTo(const Fit& fit, std::ostream* out) {
@@ -24,11 +26,21 @@ void PrintTo(const Fit& fit, std::ostream* out) {
 
 class LetterboxFit : public testing::TestWithParam<Fit> {};
 
-TEST_P(LetterboxFit, CanvasIsCentredWholeWithBarsOnTheLongSide) {
+TEST_P(LetterboxFit, CanvasIsCentredWholeAndTheOutputShowsMoreAroundIt) {
     const Fit& fit = GetParam();
     const Letterbox box(fit.width, fit.height);
     EXPECT_FLOAT_EQ(box.scale(), fit.scale);
     EXPECT_EQ(box.canvasRect(), fit.canvas);
+    EXPECT_EQ(box.shownRect(), (PixelRect{0, 0, fit.width, fit.height}));
+
+    // The output's corners are the shown area's, centred on the canvas.
+    const Vec2 shown = engine::space::shownCanvasSize(
+        {static_cast<float>(fit.width), static_cast<float>(fit.height)});
+    EXPECT_NEAR(shown.x, fit.shown.x, 0.5f);
+    EXPECT_NEAR(shown.y, fit.shown.y, 0.5f);
+    const Vec2 topLeft = box.toCanvas({0, 0});
+    EXPECT_NEAR(topLeft.x, 960 - shown.x * 0.5f, 1.0f);
+    EXPECT_NEAR(topLeft.y, 540 - shown.y * 0.5f, 1.0f);
 
     // Corners and centre land where the rectangle says, and come back.
     const Vec2 corner = box.toOutput({1920, 1080});
@@ -46,12 +58,15 @@ TEST_P(LetterboxFit, CanvasIsCentredWholeWithBarsOnTheLongSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, LetterboxFit,
-    testing::Values(
-        Fit{1920, 1080, 1.0f, {0, 0, 1920, 1080}},              // 16:9, design size
-        Fit{1280, 720, 2.0f / 3.0f, {0, 0, 1280, 720}},         // 16:9, smaller
-        Fit{1024, 768, 1024.0f / 1920.0f, {0, 96, 1024, 576}},  // 4:3: top and bottom bars
-        Fit{2160, 1080, 1.0f, {120, 0, 1920, 1080}},            // 2:1: side bars
-        Fit{2560, 1440, 4.0f / 3.0f, {0, 0, 2560, 1440}}),      // high-DPI drawable
+    testing::Values(Fit{1920, 1080, 1.0f, {0, 0, 1920, 1080}, {1920, 1080}},       // 16:9, design
+                    Fit{1280, 720, 2.0f / 3.0f, {0, 0, 1280, 720}, {1920, 1080}},  // 16:9, smaller
+                    Fit{2340, 1080, 1.0f, {210, 0, 1920, 1080}, {2340, 1080}},     // 19.5:9 phone
+                    Fit{2160, 1080, 1.0f, {120, 0, 1920, 1080}, {2160, 1080}},     // 2:1
+                    Fit{2520, 1080, 1.0f, {300, 0, 1920, 1080}, {2520, 1080}},     // 21:9 monitor
+                    Fit{1024, 768, 1024.0f / 1920.0f, {0, 96, 1024, 576}, {1920, 1440}},  // 4:3
+                    Fit{1920, 1200, 1.0f, {0, 60, 1920, 1080}, {1920, 1200}},             // 16:10
+                    Fit{1080, 1920, 0.5625f, {0, 656, 1080, 608}, {1920, 3413.3f}},   // portrait
+                    Fit{2560, 1440, 4.0f / 3.0f, {0, 0, 2560, 1440}, {1920, 1080}}),  // high-DPI
     [](const testing::TestParamInfo<Fit>& tested) {
         return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
     });
@@ -72,7 +87,7 @@ TEST(Letterbox, WindowPointsOnAHighDpiOutputMapThroughItsPixels) {
     const Vec2 topEdge = tall.windowToCanvas({512, 96}, {1024, 768});
     EXPECT_FLOAT_EQ(topEdge.x, 960);
     EXPECT_NEAR(topEdge.y, 0, 1e-3f);
-    EXPECT_LT(tall.windowToCanvas({512, 10}, {1024, 768}).y, 0) << "a bar lies outside the canvas";
+    EXPECT_LT(tall.windowToCanvas({512, 10}, {1024, 768}).y, 0) << "above the safe area";
 }
 
 TEST(Letterbox, CanvasRectanglesRoundToSharedEdgesAndIntersect) {
@@ -92,15 +107,17 @@ TEST(Letterbox, CanvasRectanglesRoundToSharedEdgesAndIntersect) {
 // A viewport is the part of the output the canvas is fitted into, counted from the bottom
 // left; taps come back through the same sub-rectangle.
 TEST(Letterbox, AViewportFitsTheCanvasIntoItsPartOfTheOutput) {
-    // The map's 16:9 fit of a 2:1 output, as the camera sets it: the same bars as no viewport.
+    // A 16:9 viewport in a 2:1 output: the canvas lands as without one, but only it is shown.
     const float width = 1.0f / 1.125f;
-    EXPECT_EQ(Letterbox(2160, 1080, {(1.0f - width) * 0.5f, 0.0f, width, 1.0f}).canvasRect(),
-              Letterbox(2160, 1080).canvasRect());
+    const Letterbox narrowed(2160, 1080, {(1.0f - width) * 0.5f, 0.0f, width, 1.0f});
+    EXPECT_EQ(narrowed.canvasRect(), Letterbox(2160, 1080).canvasRect());
+    EXPECT_EQ(narrowed.shownRect(), narrowed.canvasRect());
 
     // The bottom-right quarter of a 16:9 output: y counts up from the bottom.
     const Letterbox quarter(1920, 1080, {0.5f, 0.0f, 0.5f, 0.5f});
     EXPECT_FLOAT_EQ(quarter.scale(), 0.5f);
     EXPECT_EQ(quarter.canvasRect(), (PixelRect{960, 540, 960, 540}));
+    EXPECT_EQ(quarter.shownRect(), quarter.canvasRect());
     const Vec2 tapped = quarter.windowToCanvas({1440, 810}, {1920, 1080});
     EXPECT_FLOAT_EQ(tapped.x, 960);
     EXPECT_FLOAT_EQ(tapped.y, 540);

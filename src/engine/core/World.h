@@ -91,6 +91,9 @@ public:
     // Where on that output the canvas is fitted, drawn and tapped; the whole of it by default.
     const Viewport& viewport() const { return viewport_; }
     void setViewport(Viewport viewport) { viewport_ = viewport; }
+    // Every label's font size is multiplied by this (a reader's text-size setting).
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale; }
     Clock& clock() { return *clock_; }
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     AudioOutput& audio() { return *audio_; }
@@ -135,6 +138,7 @@ private:
     Input input_;
     Vec2 screenSize_{1920.0f, 1080.0f};
     Viewport viewport_;
+    float textScale_ = 1.0f;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<PreferenceStore> preferences_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawCollector.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ void Label::draw(DrawList& out, const DrawContext& context) const {
     d.box = placementOf(transform());
     // Text scales with its object, as the rest of the drawing does.
     const float scale = transform().lossyScale().y;
-    d.fontSize = fontSize * scale;
+    d.fontSize = fontSize * scale * world().textScale();
     d.color = tinted(context);
     d.outlineColor = outlineColor.withAlpha(outlineColor.a * context.alpha * color().a);
     d.outlineWidth = outlineWidth * scale;

@@ -35,8 +35,12 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     const Vec2 wantedMin =
         transform().rectMin() - Vec2{span.x * std::clamp(position.x, 0.0f, 1.0f),
                                      span.y * std::clamp(position.y, 0.0f, 1.0f)};
+    Vec2 shift = wantedMin - contentMin();
+    // An axis the view does not scroll stays where the scene put the content.
+    if (!horizontal) shift.x = 0;
+    if (!vertical) shift.y = 0;
     Transform& ct = c->transform();
-    ct.setLocalPosition(ct.localPosition() + (wantedMin - contentMin()));
+    ct.setLocalPosition(ct.localPosition() + shift);
 }
 
 void ScrollView::moveContent(Vec2 delta) {

@@ -1,23 +1,28 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-// Keeps the map's picture 16:9 on screens wider than that, with bars left and right; a
-// narrower screen keeps the viewport it has.
+// Fits the map's scroll view to the part of the canvas the screen shows (up to what the
+// strip's art covers), so a wider or taller screen sees more of the map.
 class CameraController : public engine::Component {
 public:
-    // The screen width, in pixels, at the last fit.
-    float lastScreenWidth = 0.0f;
+    engine::Handle<engine::GameObject> ScrollView;
+    // The screen size, in pixels, at the last fit.
+    engine::Vec2 lastScreenSize;
 
     void resizeScreen();
 
 protected:
     void start() override;
     void update() override;
-    // The viewport is the scene's camera's: the next scene starts with the whole output.
-    void onDestroy() override;
 };
 
 }  // namespace game

@@ -200,4 +200,7 @@ inline constexpr const char* fbLoggedIn = "FB_LOGGED_IN";
 inline constexpr const char* showMoreGames = "ShowMoreGames";
 inline constexpr const char* showMoreGamesBtnClicked = "ShowMoreGamesBtnClicked";
 
+// The settings popup: the text size, an int percentage of the designed size (100, 125, 150).
+inline constexpr const char* textSize = "TextSize";
+
 }  // namespace game::keys

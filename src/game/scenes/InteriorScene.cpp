@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "game/core/GameConstant.h"
 #include "game/core/SceneNames.h"
@@ -28,14 +29,18 @@ constexpr engine::Color kFloor = engine::Color::hex(0xF6CF9E);
 constexpr engine::Color kSkirting = engine::Color::hex(0xC58540);
 
 void buildBackdrop(GameObject& canvas, int restaurant) {
-    w::makeImage(canvas, "Background",
-                 "Graphics/Restaurants/Restaurant" + std::to_string(restaurant) + "/Background",
-                 {0, 0}, {1920, 1080})
+    w::makeBackdrop(canvas, "Background",
+                    "Graphics/Restaurants/Restaurant" + std::to_string(restaurant) + "/Background",
+                    {0, 0}, {1920, 1080})
         .raycastTarget = false;
     const float floorHeight = 540.0f - kFloorTop;
-    w::makeRect(canvas, "Floor", kFloor, {0, kFloorTop + floorHeight / 2}, {1920, floorHeight})
+    // The floor runs on below the canvas and both run on at the sides on other screen shapes.
+    const float cover = engine::space::kCoverSize.x;
+    const float below = (engine::space::kCoverSize.y - engine::space::kCanvasHeight) * 0.5f;
+    w::makeRect(canvas, "Floor", kFloor, {0, kFloorTop + (floorHeight + below) / 2},
+                {cover, floorHeight + below})
         .raycastTarget = false;
-    w::makeRect(canvas, "Skirting", kSkirting, {0, kFloorTop}, {1920, 16}).raycastTarget = false;
+    w::makeRect(canvas, "Skirting", kSkirting, {0, kFloorTop}, {cover, 16}).raycastTarget = false;
     GameObject& ribbon =
         w::makeImage(canvas, "Ribbon", "UI/ribbon", {0, -330}, {760, 150}).gameObject();
     w::makeLabel(

@@ -31,7 +31,7 @@ namespace w = widgets;
 
 // The strip scrolls sideways under a viewport the size of the canvas; it starts at its left
 // edge and ScrollSnapNew brings the player's level to the middle.
-void buildStrip(GameObject& canvas) {
+GameObject& buildStrip(GameObject& canvas) {
     GameObject& viewport = w::makeNode(canvas, mapNames::scrollView, {0, 0}, {1920, 1080});
     viewport.addComponent<engine::RectMask>();
     const float width = mapRoad::kWorldWidth * GameConstant::RestaurantsNumber;
@@ -47,6 +47,7 @@ void buildStrip(GameObject& canvas) {
     scroll.horizontal = true;
     scroll.vertical = false;
     viewport.addComponent<ScrollSnapNew>().LevelsContainer = levels.handle();
+    return viewport;
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void buildStrip(GameObject& canvas) {
 void buildMapScene(engine::World& world) {
     GameObject& canvas = world.createObject(names::canvas);
     canvas.setTag(names::canvas);
-    buildStrip(canvas);
+    GameObject& strip = buildStrip(canvas);
     // Before the top bar, where a finished tutorial stays out of the way; a running one keeps
     // itself on top.
     tutorialOverlays::buildMapTutorial(canvas);
@@ -74,7 +75,7 @@ void buildMapScene(engine::World& world) {
     }
     TopMenuMap::build(canvas);
     world.createObject("InitialLoading").addComponent<InitialLoading>();
-    world.createObject("Main Camera").addComponent<CameraController>();
+    world.createObject("Main Camera").addComponent<CameraController>().ScrollView = strip.handle();
     canvas.addComponent<SoundMap>().MapMusic =
         addSceneMusic(canvas).handleAs<engine::AudioSource>();
 }

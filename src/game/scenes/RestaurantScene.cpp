@@ -110,14 +110,15 @@ void buildRestaurant(engine::World& world, int number) {
     auto& manager = canvas.addComponent<RestaurantManager>();
     manager.Customers = look.customers;
 
-    w::makeImage(canvas, "Background", look.artFolder + "Background", {0, 0}, {1920, 1080})
+    w::makeBackdrop(canvas, "Background", look.artFolder + "Background", {0, 0}, {1920, 1080})
         .raycastTarget = false;
     restaurant::buildDecor(canvas, number);
     restaurant::buildLevelInterior(canvas);
     GameObject& customers = w::makeNode(canvas, levelNames::customers, {0, 0});
     manager.CustomerParent = customers.handle();
     buildSpawnPoints(customers, manager);
-    w::makeImage(canvas, "Counter", look.artFolder + "Counter", fromCanvas({960, 524}), {1920, 152})
+    w::makeBackdrop(canvas, "Counter", look.artFolder + "Counter", fromCanvas({960, 524}),
+                    {1920, 152}, w::Beyond::Sides)
         .raycastTarget = false;
 
     // Made before the coin piles that fly to it, drawn after the kitchen.
@@ -127,7 +128,8 @@ void buildRestaurant(engine::World& world, int number) {
         });
     buildOrderPlaces(canvas, manager, topBar.gameObject());
     buildMainCharacter(canvas, fromCanvas({960, kChefLaneY}), kChefScale);
-    w::makeImage(canvas, "Worktop", look.artFolder + "Worktop", fromCanvas({960, 920}), {1920, 320})
+    w::makeBackdrop(canvas, "Worktop", look.artFolder + "Worktop", fromCanvas({960, 920}),
+                    {1920, 320}, w::Beyond::SidesAndBelow)
         .raycastTarget = false;
     restaurant::buildKitchen(canvas, number);
     buildComboDisplay(canvas, manager);

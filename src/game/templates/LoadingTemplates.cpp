@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Slider.h"
@@ -69,9 +70,9 @@ void makeBar(GameObject& parent) {
 }  // namespace
 
 void buildLoadingLook(GameObject& parent) {
-    w::makeImage(parent, "Diner", "Graphics/Restaurants/Restaurant1/Background", {0, 0},
-                 {1920, 1080});
-    w::makeRect(parent, "Shade", kShade, {0, 0}, {1920, 1080});
+    w::makeBackdrop(parent, "Diner", "Graphics/Restaurants/Restaurant1/Background", {0, 0},
+                    {1920, 1080});
+    w::makeRect(parent, "Shade", kShade, {0, 0}, engine::space::kCoverSize);
 
     GameObject& card = w::makeNode(parent, "Card", {0, 30}, {1035, 736});
     w::makeImage(card, "Panel", "UI/panel_popup", {0, 0}, {1035, 736});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Space.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TapArea.h"
 #include "game/tutorial/TutorialClick.h"
@@ -42,7 +43,7 @@ void buildStep(GameObject& overlays, TutorialController& controller, const StepS
 
     if (script.blocks) {
         // Swallows taps everywhere but on the catcher drawn over it.
-        GameObject& blocker = w::makeNode(overlay, "Blocker", {0, 0}, {1920, 1080});
+        GameObject& blocker = w::makeNode(overlay, "Blocker", {0, 0}, engine::space::kCoverSize);
         blocker.addComponent<engine::TapArea>();
     }
     if (!script.marker.name.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Space.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@ float lerp(float from, float to, float t) {
 }  // namespace
 
 PopupPresenter& PopupPresenter::present(engine::GameObject& popup) {
-    widgets::makeRect(popup, kBackdrop, palette::kShade, {0, 0}, {1920, 1080});
+    widgets::makeRect(popup, kBackdrop, palette::kShade, {0, 0}, engine::space::kCoverSize);
     return popup.addComponent<PopupPresenter>();
 }
 

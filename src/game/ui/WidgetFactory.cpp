@@ -36,6 +36,55 @@ engine::Image& makeImage(engine::GameObject& parent, std::string name, std::stri
     return image;
 }
 
+namespace {
+
+bool has(Beyond beyond, Beyond edge) {
+    return (static_cast<int>(beyond) & static_cast<int>(edge)) != 0;
+}
+
+// A strip of `image`'s picture (uv `from`..`to`), mirrored about the image's edge it joins.
+void addMirroredStrip(engine::Image& image, const char* name, engine::Vec2 centre,
+                      engine::Vec2 size, engine::Vec2 from, engine::Vec2 to, engine::Vec2 mirror) {
+    engine::GameObject& strip = makeNode(image.gameObject(), name, centre, size);
+    strip.transform().setLocalScale(mirror);
+    auto& raw = strip.addComponent<engine::RawImage>();
+    raw.setTexture(image.spritePath());
+    raw.uvMin = from;
+    raw.uvMax = to;
+    // Out of the safe area: nothing there is for tapping.
+    raw.raycastTarget = false;
+}
+
+}  // namespace
+
+engine::Image& makeBackdrop(engine::GameObject& parent, std::string name, std::string_view sprite,
+                            engine::Vec2 centre, engine::Vec2 size, Beyond beyond) {
+    engine::Image& image = makeImage(parent, std::move(name), sprite, centre, size);
+    const engine::Vec2 reach =
+        (engine::space::kCoverSize -
+         engine::Vec2{engine::space::kCanvasWidth, engine::space::kCanvasHeight}) *
+        0.5f;
+    const engine::Vec2 half = size * 0.5f;
+    const engine::Vec2 share{reach.x / size.x, reach.y / size.y};
+    if (has(beyond, Beyond::Sides)) {
+        const engine::Vec2 strip{reach.x, size.y};
+        addMirroredStrip(image, "Left", {-half.x - reach.x * 0.5f, 0}, strip, {0, 0}, {share.x, 1},
+                         {-1, 1});
+        addMirroredStrip(image, "Right", {half.x + reach.x * 0.5f, 0}, strip, {1 - share.x, 0},
+                         {1, 1}, {-1, 1});
+    }
+    const engine::Vec2 band{size.x, reach.y};
+    if (has(beyond, Beyond::Above)) {
+        addMirroredStrip(image, "Above", {0, -half.y - reach.y * 0.5f}, band, {0, 0}, {1, share.y},
+                         {1, -1});
+    }
+    if (has(beyond, Beyond::Below)) {
+        addMirroredStrip(image, "Below", {0, half.y + reach.y * 0.5f}, band, {0, 1 - share.y},
+                         {1, 1}, {1, -1});
+    }
+    return image;
+}
+
 engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine::Color color,
                             engine::Vec2 centre, engine::Vec2 size, float cornerRadius) {
     auto& rect = makeNode(parent, std::move(name), centre, size).addComponent<engine::ColorRect>();

@@ -22,6 +22,23 @@ engine::GameObject& makeNode(engine::GameObject& parent, std::string name, engin
 engine::Image& makeImage(engine::GameObject& parent, std::string name, std::string_view sprite,
                          engine::Vec2 centre, engine::Vec2 size = {});
 
+// Which edges of a backdrop reach the canvas's edge and go on beyond it on wider or taller
+// screens.
+enum class Beyond {
+    Sides = 1,
+    Above = 2,
+    Below = 4,
+    SidesAndBelow = 5,
+    AboveAndBelow = 6,
+    All = 7
+};
+
+// An image that carries on past the canvas's edges as far as engine::space::kCoverSize asks:
+// each named edge goes on as its own strip of the picture mirrored, so the bands of a room's
+// wall and floor run on without a seam.
+engine::Image& makeBackdrop(engine::GameObject& parent, std::string name, std::string_view sprite,
+                            engine::Vec2 centre, engine::Vec2 size, Beyond beyond = Beyond::All);
+
 engine::ColorRect& makeRect(engine::GameObject& parent, std::string name, engine::Color color,
                             engine::Vec2 centre, engine::Vec2 size, float cornerRadius = 0.0f);
 

@@ -44,7 +44,8 @@ engine::GameObject& fullScreenCard(engine::GameObject& parent, std::string name,
     constexpr engine::Vec2 kCanvas{engine::space::kCanvasWidth, engine::space::kCanvasHeight};
     parent.setAsLastSibling();
     engine::GameObject& card = node(parent, std::move(name), {0, 0}, kCanvas);
-    panel(card, "Backdrop", kCocoa.withAlpha(0.78f), {0, 0}, kCanvas, 0);
+    // Past the canvas too, on screens wider or taller than it.
+    panel(card, "Backdrop", kCocoa.withAlpha(0.78f), {0, 0}, engine::space::kCoverSize, 0);
     picture(card, "Panel", "UI/panel_popup", {0, panelY}, panelSize);
     // The panel's picture has its ribbon at (450, 56) of 900 x 640.
     const float ribbonY = panelY - panelSize.y * 0.5f + panelSize.y * 56.0f / 640.0f;

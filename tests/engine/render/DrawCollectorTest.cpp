@@ -82,4 +82,22 @@ TEST(DrawCollector, EmptyFillDrawsNothingAndMissingSpriteDrawsPlaceholder) {
     EXPECT_TRUE(std::get<engine::SpriteDraw>(list.commands()[0]).sprite->placeholder);
 }
 
+// The reader's text size multiplies every label's font and the scale of its object.
+TEST(DrawCollector, LabelsTakeTheWorldsTextScaleOnTopOfTheirObjectsScale) {
+    engine::World world;
+    GameObject& title = world.createObject("Title");
+    title.transform().setLocalScale(0.5f);
+    auto& label = title.addComponent<engine::Label>();
+    label.text = "Level 1";
+    label.fontSize = 40.0f;
+    label.outlineWidth = 4.0f;
+    world.setTextScale(1.5f);
+    engine::DrawList list;
+    engine::collectDrawList(world, list);
+    ASSERT_EQ(list.size(), 1u);
+    const auto& text = std::get<engine::TextDraw>(list.commands()[0]);
+    EXPECT_FLOAT_EQ(text.fontSize, 30.0f);
+    EXPECT_FLOAT_EQ(text.outlineWidth, 2.0f) << "the outline keeps its width";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../map/MapFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/StoreKeys.h"
@@ -17,6 +18,8 @@
 #include "game/sound/SoundGame.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundMap.h"
+#include "game/ui/Palette.h"
+#include "game/ui/TextSize.h"
 #include "platform/LinkOpener.h"
 #include "support/LevelSceneTest.h"
 #include "support/RecordingAudioOutput.h"
@@ -123,6 +126,40 @@ TEST_F(SettingsPopupTest, SlidersShowTheStoredVolumesAndStoreOnlyWhenMoved) {
     ASSERT_TRUE(run.tap(kMusicSlider));  // the track's middle
     EXPECT_NEAR(prefs().getFloat(game::keys::volumeMusic), 0.5f, 0.01f);
     EXPECT_FLOAT_EQ(prefs().getFloat(game::keys::volumeSound), 0.6f) << "the other untouched";
+}
+
+TEST_F(SettingsPopupTest, TheTextSizeRowLightsTheStoredSizeAndATapStoresAndAppliesItsOwn) {
+    prefs().setInt(game::keys::textSize, 125);
+    game::textSize::applyStored(world);
+    EXPECT_FLOAT_EQ(world.textScale(), 1.25f);
+    openSettings();
+    const std::string row = std::string(kPopup) + "/Panel/TextSizeRow/Size";
+    const auto lit = [&](int percent) {
+        return component<engine::ColorRect>(row + std::to_string(percent)).color() ==
+               game::palette::kCaramel;
+    };
+    EXPECT_TRUE(lit(125));
+    EXPECT_FALSE(lit(100));
+
+    const std::size_t clicks = sounds->count(kClick);
+    ASSERT_TRUE(run.tap(row + "150"));
+    EXPECT_EQ(prefs().getInt(game::keys::textSize), 150);
+    EXPECT_FLOAT_EQ(world.textScale(), 1.5f);
+    EXPECT_TRUE(lit(150));
+    EXPECT_FALSE(lit(125));
+    EXPECT_EQ(sounds->count(kClick), clicks + 1);
+}
+
+TEST_F(SettingsPopupTest, AStoredTextSizeNotOfferedReadsAsTheDesignedSizeAndIsNotChosen) {
+    for (const int stored : {0, 90, 200}) {
+        prefs().setInt(game::keys::textSize, stored);
+        EXPECT_EQ(game::textSize::stored(world), 100) << stored;
+    }
+    expectErrorLine("textSize: 175 % is not offered");
+    world.setTextScale(1.25f);
+    game::textSize::choose(world, 175);
+    EXPECT_FLOAT_EQ(world.textScale(), 1.25f);
+    EXPECT_EQ(prefs().getInt(game::keys::textSize), 200) << "nothing stored";
 }
 
 TEST_F(SettingsPopupTest, EffectsAtZeroSilenceLaterEffectsButNotTheOnePlaying) {

@@ -36,9 +36,9 @@ void hide(GameObject& object) {
 void buildWorld(GameObject& content, int number) {
     const std::string name = std::string(mapNames::world) + std::to_string(number);
     // A picture that catches the finger, so a drag anywhere on the map scrolls it.
-    w::makeImage(content, name, art(name.c_str()),
-                 mapRoad::onStrip(number, {mapRoad::kWorldWidth / 2, mapRoad::kWorldHeight / 2}),
-                 {mapRoad::kWorldWidth, mapRoad::kWorldHeight});
+    w::makeBackdrop(content, name, art(name.c_str()),
+                    mapRoad::onStrip(number, {mapRoad::kWorldWidth / 2, mapRoad::kWorldHeight / 2}),
+                    {mapRoad::kWorldWidth, mapRoad::kWorldHeight}, w::Beyond::AboveAndBelow);
 
     GameObject& ribbon = w::makeImage(content, name + "Ribbon", art("world_ribbon"),
                                       mapRoad::onStrip(number, mapRoad::kRibbon), {640, 110})

@@ -50,7 +50,8 @@ void buildKitchen1(KitchenBuilder& k) {
                .dish = "ColaDish",
                .emptyCup = k.food("ColaEmpty"),
                .fullCup = k.food("Cola"),
-               .cups = {.firstX = 36, .stepX = 80, .size = sizes::kCup, .footY = kCupFootY},
+               // The first cup clear of the canvas's left edge: the safe area of every screen.
+               .cups = {.firstX = 56, .stepX = 80, .size = sizes::kCup, .footY = kCupFootY},
                .seconds = 4.0f,
                .poursOnce = true});
 

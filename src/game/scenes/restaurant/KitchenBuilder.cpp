@@ -86,7 +86,11 @@ KitchenBuilder::KitchenBuilder(GameObject& kitchen, int restaurant, DishesStates
       front_(shelf()) {}
 
 GameObject& KitchenBuilder::shelf() {
-    decor(kitchen_, "Shelf", lookOf(restaurant_).artFolder + "Shelf", kShelf);
+    // The shelf runs on at the sides of a wider screen, like the worktop under it.
+    w::makeBackdrop(kitchen_, "Shelf", lookOf(restaurant_).artFolder + "Shelf",
+                    fromCanvas({kShelf.foot.x, kShelf.foot.y - kShelf.size.y * 0.5f}), kShelf.size,
+                    w::Beyond::Sides)
+        .raycastTarget = false;
     decor(kitchen_, "RecycleBin", "Graphics/INGAME/recycle_bin", kBin)
         .setTag(TappableCookedItem::kBinTag);
     return group(kitchen_, "Front");
