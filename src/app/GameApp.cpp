@@ -53,6 +53,18 @@ std::optional<int> restaurantOfScene(std::string_view scene) {
     return number;
 }
 
+// The window's media (SDL, librsvg, cairo: a hundred shared libraries) load on a thread of
+// their own while the game reads its data and builds its first scene.
+std::jthread loadMediaMeanwhile() {
+    return std::jthread([] {
+        try {
+            backend::media();
+        } catch (const std::runtime_error&) {
+            // Opening the window asks again, and says why.
+        }
+    });
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {
@@ -90,6 +102,8 @@ int GameApp::validateData() const {
 
 int GameApp::run() {
     if (options_.validateData) return validateData();
+    const bool windowed = !options_.headless && !options_.campaign;
+    const std::jthread mediaLoad = windowed ? loadMediaMeanwhile() : std::jthread();
     const backend::AssetRoot assets = backend::AssetRoot::locate();
     // The game refuses to run on damaged data rather than misbehave.
     game::GameDataResult data = game::loadGameData(game::locateDataDirectory(), assets.directory());
@@ -110,7 +124,7 @@ int GameApp::run() {
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     setup.dailyRewardsDebug = options_.dailyDebug;
-    if (!options_.headless && !options_.campaign) {
+    if (windowed) {
         // Only the window makes sound and opens links; a campaign never opens one.
         setup.withSamples = true;
         platform::setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
