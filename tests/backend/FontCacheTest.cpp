@@ -1,9 +1,8 @@
-#include "backend/FontCache.h"
-
 #include <gtest/gtest.h>
 
 #include "ScratchFiles.h"
 #include "backend/AssetRoot.h"
+#include "backend/FontCache.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
