@@ -29,22 +29,33 @@ programs = {
     "brasova (map)": (game, "First frame presented"),
     "brasova --start": (game + ["--start", "1", "1"], "First frame presented"),
 }
-bare = None
-for name, (cmd, marker) in programs.items():
-    times = []
-    for _ in range(runs + 1):
-        start = time.perf_counter()
-        p = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
-        for line in p.stderr:
-            if marker in line:
-                times.append((time.perf_counter() - start) * 1000)
-                break
-        p.wait()
-    times = times[1:]  # the first run warms the file cache
-    median = statistics.median(times)
-    bare = bare or median
-    print(f"{name:17s} first frame: median {median:6.1f} ms, min {min(times):6.1f} ms"
-          f" ({median / bare:.2f}x the bare program)")
+def first_frame(cmd, marker):
+    start = time.perf_counter()
+    p = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    took = None
+    for line in p.stderr:
+        if marker in line:
+            took = (time.perf_counter() - start) * 1000
+            break
+    p.wait()
+    return took
+# The programs take turns, so that each run of one meets the machine as the others did.
+times = {name: [] for name in programs}
+for run in range(runs + 1):
+    for name, (cmd, marker) in programs.items():
+        took = first_frame(cmd, marker)
+        if took is None:
+            sys.exit(f"{name}: no \"{marker}\" line")
+        if run > 0:  # the first round warms the file cache
+            times[name].append(took)
+bares = times["bare SDL window"]
+bare = statistics.median(bares)
+for name, taken in times.items():
+    median = statistics.median(taken)
+    # Against the bare run of the same round too: steadier on a loaded machine.
+    paired = statistics.median(t / b for t, b in zip(taken, bares))
+    print(f"{name:17s} first frame: median {median:6.1f} ms, min {min(taken):6.1f} ms"
+          f" ({median / bare:.2f}x the bare program; {paired:.2f}x round by round)")
 for name, (cmd, _) in programs.items():
     out = subprocess.run(["/usr/bin/time", "-f", "%M", *cmd], capture_output=True, text=True).stderr
     print(f"{name:17s} peak memory: {int(out.strip().splitlines()[-1]) / 1024:6.1f} MB")

@@ -56,6 +56,18 @@ constexpr auto kShortestPacedFrame = std::chrono::microseconds(1'000'000 / 144);
 // Frames a resize storm alone lets pass after its last resize, before the window closes.
 constexpr int kFramesAfterStorm = 120;
 
+// The window's media (SDL, librsvg, cairo: a hundred shared libraries) load on a thread of
+// their own while the game reads its data and builds its first scene.
+std::jthread loadMediaMeanwhile() {
+    return std::jthread([] {
+        try {
+            backend::media();
+        } catch (const std::runtime_error&) {
+            // Opening the window asks again, and says why.
+        }
+    });
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {
@@ -120,6 +132,8 @@ int GameApp::run() {
 }
 
 int GameApp::play() {
+    const bool windowed = !options_.headless && !options_.campaign;
+    const std::jthread mediaLoad = windowed ? loadMediaMeanwhile() : std::jthread();
     const backend::AssetRoot assets = backend::AssetRoot::locate();
     // The game refuses to run on damaged data rather than misbehave.
     game::GameDataResult data = game::loadGameData(game::locateDataDirectory(), assets.directory());
@@ -140,7 +154,7 @@ int GameApp::play() {
     world_.resources().sprites().setLoader(backend::makeSpriteLoader(assets));
     game::SetupOptions setup;
     setup.dailyRewardsDebug = options_.dailyDebug;
-    if (!options_.headless && !options_.campaign) {
+    if (windowed) {
         // Only the window makes sound and opens links; a campaign never opens one.
         setup.withSamples = true;
         platform::setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());

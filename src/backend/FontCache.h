@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "backend/SdlHandles.h"
 
@@ -29,7 +30,12 @@ public:
     void trim();
 
 private:
+    // From the file's bytes, read once: FreeType would otherwise read the file a few bytes
+    // at a time for every glyph of every size.
+    TTF_Font* open(int pixelSize);
+
     std::optional<std::filesystem::path> file_;
+    std::vector<char> bytes_;  // before the fonts that read from it
     bool initialised_;
     bool reported_ = false;
     std::map<std::pair<int, int>, FontPtr> fonts_;

@@ -70,28 +70,43 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     text_.beginFrame();
     followOutputSize(width, height);
 
+    const auto paint = [&](const auto& visitor) {
+        // Nothing spills out of the part of the output the scene shows.
+        clips_.assign(1, letterbox_.shownRect());
+        applyClip();
+        for (const engine::DrawCommand& command : list.commands()) {
+            const bool clipsOnly = std::holds_alternative<engine::ClipPush>(command) ||
+                                   std::holds_alternative<engine::ClipPop>(command);
+            if (clipsOnly || !clips_.back().empty()) std::visit(visitor, command);
+        }
+    };
+    if (firstFrame_) {
+        // Nothing can stand in for any picture of the first frame, which waits on them all:
+        // they are rasterised together, on several threads, before it is drawn.
+        firstFrame_ = false;
+        sprites_.startGathering();
+        paint(Overloaded{
+            [&](const engine::SpriteDraw& s) { drawSprite(s); },
+            [&](const engine::ClipPush& c) { pushClip(c); },
+            [&](const engine::ClipPop&) { popClip(); },
+            [](const auto&) {},
+        });
+        sprites_.rasteriseGathered();
+    }
+
     SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     if (!firstDrawHidesOutput(list, width, height)) {
         SDL_SetRenderDrawColor(&renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
         SDL_RenderClear(&renderer_);
     }
-    // Nothing spills out of the viewport's part of the output.
-    clips_.assign(1, letterbox_.shownRect());
-    applyClip();
-
-    const Overloaded visitor{
+    paint(Overloaded{
         [&](const engine::SpriteDraw& s) { drawSprite(s); },
         [&](const engine::RectDraw& r) { drawRect(r); },
         [&](const engine::TextDraw& t) { text_.draw(t, letterbox_); },
         [&](const engine::ClipPush& c) { pushClip(c); },
         [&](const engine::ClipPop&) { popClip(); },
-    };
-    for (const engine::DrawCommand& command : list.commands()) {
-        const bool clipsOnly = std::holds_alternative<engine::ClipPush>(command) ||
-                               std::holds_alternative<engine::ClipPop>(command);
-        if (clipsOnly || !clips_.back().empty()) std::visit(visitor, command);
-    }
+    });
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
@@ -167,6 +182,7 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
         texture = spriteTexture(s, quad, baked);
     }
     if (!texture) {
+        if (sprites_.gathering()) return;
         texture = placeholder();
         baked = {};
     }

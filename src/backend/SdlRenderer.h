@@ -87,6 +87,7 @@ private:
     int longestRasterSide_;
     Letterbox letterbox_{1920, 1080};
     ResizeSettling settling_{kResizeSettleFrames};
+    bool firstFrame_ = true;
     double spriteScreens_;
     std::size_t leastSpriteBytes_;
     std::vector<PixelRect> clips_;       // the canvas first, then each open ClipPush

@@ -1,7 +1,9 @@
 #include "backend/SpriteTextures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -21,6 +23,9 @@ constexpr int kTintStep = 4;
 
 // Fewer opaque rows than this are not worth two more copies.
 constexpr int kLeastOpaqueRows = 16;
+
+// Threads that rasterise gathered pictures together (the program's own among them).
+constexpr unsigned kMostGatherThreads = 4;
 
 // `opaqueRows` ([first, last)): the rows of a see-through picture without a see-through pixel.
 void makeSmoothAndBlended(SDL_Texture* texture, std::pair<int, int> opaqueRows) {
@@ -149,6 +154,7 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     SDL_Texture* standIn = last != lastRasterized_.end()
                                ? cache_.find(keyFor(path, last->second.size, mirror))
                                : nullptr;
+    if (gathering_) return standIn ? standIn : gather(path, {width, height}, mirror);
     const long pixels = static_cast<long>(width) * height;
     if (standIn && (rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels())) {
         if (SDL_Texture* made = continueInBands(path, {width, height}, mirror)) return made;
@@ -165,6 +171,98 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     rasterBudget_->endRaster(pixels);
     return drawn ? keep(path, {width, height}, mirror, std::move(texture))
                  : failed(path, {width, height});
+}
+
+SDL_Texture* SpriteTextures::gather(const std::string& path, Size size, Mirror mirror) {
+    // An unreadable picture has been reported already.
+    if (const auto it = documents_.find(path); it != documents_.end() && !it->second)
+        return nullptr;
+    const auto same = [&](const Gathered& g) {
+        return g.path == path && g.size.width == size.width && g.size.height == size.height &&
+               g.mirror.horizontally == mirror.horizontally &&
+               g.mirror.vertically == mirror.vertically;
+    };
+    if (std::none_of(gathered_.begin(), gathered_.end(), same))
+        gathered_.push_back({path, size, mirror});
+    return nullptr;
+}
+
+void SpriteTextures::rasteriseGathered() {
+    gathering_ = false;
+    std::vector<Gathered> pictures = std::move(gathered_);
+    gathered_.clear();
+    if (pictures.empty()) return;
+    // Largest first, so that the small ones fill in at the end.
+    const auto pixels = [](const Gathered& g) {
+        return static_cast<long>(g.size.width) * g.size.height;
+    };
+    std::sort(pictures.begin(), pictures.end(),
+              [&](const Gathered& a, const Gathered& b) { return pixels(a) > pixels(b); });
+    struct Job {
+        TexturePtr texture;
+        std::unique_ptr<TextureLock> lock;  // drawn straight into the texture's pixels
+        bool drawn = false;
+        std::string error;  // why the file cannot be read
+    };
+    std::vector<Job> jobs(pictures.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        jobs[i].texture = newTexture(pictures[i].path, pictures[i].size);
+        if (jobs[i].texture) jobs[i].lock = std::make_unique<TextureLock>(jobs[i].texture.get());
+    }
+    // librsvg draws a document on one thread at a time: each thread parses its own.
+    using Documents = StringMap<std::optional<SvgRasterizer>>;
+    const auto open = [&](std::size_t i, Documents& documents) -> const SvgRasterizer* {
+        const std::string& path = pictures[i].path;
+        auto it = documents.find(path);
+        if (it == documents.end())
+            it = documents.emplace(path, SvgRasterizer::open(root_.spriteFile(path), jobs[i].error))
+                     .first;
+        return it->second ? &*it->second : nullptr;
+    };
+    const auto draw = [&](std::size_t i, Documents& documents) {
+        const Gathered& picture = pictures[i];
+        const TextureLock* lock = jobs[i].lock.get();
+        const SvgRasterizer* svg = lock && lock->view().pixels ? open(i, documents) : nullptr;
+        jobs[i].drawn =
+            svg && svg->rasterizeBand({lock->view(), 0, picture.size.width, picture.size.height,
+                                       picture.mirror.horizontally, picture.mirror.vertically});
+    };
+    const unsigned threads = std::clamp<unsigned>(
+        std::thread::hardware_concurrency(), 1,
+        std::min<unsigned>(kMostGatherThreads, static_cast<unsigned>(pictures.size())));
+    std::vector<Documents> parsed(threads);
+    std::atomic<std::size_t> next{1};
+    const auto work = [&](Documents& documents) {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) draw(i, documents);
+    };
+    // The largest is parsed before the other threads start: libxml2 sets itself up on its
+    // first use, and not safely on several threads at once.
+    open(0, parsed[0]);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(parsed[t]));
+        draw(0, parsed[0]);
+        work(parsed[0]);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        jobs[i].lock.reset();
+        const std::string& path = pictures[i].path;
+        if (!jobs[i].error.empty() && documents_.emplace(path, std::nullopt).second)
+            engine::log().error("Sprites: cannot draw \"" + path + "\": " + jobs[i].error);
+    }
+    for (Documents& documents : parsed) {
+        for (auto& [path, document] : documents)
+            if (document) documents_.try_emplace(path, std::move(document));
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Gathered& picture = pictures[i];
+        const auto document = documents_.find(picture.path);
+        if (jobs[i].drawn) {
+            keep(picture.path, picture.size, picture.mirror, std::move(jobs[i].texture));
+        } else if (document == documents_.end() || document->second) {
+            failed(picture.path, picture.size);  // not an unreadable file, reported above
+        }
+    }
 }
 
 SDL_Texture* SpriteTextures::continueInBands(const std::string& path, Size size, Mirror mirror) {

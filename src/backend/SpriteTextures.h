@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/AssetRoot.h"
 #include "backend/OutputQuad.h"
@@ -85,6 +86,13 @@ public:
     SDL_Texture* tintedTexture(const std::string& path, int width, int height, Mirror mirror,
                                SDL_Color tint);
 
+    // While gathering, texture() rasterises nothing: it notes each picture that nothing could
+    // stand in for and gives nullptr. rasteriseGathered() then makes them all at once on
+    // several threads, for a frame that would otherwise wait on each in turn (the first).
+    void startGathering() { gathering_ = true; }
+    bool gathering() const { return gathering_; }
+    void rasteriseGathered();
+
     // Drops the textures not used in `frame` or since, the rasters derived from pictures and
     // every parsed picture: a scene parses again what it rasterises.
     void releaseUnusedSince(std::uint64_t frame);
@@ -101,7 +109,13 @@ private:
         int width;
         int height;
     };
+    struct Gathered {
+        std::string path;
+        Size size;
+        Mirror mirror;
+    };
     const SvgRasterizer* document(const std::string& path);
+    SDL_Texture* gather(const std::string& path, Size size, Mirror mirror);
     // A picture too large for what is left of the frame, a band of rows a frame: the
     // finished texture, else nullptr.
     SDL_Texture* continueInBands(const std::string& path, Size size, Mirror mirror);
@@ -141,6 +155,8 @@ private:
         std::uint64_t advancedIn;  // the frame
     };
     std::optional<Banded> banded_;
+    bool gathering_ = false;
+    std::vector<Gathered> gathered_;
     std::unique_ptr<RasterBudget> rasterBudget_;
     long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     StringMap<RgbaImage> uprightImages_;

@@ -557,12 +557,51 @@ TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAg
     EXPECT_EQ(target.painter().text().cache().size(), 2u);
 }
 
+TEST_F(HeadlessRenderTest, TheFirstFrameRasterisesAtOnceExactlyThePicturesItDraws) {
+    // Past the frame's allowance (full-HD pixels): every one is made all the same, for
+    // nothing could stand in, and nothing that is not drawn.
+    const auto stack = redOverBlue();
+    list.add(sprite(red, {960, 540}, {1920, 1080}));
+    list.add(sprite(halves, {400, 300}, {400, 200}));
+    engine::SpriteDraw mirrored = sprite(stack, {1500, 540}, {100, 200});
+    mirrored.place.flipY = true;
+    list.add(mirrored);
+    list.add(sprite(white, {3000, 540}, {100, 100}));  // off the canvas
+    list.add(engine::ClipPush{{0, 0}, {10, 10}});
+    list.add(sprite(stack, {900, 900}, {300, 600}));  // clipped away
+    list.add(engine::ClipPop{});
+    auto turned = sprite(white, {960, 900}, {200, 100});
+    turned.place.rotation = 30.0f;
+    list.add(turned);
+    list.add(sprite(std::make_shared<SpriteAsset>(SpriteAsset{"Test/missing", {64, 64}, false}),
+                    {200, 900}, {64, 64}));
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+
+    const backend::SpriteTextures& sprites = target.painter().sprites();
+    EXPECT_EQ(sprites.cache().size(), 3u) << "the backdrop, the halves and the mirrored stack";
+    EXPECT_EQ(sprites.derivedCache().size(), 1u) << "the turned one, without its upright";
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 960, 100, kRed));
+    EXPECT_TRUE(colourAt(px, 250, 300, kRed));
+    EXPECT_TRUE(colourAt(px, 550, 300, kBlue));
+    EXPECT_TRUE(colourAt(px, 1500, 480, kBlue)) << "mirrored upside down";
+    EXPECT_TRUE(colourAt(px, 1500, 600, kRed));
+    EXPECT_TRUE(colourAt(px, 960, 900, kWhite));
+
+    target.present(list);
+    EXPECT_EQ(sprites.cache().size(), 3u) << "and drawn from the cache after";
+    EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
+}
+
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
     // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
     list.add(sprite(red, {960, 540}, {1000, 800}));
     list.add(sprite(red, {960, 540}, {900, 700}));
     backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(engine::DrawList{});  // the very first frame makes all it draws at once
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 1u);
     EXPECT_TRUE(colourAt(Pixels(target), 960, 540, kRed)) << "a stand-in is drawn meanwhile";
