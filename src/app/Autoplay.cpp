@@ -8,11 +8,14 @@
 #include "app/BotStep.h"
 #include "engine/core/World.h"
 #include "engine/scene/HeadlessRunner.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/bot/CampaignBot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/LevelDatabase.h"
 #include "game/level/LevelStart.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoreKeys.h"
 #include "platform/SceneLoader.h"
 
 namespace app {
@@ -112,13 +115,22 @@ bool goOn(engine::HeadlessRunner& runner, game::CampaignBot& bot, int frameLimit
 
 }  // namespace
 
+bool startChosenLevel(engine::World& world, int restaurant, int level) {
+    const game::GameLevelsDB* levels = game::GameLevelsDB::instance(world);
+    if (!levels || !levels->level(restaurant, level)) return false;
+    // Nor is it a first launch, whose map would take a new player into the diner's first level.
+    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+    game::GlobalFunctions::UnlockRestaurant(world, restaurant);
+    return game::startLevel(world, restaurant, level);
+}
+
 std::vector<AutoplayResult> autoplay(engine::World& world, const AutoplaySettings& settings) {
     const game::GameLevelsDB* levels = game::GameLevelsDB::instance(world);
     if (!levels || !levels->level(settings.restaurant, settings.level)) return {};
     engine::HeadlessRunner runner(world);
     clearStage(world, runner);
     world.random().setSeed(settings.seed);
-    game::startLevel(world, settings.restaurant, settings.level);
+    startChosenLevel(world, settings.restaurant, settings.level);
     runner.frames(2);  // the scene is built at the end of the first frame, started in the next
     const int frameLimit =
         static_cast<int>(std::ceil(settings.limitSeconds / runner.frameSeconds()));

@@ -57,6 +57,11 @@ struct AutoplaySettings {
 // than asked when the game did not go on.
 std::vector<AutoplayResult> autoplay(engine::World& world, const AutoplaySettings& settings);
 
+// Starts a level chosen on the command line as if the player had reached it: its restaurant
+// counts as opened, or playing on through the map would not find it there. False, with
+// nothing changed, for a level the game does not have.
+bool startChosenLevel(engine::World& world, int restaurant, int level);
+
 // --autoplay: plays, prints one result line per level on stdout and gives the exit code: 0
 // when every level was decided, 1 for one undecided at the limit or a run that could not go
 // on, 2 for a level that does not exist.

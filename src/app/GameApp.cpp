@@ -201,7 +201,7 @@ int GameApp::play() {
     }
     if (options_.start) {
         const auto [restaurant, level] = *options_.start;
-        if (!game::startLevel(world_, restaurant, level)) {
+        if (!startChosenLevel(world_, restaurant, level)) {
             std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
                       << " (restaurants 1 to 4, levels 1 to 30)\n";
             return 2;
@@ -223,7 +223,7 @@ int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
     // The bot plays in the window at the game's own pace, for watching it.
     world_.random().setSeed(options_.seed.value_or(1));
     const auto [restaurant, level] = *options_.autoplay;
-    if (!game::startLevel(world_, restaurant, level)) {
+    if (!startChosenLevel(world_, restaurant, level)) {
         std::cerr << "brasova: there is no level " << level << " in restaurant " << restaurant
                   << " (restaurants 1 to 4, levels 1 to 30)\n";
         return 2;

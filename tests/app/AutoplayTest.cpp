@@ -187,6 +187,26 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
     EXPECT_EQ(game::GlobalFunctions::GetCoins(world), coinsBefore + paid + daily);
 }
 
+// A level of a later restaurant asked for on a fresh store is played as by a player who has
+// reached it: playing on through the map stays in that restaurant's kitchen, with no first
+// launch's detour into the diner.
+TEST_F(AutoplayTest, PlayingOnFromALaterRestaurantOnAFreshStoreStaysInIt) {
+    engine::PreferenceStore& store = *world.preferences();
+    store.deleteKey(game::keys::alreadyStarted);
+    app::AutoplaySettings settings;
+    settings.restaurant = 2;
+    settings.level = 5;
+    settings.levels = 2;
+    const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
+    ASSERT_EQ(results.size(), 2u);
+    for (const app::AutoplayResult& result : results) {
+        EXPECT_EQ(result.restaurant, 2);
+        EXPECT_GT(result.customersServed, 0) << "level " << result.level;
+    }
+    EXPECT_EQ(world.scenes().activeSceneName(), "Restaurant2");
+    EXPECT_GE(game::GlobalFunctions::getUnlockedRestaurant(world), 2);
+}
+
 TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {
     app::AutoplayResult result;
     result.restaurant = 2;
