@@ -66,6 +66,12 @@ private:
     // Copies the picture's tinted copy when there is one (or one may be made this frame).
     bool drawTinted(const std::string& path, const OutputQuad& quad, SpriteTextures::Mirror mirror,
                     SDL_Color color);
+    // A large upright picture, the tiles on the screen and made ahead those near it; a
+    // tile not made yet is drawn from the picture's preview.
+    void drawTiled(const std::string& path, const OutputQuad& quad, SDL_Color color);
+    // Copies a modulated texture (or its `source` part) upright and unflipped.
+    void copyUpright(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& destination,
+                     SDL_Color color);
     // Copies a see-through texture at its own size, its rows without a see-through pixel
     // unblended (in software a copy of rows, several times cheaper than blending).
     void copyInBands(SDL_Texture* texture, const SDL_Rect& destination);
