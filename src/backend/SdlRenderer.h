@@ -24,10 +24,9 @@ class SdlRenderer {
 public:
     struct Budgets {
         // Sprite textures of this many screens of the output's size, at least
-        // `leastSpriteBytes`: a map scrolling between two worlds shows two pictures of two
-        // screens each, and a busy level about one and a half with its many small parts; less
-        // makes scrolling rasterise whole worlds again every frame.
-        double spriteScreens = 6.0;
+        // `leastSpriteBytes`: a busy level shows about one and a half with its many small
+        // parts, the map a screen of its worlds' tiles and a tile's width about it.
+        double spriteScreens = 2.5;
         std::size_t leastSpriteBytes = 16u << 20;
         std::size_t textBytes = 6u << 20;
         // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.

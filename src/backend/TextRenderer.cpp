@@ -58,11 +58,13 @@ void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox
                       text.hAlign,
                       relativeColor(text.color, strongest),
                       relativeColor(text.outlineColor, strongest)};
-    SDL_Texture* texture = block(text.text, style);
+    const auto [texture, scale] = block(text.text, style);
     if (!texture) return;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    w = static_cast<int>(std::lround(static_cast<float>(w) * scale));
+    h = static_cast<int>(std::lround(static_cast<float>(h) * scale));
     const PixelRect& box = quad.box();
     const int dx = alignedOffset(box.w, w, horizontal(text.hAlign));
     const int dy = alignedOffset(box.h, h, vertical(text.vAlign));
@@ -90,10 +92,21 @@ TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
          packed(s.fill), packed(s.outlineColor)}};
 }
 
-SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
-    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return cached;
+TextRenderer::Block TextRenderer::block(const std::string& text, const Style& style) {
+    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return {cached, 1.0f};
+    const auto last = lastStyles_.find(text);
+    if (freshBlocksLeft_ <= 0 && last != lastStyles_.end()) {
+        if (SDL_Texture* standIn = cache_.find(keyFor(text, last->second))) {
+            return {standIn, static_cast<float>(style.pixelSize) /
+                                 static_cast<float>(last->second.pixelSize)};
+        }
+    }
+    --freshBlocksLeft_;
     TexturePtr rendered = renderBlock(text, style);
-    return rendered ? cache_.insert(keyFor(text, style), std::move(rendered)) : nullptr;
+    if (!rendered) return {nullptr, 1.0f};
+    if (lastStyles_.size() > 2 * cache_.size() + kFreshBlocksPerFrame) lastStyles_.clear();
+    lastStyles_.insert_or_assign(text, style);
+    return {cache_.insert(keyFor(text, style), std::move(rendered)), 1.0f};
 }
 
 TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {

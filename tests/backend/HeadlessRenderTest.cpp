@@ -557,6 +557,40 @@ TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAg
     EXPECT_EQ(target.painter().text().cache().size(), 2u);
 }
 
+TEST_F(HeadlessRenderTest, LabelsOfANewSizeBeyondAFramesAllowanceAreScaledFromTheOldMeanwhile) {
+    constexpr int kLabels = backend::TextRenderer::kFreshBlocksPerFrame + 2;
+    const auto labels = [&](float fontSize) {
+        list.clear();
+        for (int i = 0; i < kLabels; ++i) {
+            engine::TextDraw label;
+            label.text = "Label " + std::to_string(i);
+            label.box = {{960, 50.0f + 100.0f * static_cast<float>(i)}, {1800, 100}};
+            label.fontSize = fontSize;
+            label.color = Color::white();
+            list.add(label);
+        }
+    };
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const Pixels px(target);
+    // The last label's row: 25 output pixels down from its top, each label 50 high.
+    const int top = (kLabels - 1) * 50;
+    labels(40);
+    target.present(list);
+    const auto small = inkColumns(px, top, top + 50, kHalfWidth);
+
+    labels(80);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(),
+              static_cast<std::size_t>(kLabels + backend::TextRenderer::kFreshBlocksPerFrame));
+    const auto standIn = inkColumns(px, top, top + 50, kHalfWidth);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(), static_cast<std::size_t>(2 * kLabels));
+    const auto exact = inkColumns(px, top, top + 50, kHalfWidth);
+    EXPECT_GT(exact.second - exact.first, 3 * (small.second - small.first) / 2);
+    EXPECT_NEAR(standIn.first, exact.first, 3) << "the old size stands in at the new one's size";
+    EXPECT_NEAR(standIn.second, exact.second, 3);
+}
+
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
     // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
