@@ -66,7 +66,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     letterbox_ = Letterbox(width, height, list.viewport);
-    sprites_.beginFrame(static_cast<long>(width) * height);
+    sprites_.beginFrame(width, height);
     text_.beginFrame();
     followOutputSize(width, height);
 

@@ -95,18 +95,20 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size
       rasterBudget_(rasterBudget ? std::move(rasterBudget)
                                  : std::make_unique<PixelRasterBudget>(kRasterPixelsPerFrame)) {}
 
-void SpriteTextures::beginFrame(long outputPixels) {
+void SpriteTextures::beginFrame(int width, int height) {
     cache_.beginFrame();
     derived_.beginFrame();
     rasterBudget_->beginFrame();
     derivedPixelsLeft_ = kDerivedPixelsPerFrame;
     tileAheadPixelsLeft_ = kTileAheadPixelsPerFrame;
-    if (outputPixels == outputPixels_) return;
-    outputPixels_ = outputPixels;
+    if (width == outputWidth_ && height == outputHeight_) return;
+    outputWidth_ = width;
+    outputHeight_ = height;
+    const double outputPixels = static_cast<double>(width) * height;
     constexpr double kFullHd = 1920.0 * 1080.0;
     derived_.clear();
     derived_.setBudget(static_cast<std::size_t>(static_cast<double>(kDerivedRasterBytesAtFullHd) *
-                                                static_cast<double>(outputPixels) / kFullHd));
+                                                outputPixels / kFullHd));
     dropUprightImages();
 }
 
@@ -153,7 +155,12 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
                                ? cache_.find(keyFor(path, last->second.size, mirror))
                                : nullptr;
     const long pixels = static_cast<long>(width) * height;
-    if (standIn && (rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels())) {
+    const bool overBudget =
+        rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels();
+    // A large picture with no other size made (one drawn in tiles until a resize) has its
+    // preview stand in rather than being made whole in one frame.
+    if (!standIn && overBudget && pixels > 2 * kPreviewPixels) standIn = preview(path, mirror);
+    if (standIn && overBudget) {
         if (SDL_Texture* made = continueInBands(path, {width, height}, mirror)) return made;
         // For a few frames: a smooth scaled copy costs a software renderer many times a
         // plain one, and the exact size soon replaces it.
@@ -266,8 +273,11 @@ SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, const Text
 }
 
 bool SpriteTextures::tiled(int width, int height) const {
-    return outputPixels_ > 0 &&
-           static_cast<double>(width) * height > kTiledScreens * static_cast<double>(outputPixels_);
+    // A map world is two screens wide however tall the window and its bars are.
+    return outputWidth_ > 0 && outputHeight_ > 0 &&
+           (width > kTiledScreens * outputWidth_ || height > kTiledScreens * outputHeight_ ||
+            static_cast<double>(width) * height >
+                kTiledScreens * outputWidth_ * static_cast<double>(outputHeight_));
 }
 
 PixelRect SpriteTextures::tileRect(int width, int height, int column, int row) {

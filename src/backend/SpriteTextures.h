@@ -40,7 +40,8 @@ public:
     // Fresh rasterising allowed in one frame without another budget, in pixels (about one
     // full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
-    // Pictures more than this many screens large are rasterised and kept as square tiles of
+    // Pictures more than this many screens large (or wide, or high) are rasterised and kept
+    // as square tiles of
     // this side, only those on or near the screen: a map world is two screens wide, and made
     // whole it takes a frame of many times a refresh and megabytes the screen cannot show.
     static constexpr double kTiledScreens = 1.5;
@@ -71,9 +72,9 @@ public:
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
                    std::unique_ptr<RasterBudget> rasterBudget = nullptr);
 
-    // Starts a frame onto an output of `outputPixels` with a full rasterising allowance.
+    // Starts a frame onto an output of width x height with a full rasterising allowance.
     // At a new output size the turned rasters, all of the old size, go.
-    void beginFrame(long outputPixels);
+    void beginFrame(int width, int height);
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
@@ -160,7 +161,8 @@ private:
     AssetRoot root_;
     TextureCache cache_;
     TextureCache derived_{kDerivedRasterBytesAtFullHd};
-    long outputPixels_ = 0;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     struct Rasterized {
         Size size;

@@ -444,7 +444,7 @@ TEST_F(HeadlessRenderTest, PartlySeeThroughPicturesShowEveryRowAsDrawn) {
         SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
     const backend::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     backend::SpriteTextures sprites(*renderer, backend::AssetRoot(root), 1u << 20);
-    sprites.beginFrame(1920 * 1080);
+    sprites.beginFrame(1920, 1080);
     SDL_Texture* texture = sprites.texture("Test/shelf", 100, 100, {});
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(backend::opaqueRows(texture), std::pair(10, 90));
@@ -647,6 +647,23 @@ TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeMadeInBandsWithin
     EXPECT_TRUE(colourAt(px, 960, 935, kRed));
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "and is drawn from then on";
+}
+
+TEST_F(HeadlessRenderTest, ALargePictureNeverMadeBeforeHasItsPreviewStandInWhileItIsMadeInBands) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080,
+                                   bandsOfAHundredThousandPixels());
+    list.add(sprite(halves, {960, 540}, {1400, 700}));  // 980 000 pixels, not a tiled size
+    const Pixels px(target);
+    int frames = 0;
+    while (target.painter().sprites().cache().size() == 0 && frames < 20) {
+        target.present(list);
+        ++frames;
+        EXPECT_TRUE(colourAt(px, 300, 540, kRed)) << "frame " << frames;
+        EXPECT_TRUE(colourAt(px, 1620, 540, kBlue)) << "frame " << frames;
+    }
+    EXPECT_EQ(frames, 10) << "a band of 100 000 pixels a frame";
+    EXPECT_TRUE(colourAt(px, 959, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 960, 540, kBlue));
 }
 
 TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotDraw) {
