@@ -21,7 +21,19 @@
 
 namespace bench {
 
-Game::Game(int width, int height) : target(root, width, height) {
+namespace {
+
+// The window's allowance of rasterising a frame, so that a frame costs what it would there.
+backend::SdlRenderer::Budgets windowBudgets() {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.raster =
+        std::make_unique<backend::TimedRasterBudget>(backend::kWindowRasterTimePerFrame);
+    return budgets;
+}
+
+}  // namespace
+
+Game::Game(int width, int height) : target(root, width, height, windowBudgets()) {
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     game::GameDataResult data =

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "BusyLevel.h"
@@ -24,27 +26,45 @@ using bench::Game;
 constexpr int kFrames = 600;
 constexpr double kRefreshMs = 1000.0 / 60.0;
 
-// Times kFrames frames, each after `beforeFrame(i)`, and reports them as counters.
+// This thread's processor time in milliseconds: on a loaded machine the wall clock counts the
+// waits for a core too.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Median, 99th percentile, worst and the frames over a refresh, as counters named after `unit`.
+void reportFrames(benchmark::State& state, std::vector<double> frameMs, const std::string& unit) {
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_" + unit] = frameMs[frameMs.size() / 2];
+    state.counters["p99_" + unit] = frameMs[frameMs.size() * 99 / 100];
+    state.counters["worst_" + unit] = frameMs.back();
+    state.counters["over_16_7" + unit] = static_cast<double>(
+        std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > kRefreshMs; }));
+}
+
+// Times kFrames frames, each after `beforeFrame(i)`, and reports them as counters: wall-clock
+// milliseconds ("ms") and this thread's processor milliseconds ("cpu_ms").
 void timeFrames(benchmark::State& state, Game& game, const std::function<void(int)>& beforeFrame) {
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
     for (auto _ : state) {
         frameMs.clear();
+        frameCpuMs.clear();
         for (int i = 0; i < kFrames; ++i) {
             beforeFrame(i);
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMs();
             game.frame();
+            frameCpuMs.push_back(threadCpuMs() - cpuStart);
             frameMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
         }
     }
-    std::vector<double> sorted = frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_ms"] = sorted[sorted.size() / 2];
-    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
-    state.counters["worst_ms"] = sorted.back();
-    state.counters["over_16_7ms"] = static_cast<double>(
-        std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > kRefreshMs; }));
+    reportFrames(state, frameMs, "ms");
+    reportFrames(state, frameCpuMs, "cpu_ms");
     const backend::SpriteTextures& sprites = game.target.painter().sprites();
     state.counters["sprite_cache_mb"] =
         static_cast<double>(sprites.cache().bytes() + sprites.derivedCache().bytes()) / (1 << 20);

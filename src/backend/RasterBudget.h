@@ -34,6 +34,10 @@ private:
     long left_ = perFrame_;
 };
 
+// What rasterising may spend of a frame in the window before stand-ins are drawn: well inside
+// a 60 Hz frame.
+inline constexpr auto kWindowRasterTimePerFrame = std::chrono::milliseconds(6);
+
 // Time on the steady clock a frame, for the window: what a frame may spend depends on the
 // machine, not on the pictures' sizes.
 class TimedRasterBudget final : public RasterBudget {

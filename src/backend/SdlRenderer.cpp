@@ -66,7 +66,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     letterbox_ = Letterbox(width, height, list.viewport);
-    sprites_.beginFrame(static_cast<long>(width) * height);
+    sprites_.beginFrame(width, height);
     text_.beginFrame();
     followOutputSize(width, height);
 
@@ -134,7 +134,8 @@ bool SdlRenderer::firstDrawHidesOutput(const engine::DrawList& list, int width, 
     if (first->uvMin != engine::Vec2{0, 0} || first->uvMax != engine::Vec2{1, 1}) return false;
     const PixelRect output{0, 0, width, height};
     const OutputQuad quad(first->place, letterbox_);
-    if (!quad.upright() || intersect(letterbox_.shownRect(), output) != output ||
+    if (!quad.upright() || sprites_.tiled(quad.box().w, quad.box().h) ||
+        intersect(letterbox_.shownRect(), output) != output ||
         intersect(quad.box(), output) != output) {
         return false;
     }
@@ -170,6 +171,11 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (turned && turn && drawTurnedRaster(s, quad, *turn)) return;
 
     const SDL_Color color = toSdlColor(s.color);
+    if (!turned && !filled && whole && !s.sprite->placeholder &&
+        sprites_.tiled(quad.box().w, quad.box().h)) {
+        drawTiled(s.sprite->path, quad, color);
+        return;
+    }
     // Mirroring alone goes into the texture, so that the copy stays a plain one.
     SpriteTextures::Mirror baked{};
     SDL_Texture* texture = nullptr;
@@ -212,17 +218,70 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     const bool flipX = quad.flipX() != baked.horizontally;
     const bool flipY = quad.flipY() != baked.vertically;
     if (!turned && !flipX && !flipY) {
-        if (whole && tw == destination.w && th == destination.h && color.a == 255 &&
-            !isOpaque(texture)) {
-            copyInBands(texture, destination);
-        } else {
-            SDL_RenderCopy(&renderer_, texture, whole ? nullptr : &source, &destination);
-        }
+        copyUpright(texture, whole ? nullptr : &source, destination, color);
     } else {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(&renderer_, texture, whole ? nullptr : &source, &destination,
                          quad.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+void SdlRenderer::copyUpright(SDL_Texture* texture, const SDL_Rect* source,
+                              const SDL_Rect& destination, SDL_Color color) {
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (!source && tw == destination.w && th == destination.h && color.a == 255 &&
+        !isOpaque(texture)) {
+        copyInBands(texture, destination);
+    } else {
+        SDL_RenderCopy(&renderer_, texture, source, &destination);
+    }
+}
+
+void SdlRenderer::drawTiled(const std::string& path, const OutputQuad& quad, SDL_Color color) {
+    constexpr int kSide = SpriteTextures::kTileSide;
+    const PixelRect& box = quad.box();
+    const SpriteTextures::Mirror mirror{quad.flipX(), quad.flipY()};
+    // In the picture's own pixels: what the clip shows, and a tile's width around it.
+    const PixelRect clip = intersect(box, clips_.back());
+    const PixelRect shown{clip.x - box.x, clip.y - box.y, clip.w, clip.h};
+    const PixelRect near =
+        intersect({shown.x - kSide, shown.y - kSide, shown.w + 2 * kSide, shown.h + 2 * kSide},
+                  {0, 0, box.w, box.h});
+    const auto eachTile = [&](const auto& visit) {
+        for (int row = near.y / kSide; row * kSide < near.y + near.h; ++row) {
+            for (int column = near.x / kSide; column * kSide < near.x + near.w; ++column) {
+                const PixelRect part = SpriteTextures::tileRect(box.w, box.h, column, row);
+                visit(column, row, part, !intersect(part, shown).empty());
+            }
+        }
+    };
+    // The shown tiles first, so that making the ones ahead never leaves a shown one unmade.
+    eachTile([&](int column, int row, const PixelRect& part, bool isShown) {
+        if (!isShown) return;
+        const SDL_Rect onto{box.x + part.x, box.y + part.y, part.w, part.h};
+        if (SDL_Texture* tile = sprites_.tile(path, box.w, box.h, mirror, column, row, true)) {
+            setModulation(tile, color, false);
+            copyUpright(tile, nullptr, onto, color);
+        } else if (SDL_Texture* preview = sprites_.preview(path, mirror)) {
+            int pw = 0;
+            int ph = 0;
+            SDL_QueryTexture(preview, nullptr, nullptr, &pw, &ph);
+            const auto scaled = [](int at, int from, int to) {
+                return static_cast<int>(std::lround(static_cast<double>(at) * to / from));
+            };
+            const int x0 = scaled(part.x, box.w, pw);
+            const int y0 = scaled(part.y, box.h, ph);
+            const SDL_Rect source{x0, y0, std::max(1, scaled(part.x + part.w, box.w, pw) - x0),
+                                  std::max(1, scaled(part.y + part.h, box.h, ph) - y0)};
+            setModulation(preview, color, false);
+            SDL_RenderCopy(&renderer_, preview, &source, &onto);
+        }
+    });
+    eachTile([&](int column, int row, const PixelRect&, bool isShown) {
+        if (!isShown) sprites_.tile(path, box.w, box.h, mirror, column, row, false);
+    });
 }
 
 bool SdlRenderer::drawTurnedRaster(const engine::SpriteDraw& s, const OutputQuad& quad,

@@ -24,10 +24,9 @@ class SdlRenderer {
 public:
     struct Budgets {
         // Sprite textures of this many screens of the output's size, at least
-        // `leastSpriteBytes`: a map scrolling between two worlds shows two pictures of two
-        // screens each, and a busy level about one and a half with its many small parts; less
-        // makes scrolling rasterise whole worlds again every frame.
-        double spriteScreens = 6.0;
+        // `leastSpriteBytes`: a busy level shows about one and a half with its many small
+        // parts, the map a screen of its worlds' tiles and a tile's width about it.
+        double spriteScreens = 2.5;
         std::size_t leastSpriteBytes = 16u << 20;
         std::size_t textBytes = 6u << 20;
         // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.
@@ -66,6 +65,12 @@ private:
     // Copies the picture's tinted copy when there is one (or one may be made this frame).
     bool drawTinted(const std::string& path, const OutputQuad& quad, SpriteTextures::Mirror mirror,
                     SDL_Color color);
+    // A large upright picture, the tiles on the screen and made ahead those near it; a
+    // tile not made yet is drawn from the picture's preview.
+    void drawTiled(const std::string& path, const OutputQuad& quad, SDL_Color color);
+    // Copies a modulated texture (or its `source` part) upright and unflipped.
+    void copyUpright(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& destination,
+                     SDL_Color color);
     // Copies a see-through texture at its own size, its rows without a see-through pixel
     // unblended (in software a copy of rows, several times cheaper than blending).
     void copyInBands(SDL_Texture* texture, const SDL_Rect& destination);

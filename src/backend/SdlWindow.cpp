@@ -9,9 +9,6 @@
 namespace backend {
 namespace {
 
-// What rasterising a frame may spend before stand-ins are drawn: well inside a 60 Hz frame.
-constexpr auto kRasterTimePerFrame = std::chrono::milliseconds(6);
-
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -52,7 +49,7 @@ SdlWindow::SdlWindow(const AssetRoot& assets, const std::string& title, int widt
     if (!window_) throw sdlFailure("window");
     renderer_ = makeRenderer(*window_);
     SdlRenderer::Budgets budgets;
-    budgets.raster = std::make_unique<TimedRasterBudget>(kRasterTimePerFrame);
+    budgets.raster = std::make_unique<TimedRasterBudget>(kWindowRasterTimePerFrame);
     painter_ = std::make_unique<SdlRenderer>(*renderer_, assets, std::move(budgets));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 
@@ -99,17 +100,20 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size
       rasterBudget_(rasterBudget ? std::move(rasterBudget)
                                  : std::make_unique<PixelRasterBudget>(kRasterPixelsPerFrame)) {}
 
-void SpriteTextures::beginFrame(long outputPixels) {
+void SpriteTextures::beginFrame(int width, int height) {
     cache_.beginFrame();
     derived_.beginFrame();
     rasterBudget_->beginFrame();
     derivedPixelsLeft_ = kDerivedPixelsPerFrame;
-    if (outputPixels == outputPixels_) return;
-    outputPixels_ = outputPixels;
+    tileAheadPixelsLeft_ = kTileAheadPixelsPerFrame;
+    if (width == outputWidth_ && height == outputHeight_) return;
+    outputWidth_ = width;
+    outputHeight_ = height;
+    const double outputPixels = static_cast<double>(width) * height;
     constexpr double kFullHd = 1920.0 * 1080.0;
     derived_.clear();
     derived_.setBudget(static_cast<std::size_t>(static_cast<double>(kDerivedRasterBytesAtFullHd) *
-                                                static_cast<double>(outputPixels) / kFullHd));
+                                                outputPixels / kFullHd));
     dropUprightImages();
 }
 
@@ -118,6 +122,7 @@ void SpriteTextures::releaseUnusedSince(std::uint64_t frame) {
     derived_.dropUnusedSince(frame);
     dropUprightImages();
     if (banded_ && banded_->advancedIn < frame) banded_.reset();
+    std::erase_if(previews_, [frame](const auto& entry) { return entry.second.lastUsed < frame; });
     // Unreadable pictures stay, so that each is reported once.
     std::erase_if(documents_, [](const auto& entry) { return entry.second.has_value(); });
 }
@@ -156,7 +161,12 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
                                : nullptr;
     if (gathering_) return standIn ? standIn : gather(path, {width, height}, mirror);
     const long pixels = static_cast<long>(width) * height;
-    if (standIn && (rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels())) {
+    const bool overBudget =
+        rasterBudget_->exhausted() || pixels > rasterBudget_->affordablePixels();
+    // A large picture with no other size made (one drawn in tiles until a resize) has its
+    // preview stand in rather than being made whole in one frame.
+    if (!standIn && overBudget && pixels > 2 * kPreviewPixels) standIn = preview(path, mirror);
+    if (standIn && overBudget) {
         if (SDL_Texture* made = continueInBands(path, {width, height}, mirror)) return made;
         // For a few frames: a smooth scaled copy costs a software renderer many times a
         // plain one, and the exact size soon replaces it.
@@ -169,7 +179,8 @@ SDL_Texture* SpriteTextures::texture(const std::string& path, int width, int hei
     TexturePtr texture = newTexture(path, {width, height});
     const bool drawn = drawRows(*svg, texture.get(), 0, height, mirror);
     rasterBudget_->endRaster(pixels);
-    return drawn ? keep(path, {width, height}, mirror, std::move(texture))
+    return drawn ? keep(path, {width, height}, keyFor(path, {width, height}, mirror),
+                        std::move(texture))
                  : failed(path, {width, height});
 }
 
@@ -258,7 +269,8 @@ void SpriteTextures::rasteriseGathered() {
         const Gathered& picture = pictures[i];
         const auto document = documents_.find(picture.path);
         if (jobs[i].drawn) {
-            keep(picture.path, picture.size, picture.mirror, std::move(jobs[i].texture));
+            keep(picture.path, picture.size, keyFor(picture.path, picture.size, picture.mirror),
+                 std::move(jobs[i].texture));
         } else if (document == documents_.end() || document->second) {
             failed(picture.path, picture.size);  // not an unreadable file, reported above
         }
@@ -300,7 +312,7 @@ SDL_Texture* SpriteTextures::continueInBands(const std::string& path, Size size,
     if (job.nextRow < size.height) return nullptr;
     TexturePtr texture = std::move(job.texture);
     banded_.reset();
-    return keep(path, size, mirror, std::move(texture));
+    return keep(path, size, keyFor(path, size, mirror), std::move(texture));
 }
 
 TexturePtr SpriteTextures::newTexture(const std::string& path, Size size) {
@@ -329,9 +341,12 @@ bool SpriteTextures::drawRows(const SvgRasterizer& svg, SDL_Texture* texture, in
                                                     mirror.horizontally, mirror.vertically});
 }
 
-SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mirror,
+SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, const TextureKeyView& key,
                                   TexturePtr texture) {
     // A wrong guess of the kind costs a copy into a texture of the right one.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
     bool opaque = false;
     std::pair<int, int> rows{0, 0};
     TexturePtr rightKind;
@@ -344,7 +359,7 @@ SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mir
         if (opaque != isOpaque(texture.get())) {
             rightKind.reset(SDL_CreateTexture(&renderer_,
                                               opaque ? kOpaqueFormat : kTranslucentFormat,
-                                              SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+                                              SDL_TEXTUREACCESS_STATIC, width, height));
             if (!rightKind ||
                 SDL_UpdateTexture(rightKind.get(), nullptr, pixels.pixels, pixels.stride * 4) != 0)
                 return failed(path, size);
@@ -353,7 +368,86 @@ SDL_Texture* SpriteTextures::keep(const std::string& path, Size size, Mirror mir
     if (rightKind) texture = std::move(rightKind);
     makeSmoothAndBlended(texture.get(), rows);
     lastRasterized_[path] = {size, opaque};
-    return cache_.insert(keyFor(path, size, mirror), std::move(texture));
+    return cache_.insert(key, std::move(texture));
+}
+
+bool SpriteTextures::tiled(int width, int height) const {
+    // A map world is two screens wide however tall the window and its bars are.
+    return outputWidth_ > 0 && outputHeight_ > 0 &&
+           (width > kTiledScreens * outputWidth_ || height > kTiledScreens * outputHeight_ ||
+            static_cast<double>(width) * height >
+                kTiledScreens * outputWidth_ * static_cast<double>(outputHeight_));
+}
+
+PixelRect SpriteTextures::tileRect(int width, int height, int column, int row) {
+    const int x = column * kTileSide;
+    const int y = row * kTileSide;
+    return {x, y, std::min(kTileSide, width - x), std::min(kTileSide, height - y)};
+}
+
+SDL_Texture* SpriteTextures::tile(const std::string& path, int width, int height, Mirror mirror,
+                                  int column, int row, bool shown) {
+    const TextureKeyView key = keyFor(path, {width, height}, mirror, 'g', column << 16 | row);
+    if (SDL_Texture* made = cache_.find(key)) return made;
+    const PixelRect part = tileRect(width, height, column, row);
+    const long pixels = static_cast<long>(part.w) * part.h;
+    if (part.empty() || rasterBudget_->exhausted()) return nullptr;
+    if (!shown) {
+        // Unlike the pixels, parsing and walking the picture costs the same for every tile:
+        // one made ahead while the frame's allowance is not spent keeps it about that long.
+        if (pixels > tileAheadPixelsLeft_) return nullptr;
+        tileAheadPixelsLeft_ -= pixels;
+    }
+    return makePart(path, {width, height}, mirror, part, key);
+}
+
+SDL_Texture* SpriteTextures::preview(const std::string& path, Mirror mirror) {
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    const engine::Vec2 design = svg->intrinsicSize();
+    const double scale = std::sqrt(static_cast<double>(kPreviewPixels) / (design.x * design.y));
+    const Size size{std::max(1, static_cast<int>(std::lround(design.x * scale))),
+                    std::max(1, static_cast<int>(std::lround(design.y * scale)))};
+    std::string key = path + (mirror.horizontally ? "|h" : "|") + (mirror.vertically ? "v" : "");
+    if (const auto it = previews_.find(key); it != previews_.end()) {
+        it->second.lastUsed = cache_.frame();
+        return it->second.texture.get();
+    }
+    TexturePtr texture = makeRaster(*svg, size, mirror, {0, 0, size.width, size.height});
+    if (!texture) return failed(path, size);
+    // Scaled up for a few frames: smooth scaling costs a software renderer many times more.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return previews_.emplace(std::move(key), Preview{std::move(texture), cache_.frame()})
+        .first->second.texture.get();
+}
+
+SDL_Texture* SpriteTextures::makePart(const std::string& path, Size size, Mirror mirror,
+                                      const PixelRect& part, const TextureKeyView& key) {
+    const SvgRasterizer* svg = document(path);
+    if (!svg) return nullptr;
+    const auto last = lastRasterized_.find(path);
+    const bool likelyOpaque = last != lastRasterized_.end() && last->second.opaque;
+    cache_.makeRoomFor(static_cast<std::size_t>(part.w) * part.h * 4);
+    rasterBudget_->beginRaster();
+    TexturePtr texture = makeRaster(*svg, size, mirror, part, likelyOpaque);
+    rasterBudget_->endRaster(static_cast<long>(part.w) * part.h);
+    return texture ? keep(path, size, key, std::move(texture)) : failed(path, size);
+}
+
+TexturePtr SpriteTextures::makeRaster(const SvgRasterizer& svg, Size size, Mirror mirror,
+                                      const PixelRect& part, bool likelyOpaque) {
+    TexturePtr texture(SDL_CreateTexture(&renderer_,
+                                         likelyOpaque ? kOpaqueFormat : kTranslucentFormat,
+                                         SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+    if (!texture) return nullptr;
+    const TextureLock lock(texture.get());
+    if (!lock.view().pixels ||
+        !svg.rasterizeBand({lock.view(), part.y, size.width, size.height, mirror.horizontally,
+                            mirror.vertically, part.x})) {
+        return nullptr;
+    }
+    return texture;
 }
 
 SDL_Texture* SpriteTextures::failed(const std::string& path, Size size) {

@@ -41,6 +41,18 @@ public:
     // Fresh rasterising allowed in one frame without another budget, in pixels (about one
     // full-HD screen).
     static constexpr long kRasterPixelsPerFrame = 2'000'000;
+    // Pictures more than this many screens large (or wide, or high) are rasterised and kept
+    // as square tiles of
+    // this side, only those on or near the screen: a map world is two screens wide, and made
+    // whole it takes a frame of many times a refresh and megabytes the screen cannot show.
+    static constexpr double kTiledScreens = 1.5;
+    static constexpr int kTileSide = 384;
+    // Tiles near the screen are made ahead within this many pixels a frame, so that scrolling
+    // finds them made.
+    static constexpr long kTileAheadPixelsPerFrame = 150'000;
+    // A tiled picture whole at about this many pixels stands in for tiles not made yet (a
+    // resize, a fling); it is the same at every output size.
+    static constexpr long kPreviewPixels = 300'000;
     // Rasters derived from an upright picture: turned ones, one for each fine step of their
     // turn as they swing, and small tinted ones, one for each near tint as they fade. They
     // are kept apart within a budget of their own (this much at full HD, in proportion to
@@ -61,9 +73,9 @@ public:
     SpriteTextures(SDL_Renderer& renderer, AssetRoot root, std::size_t byteBudget,
                    std::unique_ptr<RasterBudget> rasterBudget = nullptr);
 
-    // Starts a frame onto an output of `outputPixels` with a full rasterising allowance.
+    // Starts a frame onto an output of width x height with a full rasterising allowance.
     // At a new output size the turned rasters, all of the old size, go.
-    void beginFrame(long outputPixels);
+    void beginFrame(int width, int height);
     // The picture at resource `path` as a texture of exactly width x height pixels.
     // Once this frame's allowance is spent, a size of the same picture rasterised earlier
     // stands in (to be scaled by the caller) and the exact size comes in a later frame:
@@ -71,6 +83,21 @@ public:
     // grow or shrink every frame would rasterise every frame.
     // nullptr when the file cannot be read or drawn (logged once).
     SDL_Texture* texture(const std::string& path, int width, int height, Mirror mirror);
+    // Whether the picture shown width x height is drawn as tiles.
+    bool tiled(int width, int height) const;
+    // Where a tile is, which the caller copies: its pixels in the whole picture (which is
+    // `width` x `height`, maybe mirrored).
+    static PixelRect tileRect(int width, int height, int column, int row);
+    // Tile (column, row) of the picture at `path` stretched over width x height pixels and
+    // mirrored as asked. A tile `shown` this frame is made while this frame's allowance lasts,
+    // one near the screen only within `kTileAheadPixelsPerFrame`; nullptr when not made (or
+    // the picture cannot be drawn).
+    SDL_Texture* tile(const std::string& path, int width, int height, Mirror mirror, int column,
+                      int row, bool shown);
+    // The whole picture at about `kPreviewPixels`, mirrored as asked, to stand in for tiles not
+    // made yet; nullptr when the picture cannot be drawn.
+    SDL_Texture* preview(const std::string& path, Mirror mirror);
+
     // The picture at `path` stretched over width x height pixels, mirrored as asked and then
     // given `turn`: a texture of turn.box's size. nullptr when it is not made yet and this
     // frame's allowance for turned pictures is spent, when it is too small or too large to
@@ -123,8 +150,17 @@ private:
     TexturePtr newTexture(const std::string& path, Size size);
     bool drawRows(const SvgRasterizer& svg, SDL_Texture* texture, int firstRow, int rows,
                   Mirror mirror);
-    // Caches the drawn `texture`, copied into the right kind if its guess was wrong.
-    SDL_Texture* keep(const std::string& path, Size size, Mirror mirror, TexturePtr texture);
+    // The part `part` of the picture stretched over `size`, mirrored as asked, in a streaming
+    // texture of the kind guessed; nullptr on failure.
+    TexturePtr makeRaster(const SvgRasterizer& svg, Size size, Mirror mirror, const PixelRect& part,
+                          bool likelyOpaque = false);
+    // Rasterises and keeps the part `part` of the picture stretched over `size`, under `key`.
+    SDL_Texture* makePart(const std::string& path, Size size, Mirror mirror, const PixelRect& part,
+                          const TextureKeyView& key);
+    // Caches the drawn `texture` (the picture at `size`, or a part of it) under `key`, copied
+    // into the right kind if its guess was wrong.
+    SDL_Texture* keep(const std::string& path, Size size, const TextureKeyView& key,
+                      TexturePtr texture);
     // Logs it and gives nullptr; the picture is not drawn again.
     SDL_Texture* failed(const std::string& path, Size size);
     // `variant` and `value` tell a derived raster (turned, tinted) from the upright one.
@@ -139,7 +175,8 @@ private:
     AssetRoot root_;
     TextureCache cache_;
     TextureCache derived_{kDerivedRasterBytesAtFullHd};
-    long outputPixels_ = 0;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     StringMap<std::optional<SvgRasterizer>> documents_;  // nullopt: unreadable, reported
     struct Rasterized {
         Size size;
@@ -159,7 +196,15 @@ private:
     std::vector<Gathered> gathered_;
     std::unique_ptr<RasterBudget> rasterBudget_;
     long derivedPixelsLeft_ = kDerivedPixelsPerFrame;
+    long tileAheadPixelsLeft_ = kTileAheadPixelsPerFrame;
     StringMap<RgbaImage> uprightImages_;
+    // Kept apart from the cache, whose least recently used they would always be: a world
+    // coming back on the screen finds its preview. Of any output size; let go on scene change.
+    struct Preview {
+        TexturePtr texture;
+        std::uint64_t lastUsed;  // the frame
+    };
+    StringMap<Preview> previews_;  // by path and mirroring
     std::size_t uprightBytes_ = 0;
 };
 

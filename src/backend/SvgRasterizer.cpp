@@ -4,7 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <numbers>
+#include <regex>
+#include <sstream>
 
 namespace backend {
 namespace {
@@ -149,24 +153,32 @@ void SvgRasterizer::HandleDeleter::operator()(RsvgHandle* handle) const {
 
 std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& file,
                                                  std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string source = std::move(text).str();
     GError* gerror = nullptr;
-    HandlePtr handle(rsvg_handle_new_from_file(file.c_str(), &gerror));
+    HandlePtr handle(parse(source, gerror));
     if (!handle) {
         error = consume(gerror);
         return std::nullopt;
     }
+    gboolean hasWidth = false;
+    gboolean hasHeight = false;
+    gboolean hasViewBox = false;
+    RsvgLength ignoredWidth;
+    RsvgLength ignoredHeight;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &ignoredWidth, &hasHeight,
+                                         &ignoredHeight, &hasViewBox, &viewBox);
     double width = 0;
     double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 ||
         height <= 0) {
-        gboolean hasWidth = false;
-        gboolean hasHeight = false;
-        gboolean hasViewBox = false;
-        RsvgLength ignoredWidth;
-        RsvgLength ignoredHeight;
-        RsvgRectangle viewBox;
-        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &ignoredWidth, &hasHeight,
-                                             &ignoredHeight, &hasViewBox, &viewBox);
         if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) {
             error = "neither a size nor a viewBox";
             return std::nullopt;
@@ -174,8 +186,32 @@ std::optional<SvgRasterizer> SvgRasterizer::open(const std::filesystem::path& fi
         width = viewBox.width;
         height = viewBox.height;
     }
-    return SvgRasterizer(std::move(handle),
+    if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) viewBox = {0, 0, width, height};
+    return SvgRasterizer(std::move(handle), std::move(source),
+                         {viewBox.x, viewBox.y, viewBox.width, viewBox.height},
                          {static_cast<float>(width), static_cast<float>(height)});
+}
+
+std::string SvgRasterizer::showingOnly(const std::string& source, const Units& viewBox, int width,
+                                       int height) {
+    const std::size_t open = source.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : source.find('>', open);
+    if (close == std::string::npos) return {};
+    static const std::regex kReplaced(
+        R"((\s)(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+    const std::string rest =
+        std::regex_replace(source.substr(open + 4, close - open - 4), kReplaced, "$1");
+    char attributes[200];
+    std::snprintf(attributes, sizeof attributes,
+                  " width=\"%d\" height=\"%d\" viewBox=\"%.17g %.17g %.17g %.17g\" "
+                  "preserveAspectRatio=\"none\"",
+                  width, height, viewBox.x, viewBox.y, viewBox.width, viewBox.height);
+    return source.substr(0, open + 4) + attributes + rest + source.substr(close);
+}
+
+SvgRasterizer::HandlePtr SvgRasterizer::parse(const std::string& source, GError*& error) {
+    return HandlePtr(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()),
+                                               source.size(), &error));
 }
 
 RgbaImage SvgRasterizer::rasterize(int width, int height) const {
@@ -206,19 +242,43 @@ bool SvgRasterizer::rasterizeBand(const Band& band) const {
             target.height, strideBytes));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
         const CairoPtr cairo(cairo_create(surface.get()));
-        // Mirrored, the band holds the picture's rows from the other end, the other way
-        // round. They are drawn upright and turned about after: librsvg cannot make the
-        // groups of a clipped or translucent part under a mirroring transform.
+        // Mirrored, the band holds the picture's rows (or columns) from the other end, the
+        // other way round. They are drawn upright and turned about after: librsvg cannot make
+        // the groups of a clipped or translucent part under a mirroring transform.
         const int firstRow = band.mirrorVertically
                                  ? band.targetHeight - band.firstRow - target.height
                                  : band.firstRow;
-        cairo_translate(cairo.get(), 0, -firstRow);
-        // Stretch the design-size viewport over the target so any aspect fills it exactly.
-        cairo_scale(cairo.get(), band.targetWidth / static_cast<double>(intrinsicSize_.x),
-                    band.targetHeight / static_cast<double>(intrinsicSize_.y));
-        const RsvgRectangle viewport{0, 0, intrinsicSize_.x, intrinsicSize_.y};
+        const int firstColumn = band.mirrorHorizontally
+                                    ? band.targetWidth - band.firstColumn - target.width
+                                    : band.firstColumn;
+        const bool whole = firstColumn == 0 && firstRow == 0 && target.width == band.targetWidth &&
+                           target.height == band.targetHeight;
         GError* gerror = nullptr;
-        if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &viewport, &gerror)) {
+        HandlePtr part;
+        if (!whole) {
+            // A document showing only the part: librsvg makes each translucent group a
+            // surface of the whole viewport, which for a band of a large picture costs many
+            // times drawing the band.
+            const double unitsX = viewBox_.width / band.targetWidth;
+            const double unitsY = viewBox_.height / band.targetHeight;
+            const Units shown{viewBox_.x + firstColumn * unitsX, viewBox_.y + firstRow * unitsY,
+                              target.width * unitsX, target.height * unitsY};
+            part = parse(showingOnly(source_, shown, target.width, target.height), gerror);
+            if (!part) {
+                consume(gerror);
+                return false;
+            }
+        } else {
+            // Stretch the design-size viewport over the target so any aspect fills it exactly.
+            cairo_scale(cairo.get(), band.targetWidth / static_cast<double>(intrinsicSize_.x),
+                        band.targetHeight / static_cast<double>(intrinsicSize_.y));
+        }
+        const RsvgRectangle viewport = whole
+                                           ? RsvgRectangle{0, 0, intrinsicSize_.x, intrinsicSize_.y}
+                                           : RsvgRectangle{0, 0, static_cast<double>(target.width),
+                                                           static_cast<double>(target.height)};
+        if (!rsvg_handle_render_document(whole ? handle_.get() : part.get(), cairo.get(), &viewport,
+                                         &gerror)) {
             consume(gerror);
             return false;
         }

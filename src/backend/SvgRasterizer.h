@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 
 typedef struct _RsvgHandle RsvgHandle;
+typedef struct _GError GError;
 
 namespace backend {
 
@@ -81,15 +82,17 @@ public:
     RgbaImage rasterize(int width, int height) const;
     // The same drawn straight into `target` (straight alpha); false on failure.
     bool rasterizeInto(const PixelView& target) const;
-    // Only rows first to first + rows - 1 of the picture stretched over `target`'s size, mirrored
-    // as asked, into `band`, which holds those rows: a large picture made a band at a time.
+    // Only rows first to first + rows - 1 (and columns from `firstColumn` on) of the picture
+    // stretched over the target's size, mirrored as asked, into `pixels`, which holds that
+    // part: a large picture made a band or a tile at a time.
     struct Band {
-        PixelView pixels;  // the rows drawn
+        PixelView pixels;  // the part drawn
         int firstRow;
         int targetWidth;
         int targetHeight;
         bool mirrorHorizontally;
         bool mirrorVertically;
+        int firstColumn = 0;
     };
     bool rasterizeBand(const Band& band) const;
 
@@ -98,10 +101,26 @@ private:
         void operator()(RsvgHandle* handle) const;
     };
     using HandlePtr = std::unique_ptr<RsvgHandle, HandleDeleter>;
-    SvgRasterizer(HandlePtr handle, engine::Vec2 size)
-        : handle_(std::move(handle)), intrinsicSize_(size) {}
+    struct Units {  // a rectangle in the document's own units
+        double x;
+        double y;
+        double width;
+        double height;
+    };
+    SvgRasterizer(HandlePtr handle, std::string source, const Units& viewBox, engine::Vec2 size)
+        : handle_(std::move(handle)),
+          source_(std::move(source)),
+          viewBox_(viewBox),
+          intrinsicSize_(size) {}
+    static HandlePtr parse(const std::string& source, GError*& error);
+    // `source` with its root element's size and viewBox set to show only `shown`, stretched
+    // over width x height pixels; empty without a root element.
+    static std::string showingOnly(const std::string& source, const Units& shown, int width,
+                                   int height);
 
     HandlePtr handle_;
+    std::string source_;  // parsed again, showing only a part, for a band or a tile
+    Units viewBox_;       // the document's units over its whole size
     engine::Vec2 intrinsicSize_;
 };
 

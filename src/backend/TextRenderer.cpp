@@ -88,11 +88,13 @@ void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox
     const float strongest = strongestOf(text);
     if (text.text.empty() || strongest <= 0.0f) return;
     const OutputQuad quad(text.box, letterbox);
-    SDL_Texture* texture = block(text.text, styleOf(text, quad.box(), letterbox.scale()));
+    const auto [texture, scale] = block(text.text, styleOf(text, quad.box(), letterbox.scale()));
     if (!texture) return;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    w = static_cast<int>(std::lround(static_cast<float>(w) * scale));
+    h = static_cast<int>(std::lround(static_cast<float>(h) * scale));
     const PixelRect& box = quad.box();
     const PixelRect placed = placeIn(box, w, h, text);
     const SDL_Rect destination{placed.x, placed.y, w, h};
@@ -135,10 +137,21 @@ TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
              packed(s.fill), packed(s.outlineColor)}};
 }
 
-SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
-    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return cached;
+TextRenderer::Block TextRenderer::block(const std::string& text, const Style& style) {
+    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return {cached, 1.0f};
+    const auto last = lastStyles_.find(text);
+    if (freshBlocksLeft_ <= 0 && last != lastStyles_.end()) {
+        if (SDL_Texture* standIn = cache_.find(keyFor(text, last->second))) {
+            return {standIn, static_cast<float>(style.pixelSize) /
+                                 static_cast<float>(last->second.pixelSize)};
+        }
+    }
+    --freshBlocksLeft_;
     TexturePtr rendered = renderBlock(text, style);
-    return rendered ? cache_.insert(keyFor(text, style), std::move(rendered)) : nullptr;
+    if (!rendered) return {nullptr, 1.0f};
+    if (lastStyles_.size() > 2 * cache_.size() + kFreshBlocksPerFrame) lastStyles_.clear();
+    lastStyles_.insert_or_assign(text, style);
+    return {cache_.insert(keyFor(text, style), std::move(rendered)), 1.0f};
 }
 
 TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {

@@ -444,7 +444,7 @@ TEST_F(HeadlessRenderTest, PartlySeeThroughPicturesShowEveryRowAsDrawn) {
         SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
     const backend::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
     backend::SpriteTextures sprites(*renderer, backend::AssetRoot(root), 1u << 20);
-    sprites.beginFrame(1920 * 1080);
+    sprites.beginFrame(1920, 1080);
     SDL_Texture* texture = sprites.texture("Test/shelf", 100, 100, {});
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(backend::opaqueRows(texture), std::pair(10, 90));
@@ -595,6 +595,40 @@ TEST_F(HeadlessRenderTest, TheFirstFrameRasterisesAtOnceExactlyThePicturesItDraw
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
 }
 
+TEST_F(HeadlessRenderTest, LabelsOfANewSizeBeyondAFramesAllowanceAreScaledFromTheOldMeanwhile) {
+    constexpr int kLabels = backend::TextRenderer::kFreshBlocksPerFrame + 2;
+    const auto labels = [&](float fontSize) {
+        list.clear();
+        for (int i = 0; i < kLabels; ++i) {
+            engine::TextDraw label;
+            label.text = "Label " + std::to_string(i);
+            label.box = {{960, 50.0f + 100.0f * static_cast<float>(i)}, {1800, 100}};
+            label.fontSize = fontSize;
+            label.color = Color::white();
+            list.add(label);
+        }
+    };
+    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
+    const Pixels px(target);
+    // The last label's row: 25 output pixels down from its top, each label 50 high.
+    const int top = (kLabels - 1) * 50;
+    labels(40);
+    target.present(list);
+    const auto small = inkColumns(px, top, top + 50, kHalfWidth);
+
+    labels(80);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(),
+              static_cast<std::size_t>(kLabels + backend::TextRenderer::kFreshBlocksPerFrame));
+    const auto standIn = inkColumns(px, top, top + 50, kHalfWidth);
+    target.present(list);
+    EXPECT_EQ(target.painter().text().cache().size(), static_cast<std::size_t>(2 * kLabels));
+    const auto exact = inkColumns(px, top, top + 50, kHalfWidth);
+    EXPECT_GT(exact.second - exact.first, 3 * (small.second - small.first) / 2);
+    EXPECT_NEAR(standIn.first, exact.first, 3) << "the old size stands in at the new one's size";
+    EXPECT_NEAR(standIn.second, exact.second, 3);
+}
+
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
     // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
@@ -652,6 +686,24 @@ TEST_F(HeadlessRenderTest, AScaledStandInGivesWayToTheExactSizeMadeInBandsWithin
     EXPECT_TRUE(colourAt(px, 960, 935, kRed));
     target.present(list);
     EXPECT_EQ(target.painter().sprites().cache().size(), 3u) << "and is drawn from then on";
+}
+
+TEST_F(HeadlessRenderTest, ALargePictureNeverMadeBeforeHasItsPreviewStandInWhileItIsMadeInBands) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080,
+                                   bandsOfAHundredThousandPixels());
+    list.add(sprite(halves, {960, 540}, {1400, 700}));  // 980 000 pixels, not a tiled size
+    const Pixels px(target);
+    target.present(engine::DrawList{});  // the very first frame makes all it draws at once
+    int frames = 0;
+    while (target.painter().sprites().cache().size() == 0 && frames < 20) {
+        target.present(list);
+        ++frames;
+        EXPECT_TRUE(colourAt(px, 300, 540, kRed)) << "frame " << frames;
+        EXPECT_TRUE(colourAt(px, 1620, 540, kBlue)) << "frame " << frames;
+    }
+    EXPECT_EQ(frames, 10) << "a band of 100 000 pixels a frame";
+    EXPECT_TRUE(colourAt(px, 959, 540, kRed));
+    EXPECT_TRUE(colourAt(px, 960, 540, kBlue));
 }
 
 TEST_F(HeadlessRenderTest, ASceneChangeLetsGoOfWhatTheNewScenesFirstFrameDidNotDraw) {
@@ -770,3 +822,123 @@ TEST_F(HeadlessRenderTest, ASaveOntoAFullDiskGivesTheReason) {
 }
 
 }  // namespace
+
+// Large pictures are drawn as tiles. At 640x360 a picture of more than a screen and a half:
+// a detailed strip of gradients and antialiased edges across many tile seams, placed so that
+// it starts off the screen.
+struct TiledPictureTest : HeadlessRenderTest {
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 360;
+    static constexpr int kAntialiasing = 16;
+    // The tiles of a strip 300 rows high within a tile's width of the screen, each side
+    // rounded out to whole tiles.
+    static constexpr std::size_t kNearBytes =
+        (kWidth + 4 * backend::SpriteTextures::kTileSide) * 300 * 4;
+    std::shared_ptr<const SpriteAsset> strip;
+
+    TiledPictureTest() {
+        backend_test::writeFile(
+            root / "Test/strip.svg",
+            backend_test::svg(
+                1800, 200,
+                "<defs><linearGradient id='sky'><stop offset='0' stop-color='#1E90FF'/>"
+                "<stop offset='1' stop-color='#FFD700'/></linearGradient></defs>"
+                "<rect width='900' height='200' fill='#FF0000'/>"
+                "<rect x='900' width='900' height='200' fill='url(#sky)'/>"
+                "<circle cx='433' cy='77' r='61' fill='#00FF00' stroke='#000000'/>"
+                "<path d='M0 200 L1800 0' stroke='#FFFFFF' stroke-width='7'/>"
+                "<ellipse cx='1290' cy='130' rx='310' ry='45' fill='#8000FF' "
+                "fill-opacity='0.5'/>"));
+        strip = std::make_shared<SpriteAsset>(SpriteAsset{"Test/strip", {1800, 200}, false});
+    }
+
+    // The strip `outputWidth` output pixels wide, its left edge at `left`, as a sprite.
+    engine::SpriteDraw stripAt(int left, int outputWidth, bool flipX = false) const {
+        // One output pixel is three canvas pixels.
+        const float width = static_cast<float>(outputWidth) * 3;
+        engine::SpriteDraw d =
+            sprite(strip, {static_cast<float>(left) * 3 + width / 2, 540}, {width, width / 9});
+        d.place.flipX = flipX;
+        return d;
+    }
+
+    // The strip rasterised whole at its output size, the reference the tiles must match.
+    backend::RgbaImage whole(int outputWidth, bool flipX) const {
+        std::string error;
+        auto svg = backend::SvgRasterizer::open(root / "Test/strip.svg", error);
+        EXPECT_TRUE(svg) << error;
+        backend::RgbaImage image = svg->rasterize(outputWidth, outputWidth / 9);
+        image.mirror(flipX, false);
+        return image;
+    }
+
+    // The largest difference in a channel between the output and the reference at `left`,
+    // over the rows and columns the output shows of it. Cairo antialiases a stroke's edge a
+    // few levels differently when the picture is drawn from another origin; a tile a pixel
+    // out of place, mirrored the wrong way or missing differs by far more at the edges.
+    static int largestDifference(const backend::HeadlessTarget& target,
+                                 const backend::RgbaImage& reference, int left) {
+        const int top = kHeight / 2 - reference.height / 2;
+        int largest = 0;
+        for (int y = std::max(0, top); y < std::min(kHeight, top + reference.height); ++y) {
+            for (int x = std::max(0, left); x < std::min(kWidth, left + reference.width); ++x) {
+                const std::uint32_t shown = target.pixel(x, y);
+                const std::uint32_t drawn = reference.at(x - left, y - top);
+                for (int shift : {0, 8, 16})
+                    largest =
+                        std::max(largest, std::abs(static_cast<int>((shown >> shift) & 0xFF) -
+                                                   static_cast<int>((drawn >> shift) & 0xFF)));
+            }
+        }
+        return largest;
+    }
+};
+
+TEST_F(TiledPictureTest, TilesShowExactlyThePictureRasterisedWholeMirroredOrNot) {
+    for (const bool flipX : {false, true}) {
+        SCOPED_TRACE(flipX ? "mirrored" : "upright");
+        backend::HeadlessTarget target(backend::AssetRoot(root), kWidth, kHeight);
+        list.clear();
+        list.add(stripAt(-317, 2700, flipX));
+        target.present(list);
+        EXPECT_LE(largestDifference(target, whole(2700, flipX), -317), kAntialiasing);
+        EXPECT_LE(target.painter().sprites().cache().bytes(), kNearBytes)
+            << "only the tiles on or near the screen are made";
+    }
+}
+
+TEST_F(TiledPictureTest, ScrollingKeepsOnlyTheTilesOnOrNearTheScreen) {
+    backend::SdlRenderer::Budgets budgets;
+    budgets.spriteScreens = 0.0;
+    budgets.leastSpriteBytes = 0;  // nothing kept beyond what a frame draws or makes ahead
+    backend::HeadlessTarget target(backend::AssetRoot(root), kWidth, kHeight, std::move(budgets));
+    const backend::RgbaImage reference = whole(2700, false);
+    for (int left = 0; left > -2000; left -= 47) {
+        list.clear();
+        list.add(stripAt(left, 2700));
+        target.present(list);
+        ASSERT_LE(largestDifference(target, reference, left), kAntialiasing) << "at " << left;
+        ASSERT_LE(target.painter().sprites().cache().bytes(), kNearBytes) << "at " << left;
+    }
+}
+
+TEST_F(TiledPictureTest, TilesNotMadeYetAreDrawnFromAPreviewAndFollowWithinTheAllowance) {
+    backend::HeadlessTarget target(backend::AssetRoot(root), kWidth, kHeight,
+                                   bandsOfAHundredThousandPixels());
+    list.add(stripAt(-300, 1800));
+    const backend::RgbaImage reference = whole(1800, false);
+    target.present(list);
+    // Three tiles of 51 200 pixels shown: two made in the first frame, the third stands in.
+    EXPECT_GT(largestDifference(target, reference, -300), kAntialiasing) << "not all made at once";
+    const Pixels px(target);
+    EXPECT_TRUE(colourAt(px, 500, 250, kRed)) << "the preview stands in";
+    EXPECT_TRUE(colourAt(px, 500, 100, kRed));
+    EXPECT_TRUE(colourAt(px, 100, 150, {0, 255, 0})) << "a tile made";
+    int frames = 1;
+    while (largestDifference(target, reference, -300) > kAntialiasing && frames < 10) {
+        target.present(list);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2);
+    EXPECT_LE(largestDifference(target, reference, -300), kAntialiasing);
+}
