@@ -266,6 +266,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     std::uint64_t scenesSeen = world_.scenes().activations();
     while (window->pumpEvents(world_)) {
         const auto frameStart = Clock::now();
+        const double cpuAtStart = frameLog_ ? FrameLog::threadCpuMs() : 0.0;
         const double seconds = std::chrono::duration<double>(frameStart - last).count();
         if (bot) {
             if (pressed) {
@@ -290,6 +291,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
         engine::collectDrawList(world_, list);
         window->present(list);
         const auto presentedAt = Clock::now();
+        const double cpuAtPresent = frameLog_ ? FrameLog::threadCpuMs() : 0.0;
         if (world_.scenes().activations() != scenesSeen) {
             // The new scene's first frame is drawn: what it did not draw belonged to the old.
             scenesSeen = world_.scenes().activations();
@@ -305,6 +307,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
                 for (std::string& path : audio->takeFirstPlays()) frameLog_->note("sound " + path);
             frameLog_->frame(Milliseconds(frameStart - started_).count(),
                              Milliseconds(presentedAt - frameStart).count(),
+                             cpuAtPresent - cpuAtStart,
                              Milliseconds(presentedAt - lastPresented).count());
         }
         lastPresented = presentedAt;
