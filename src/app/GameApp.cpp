@@ -30,6 +30,7 @@
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SceneCatalog.h"
 #include "platform/LinkOpener.h"
+#include "platform/SceneLoader.h"
 
 namespace app {
 namespace {
@@ -292,8 +293,11 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
         window->present(list);
         const auto presentedAt = Clock::now();
         const double cpuAtPresent = frameLog_ ? FrameLog::threadCpuMs() : 0.0;
-        if (world_.scenes().activations() != scenesSeen) {
-            // The new scene's first frame is drawn: what it did not draw belonged to the old.
+        // The new scene's first frame is drawn: what it did not draw belonged to the old. Not
+        // the loading screen's: the scene after it often shows much of what went before (the
+        // next level of a restaurant), which would otherwise be rasterised again in its first
+        // frame.
+        if (world_.scenes().activations() != scenesSeen && !platform::SceneLoader::instance) {
             scenesSeen = world_.scenes().activations();
             window->releaseUnshown();
             world_.audio().releaseIdle();

@@ -58,11 +58,13 @@ void TextRenderer::draw(const engine::TextDraw& text, const Letterbox& letterbox
                       text.hAlign,
                       relativeColor(text.color, strongest),
                       relativeColor(text.outlineColor, strongest)};
-    SDL_Texture* texture = block(text.text, style);
+    const auto [texture, scale] = block(text.text, style);
     if (!texture) return;
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    w = static_cast<int>(std::lround(static_cast<float>(w) * scale));
+    h = static_cast<int>(std::lround(static_cast<float>(h) * scale));
     const PixelRect& box = quad.box();
     const int dx = alignedOffset(box.w, w, horizontal(text.hAlign));
     const int dy = alignedOffset(box.h, h, vertical(text.vAlign));
@@ -90,10 +92,33 @@ TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
          packed(s.fill), packed(s.outlineColor)}};
 }
 
-SDL_Texture* TextRenderer::block(const std::string& text, const Style& style) {
-    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return cached;
+TextRenderer::Block TextRenderer::block(const std::string& text, const Style& style) {
+    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return {cached};
+    const bool resized = lastRendered_.contains(text);
+    if (resized && resizedLeft_ <= 0) {
+        if (const std::optional<Block> scaled = standIn(text, style)) return *scaled;
+    }
     TexturePtr rendered = renderBlock(text, style);
-    return rendered ? cache_.insert(keyFor(text, style), std::move(rendered)) : nullptr;
+    if (!rendered) return {};
+    resizedLeft_ -= resized;
+    if (lastRendered_.size() >= kRememberedTexts) lastRendered_.clear();
+    lastRendered_.insert_or_assign(text, style);
+    return {cache_.insert(keyFor(text, style), std::move(rendered))};
+}
+
+// The text as last rendered, when it still looks the same but for its size.
+std::optional<TextRenderer::Block> TextRenderer::standIn(const std::string& text,
+                                                         const Style& style) {
+    const Style& last = lastRendered_.at(text);
+    const auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (last.align != style.align || !same(last.fill, style.fill) ||
+        !same(last.outlineColor, style.outlineColor))
+        return std::nullopt;
+    SDL_Texture* texture = cache_.find(keyFor(text, last));
+    if (!texture) return std::nullopt;
+    return Block{texture, static_cast<float>(style.pixelSize) / static_cast<float>(last.pixelSize)};
 }
 
 TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {

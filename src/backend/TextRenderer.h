@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "backend/FontCache.h"
 #include "backend/Letterbox.h"
@@ -14,15 +15,22 @@
 namespace backend {
 
 // Labels drawn with SDL_ttf at the output's pixel size, outlined, aligned and wrapped in
-// their box. Each distinct block of text is rendered to a texture once and reused.
+// their box. Each distinct block of text is rendered to a texture once and reused. A text
+// shown before at another size renders anew only a few times a frame; past that, the last
+// size it was rendered at stands in, scaled, until a later frame renders the exact size: a
+// popup opening grows all its labels every frame, and rendering them all anew each frame
+// made frames of 40 ms and more.
 class TextRenderer {
 public:
     TextRenderer(SDL_Renderer& renderer, std::optional<std::filesystem::path> fontFile,
                  std::size_t byteBudget);
 
+    static constexpr int kResizedBlocksPerFrame = 2;
+
     void beginFrame() {
         fonts_.trim();
         cache_.beginFrame();
+        resizedLeft_ = kResizedBlocksPerFrame;
     }
     void draw(const engine::TextDraw& text, const Letterbox& letterbox);
 
@@ -41,13 +49,23 @@ private:
         SDL_Color fill;
         SDL_Color outlineColor;
     };
-    SDL_Texture* block(const std::string& text, const Style& style);
+    // A texture of the text and its scale to the size asked for (1 unless it stands in).
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        float scale = 1.0f;
+    };
+    Block block(const std::string& text, const Style& style);
+    std::optional<Block> standIn(const std::string& text, const Style& style);
     TexturePtr renderBlock(const std::string& text, const Style& style);
     static TextureKeyView keyFor(const std::string& text, const Style& style);
 
     SDL_Renderer& renderer_;
     FontCache fonts_;
     TextureCache cache_;
+    // The style each text was last rendered in; forgotten wholesale past kRememberedTexts.
+    static constexpr std::size_t kRememberedTexts = 512;
+    std::unordered_map<std::string, Style> lastRendered_;
+    int resizedLeft_ = kResizedBlocksPerFrame;
 };
 
 }  // namespace backend

@@ -557,6 +557,49 @@ TEST_F(HeadlessRenderTest, ALabelRendersOncePerContentAndFadesWithoutRenderingAg
     EXPECT_EQ(target.painter().text().cache().size(), 2u);
 }
 
+// A popup opening grows its labels every frame: only a few render anew in a frame, the others
+// show their last size scaled meanwhile, and all reach their exact size in later frames.
+TEST_F(HeadlessRenderTest, LabelsShownBeforeRenderAnewAFewAFrameAndStandInScaledMeanwhile) {
+    constexpr int kLabels = backend::TextRenderer::kResizedBlocksPerFrame + 2;
+    const auto labelsAt = [&](float fontSize) {
+        list.clear();
+        for (int i = 0; i < kLabels; ++i) {
+            engine::TextDraw label;
+            label.text = "Coins " + std::to_string(i);
+            label.box = {{960, 150.0f + 250.0f * static_cast<float>(i)}, {1600, 240}};
+            label.fontSize = fontSize;
+            label.color = Color::white();
+            list.add(label);
+        }
+    };
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    const auto& blocks = target.painter().text().cache();
+    labelsAt(60);
+    target.present(list);
+    ASSERT_EQ(blocks.size(), std::size_t{kLabels}) << "first shown: each renders at once";
+
+    labelsAt(120);
+    target.present(list);
+    EXPECT_EQ(blocks.size(), std::size_t{kLabels + backend::TextRenderer::kResizedBlocksPerFrame});
+    // The last label stands in at its old size, scaled: white as wide as the exact size's.
+    const Pixels px(target);
+    const auto whiteAcross = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < 1920; ++x) count += px.is(x, y, {255, 255, 255}, 60);
+        return count;
+    };
+    const int rowOfLast = 150 + 250 * (kLabels - 1);
+    const int scaledWhite = whiteAcross(rowOfLast);
+    EXPECT_GT(scaledWhite, 0) << "the stand-in is drawn";
+
+    target.present(list);
+    EXPECT_EQ(blocks.size(), std::size_t{2 * kLabels}) << "the rest follow in the next frame";
+    const int exactWhite = whiteAcross(rowOfLast);
+    EXPECT_NEAR(scaledWhite, exactWhite, exactWhite / 4) << "drawn at the size asked for";
+    target.present(list);
+    EXPECT_EQ(blocks.size(), std::size_t{2 * kLabels});
+}
+
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {
     // Full-HD pixels: 1.5 million, then the next half made in bands; the third size waits.
     list.add(sprite(red, {960, 540}, {1500, 1000}));
