@@ -377,6 +377,40 @@ TEST_F(HeadlessRenderTest, BarsStayDarkAndNestedClipsIntersect) {
     EXPECT_TRUE(colourAt(px, 382, 282, kRed)) << "its corner is cut";
 }
 
+// Drawn in parts (a fill for the middle and one for each row of its rounded ends), a see-through
+// rounded rectangle still covers its inside once everywhere: no seam bare or blended twice.
+TEST_F(HeadlessRenderTest, ASeeThroughRoundedRectangleCoversItsInsideEvenly) {
+    constexpr int kLeft = 100, kTop = 80, kWidth = 700, kHeight = 400, kRadius = 60;
+    list.add(engine::RectDraw{{{kLeft + kWidth / 2.0f, kTop + kHeight / 2.0f},
+                               {static_cast<float>(kWidth), static_cast<float>(kHeight)}},
+                              Color{1, 1, 1, 0.5f},
+                              static_cast<float>(kRadius)});
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+    const Pixels px(target);
+    const Rgb half{(255 + kBackground.r) / 2, (255 + kBackground.g) / 2, (255 + kBackground.b) / 2};
+    // How far a pixel's centre lies inside the shape (negative: outside).
+    const auto inside = [&](int x, int y) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        const float nearestX =
+            std::clamp(cx, float{kLeft + kRadius}, float{kLeft + kWidth - kRadius});
+        const float nearestY =
+            std::clamp(cy, float{kTop + kRadius}, float{kTop + kHeight - kRadius});
+        return kRadius - std::hypot(cx - nearestX, cy - nearestY);
+    };
+    int wrong = 0;
+    for (int y = kTop - 4; y < kTop + kHeight + 4; ++y) {
+        for (int x = kLeft - 4; x < kLeft + kWidth + 4; ++x) {
+            const float depth = inside(x, y);
+            if (std::abs(depth) < 1.5f) continue;  // the edge's own pixels
+            if (!px.is(x, y, depth > 0 ? half : kBackground, 2) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << (depth > 0 ? "in" : "out")
+                              << "side has red " << px.at(x, y).r;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(HeadlessRenderTest, TheListsViewportTakesItsPartOfTheOutputAndTheRestIsBars) {
     list.add(sprite(red, {960, 540}, {3000, 3000}));
     list.viewport = {0.5f, 0.0f, 0.5f, 0.5f};  // the bottom-right quarter
