@@ -10,7 +10,10 @@ and the first level of the other restaurants) as build/brasova ARGS --size 1920x
 $DISPLAY), with the software renderer and SDL's dummy audio driver. For each log it prints
 the frames over 16.7 and 33 ms with what happened in them, the max and the percentiles.
 A frame's time is the interval since the frame before was presented (what the player sees);
-its own work is shown beside it. The first frame is start-up and is reported on its own.
+its own work is shown beside it, on the clock and as the processor time the game's thread
+spent on it: a frame whose work is far above its processor time waited for a processor (the
+machine was busy), one whose processor time is high did too much itself. The first frame is
+start-up and is reported on its own.
 Exits 1 when any frame after the first is over 33 ms."""
 import argparse
 import os
@@ -23,7 +26,9 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 GAME = ROOT / "build" / "brasova"
-HEADER = ["frame", "start_ms", "work_ms", "interval_ms", "events"]
+HEADER = ["frame", "start_ms", "work_ms", "cpu_ms", "interval_ms", "events"]
+# Logs written before the processor time was logged.
+HEADER_WITHOUT_CPU = ["frame", "start_ms", "work_ms", "interval_ms", "events"]
 SESSIONS = [
     "--frames 300",  # the map at start, five seconds
     "--autoplay 1 1 --levels 3",
@@ -36,21 +41,25 @@ HITCH_MS = 33.0
 
 
 def read_log(path):
-    """The frames of a frame log: dicts with the header's keys, events as a list."""
+    """The frames of a frame log: dicts with the header's keys, events as a list (cpu_ms None
+    in a log without it)."""
     lines = pathlib.Path(path).read_text().splitlines()
-    if not lines or lines[0].split("\t") != HEADER:
+    header = lines[0].split("\t") if lines else []
+    if header not in (HEADER, HEADER_WITHOUT_CPU):
         raise ValueError(f"{path}: not a frame log (header {lines[:1]})")
     frames = []
     for number, line in enumerate(lines[1:], start=2):
         cells = line.split("\t")
-        if len(cells) != len(HEADER):
-            raise ValueError(f"{path}:{number}: {len(cells)} fields, not {len(HEADER)}")
+        if len(cells) != len(header):
+            raise ValueError(f"{path}:{number}: {len(cells)} fields, not {len(header)}")
+        row = dict(zip(header, cells))
         frames.append({
-            "frame": int(cells[0]),
-            "start_ms": float(cells[1]),
-            "work_ms": float(cells[2]),
-            "interval_ms": float(cells[3]),
-            "events": [e for e in cells[4].split("; ") if e],
+            "frame": int(row["frame"]),
+            "start_ms": float(row["start_ms"]),
+            "work_ms": float(row["work_ms"]),
+            "cpu_ms": float(row["cpu_ms"]) if "cpu_ms" in row else None,
+            "interval_ms": float(row["interval_ms"]),
+            "events": [e for e in row["events"].split("; ") if e],
         })
     return frames
 
@@ -76,13 +85,19 @@ def summarise(name, frames, out=sys.stdout):
           f"  p99 {percentile(intervals, .99):.1f}  max {max(intervals):.1f}", file=out)
     print(f"  work ms:     p50 {percentile(work, .5):.1f}  p90 {percentile(work, .9):.1f}"
           f"  p99 {percentile(work, .99):.1f}  max {max(work):.1f}", file=out)
+    cpu = [f["cpu_ms"] for f in rest if f["cpu_ms"] is not None]
+    if cpu:
+        print(f"  cpu ms:      p50 {percentile(cpu, .5):.1f}  p90 {percentile(cpu, .9):.1f}"
+              f"  p99 {percentile(cpu, .99):.1f}  max {max(cpu):.1f}   "
+              f"frames over 33 ms of it: {sum(c > HITCH_MS for c in cpu)}", file=out)
     slow = [f for f in rest if f["interval_ms"] > SMOOTH_MS + 1.0]
     hitches = [f for f in rest if f["interval_ms"] > HITCH_MS]
     print(f"  over 16.7 ms: {len(slow)}   over 33 ms: {len(hitches)}", file=out)
     for f in sorted(slow, key=lambda f: -f["interval_ms"])[:25]:
         mark = "!!" if f["interval_ms"] > HITCH_MS else "  "
+        cpu = "" if f["cpu_ms"] is None else f", cpu {f['cpu_ms']:5.1f}"
         print(f"  {mark} frame {f['frame']:6d} at {f['start_ms'] / 1000:7.2f} s: "
-              f"{f['interval_ms']:6.1f} ms (work {f['work_ms']:5.1f})  "
+              f"{f['interval_ms']:6.1f} ms (work {f['work_ms']:5.1f}{cpu})  "
               f"{'; '.join(f['events'])}", file=out)
     eventful = [f for f in rest if f["events"]]
     if eventful:

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/core/World.h"
 #include "game/core/GameSetting.h"
 #include "game/core/SceneNames.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/GlobalFunctions.h"
+#include "platform/SceneLoader.h"
 
 namespace app {
 namespace {
@@ -29,15 +32,26 @@ void FrameLog::note(std::string event) {
     notes_.push_back(std::move(event));
 }
 
-void FrameLog::frame(double startMs, double workMs, double intervalMs) {
+double FrameLog::threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void FrameLog::frame(double startMs, double workMs, double cpuMs, double intervalMs) {
     out_ << ++frames_ << '\t' << milliseconds(startMs) << '\t' << milliseconds(workMs) << '\t'
-         << milliseconds(intervalMs) << '\t';
+         << milliseconds(cpuMs) << '\t' << milliseconds(intervalMs) << '\t';
     for (std::size_t i = 0; i < notes_.size(); ++i) out_ << (i ? "; " : "") << notes_[i];
     out_ << '\n';
     notes_.clear();
 }
 
 void SessionEvents::collect(engine::World& world, FrameLog& log) {
+    // The next scene is built in the frame its background load reaches its hold.
+    const platform::SceneLoader* loader = platform::SceneLoader::instance.get();
+    const bool held = loader && loader->progress() >= game::GlobalFunctions::kSceneReady;
+    if (held && !heldBuilt_) log.note("built " + loader->targetScene());
+    heldBuilt_ = held;
     // What a scene is built with is its own; only what opens later is news.
     const bool sceneChanged = world.scenes().activeSceneName() != scene_;
     if (sceneChanged) {

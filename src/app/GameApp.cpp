@@ -38,6 +38,7 @@
 #include "game/scenes/RestaurantScene.h"
 #include "game/scenes/SceneCatalog.h"
 #include "platform/LinkOpener.h"
+#include "platform/SceneLoader.h"
 
 namespace app {
 namespace {
@@ -350,6 +351,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
     replay::LevelRecorder recorder(world_, recorderSettings());
     while (window->pumpEvents(world_) && QuitSignals::received() == 0) {
         const auto frameStart = Clock::now();
+        const double cpuAtStart = frameLog_ ? FrameLog::threadCpuMs() : 0.0;
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(frameStart - last);
         const double seconds = std::chrono::duration<double>(micros).count();
@@ -370,8 +372,12 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
         engine::collectDrawList(world_, list);
         window->present(list);
         const auto presentedAt = Clock::now();
-        if (world_.scenes().activations() != scenesSeen) {
-            // The new scene's first frame is drawn: what it did not draw belonged to the old.
+        const double cpuAtPresent = frameLog_ ? FrameLog::threadCpuMs() : 0.0;
+        // The new scene's first frame is drawn: what it did not draw belonged to the old. Not
+        // the loading screen's: the scene after it often shows much of what went before (the
+        // next level of a restaurant), which would otherwise be rasterised again in its first
+        // frame.
+        if (world_.scenes().activations() != scenesSeen && !platform::SceneLoader::instance) {
             scenesSeen = world_.scenes().activations();
             window->releaseUnshown();
             world_.audio().releaseIdle();
@@ -385,6 +391,7 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
                 for (std::string& path : audio->takeFirstPlays()) frameLog_->note("sound " + path);
             frameLog_->frame(Milliseconds(frameStart - started_).count(),
                              Milliseconds(presentedAt - frameStart).count(),
+                             cpuAtPresent - cpuAtStart,
                              Milliseconds(presentedAt - lastPresented).count());
         }
         lastPresented = presentedAt;

@@ -337,15 +337,34 @@ void SdlRenderer::drawRect(const engine::RectDraw& rect) {
     if (quad.box().empty()) return;
     const SDL_Color color = toSdlColor(rect.color);
     const float radius = rect.cornerRadius * letterbox_.scale();
-    if (radius < 0.5f && quad.rotation() == 0.0f) {
-        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-        const SDL_Rect box = toSdl(quad.box());
-        SDL_RenderFillRect(&renderer_, &box);
+    if (quad.rotation() == 0.0f) {
+        drawUprightRoundedRect(quad, radius, color);
         return;
     }
     const engine::Vec2 size{static_cast<float>(quad.box().w), static_cast<float>(quad.box().h)};
     roundedRectTriangles(size, radius, triangles_);
     drawTriangles(nullptr, triangles_, quad, color);
+}
+
+// Plain fills, one for the middle and one for each row of the rounded top and bottom: in
+// software a triangle costs many times a fill of the same pixels, and a popup's cards are
+// mostly inside their corners. A pixel is inside when its centre is.
+void SdlRenderer::drawUprightRoundedRect(const OutputQuad& quad, float radius, SDL_Color color) {
+    const PixelRect& box = quad.box();
+    const int r = std::min({static_cast<int>(std::lround(radius)), box.w / 2, box.h / 2});
+    rows_.clear();
+    rows_.push_back({box.x, box.y + r, box.w, box.h - 2 * r});
+    for (int row = 0; row < r; ++row) {
+        const double up = r - (row + 0.5);
+        const double across = std::sqrt(static_cast<double>(r) * r - up * up);
+        const int inset = static_cast<int>(std::ceil(r - across - 0.5));
+        const int width = box.w - 2 * inset;
+        if (width <= 0) continue;
+        rows_.push_back({box.x + inset, box.y + row, width, 1});
+        rows_.push_back({box.x + inset, box.y + box.h - 1 - row, width, 1});
+    }
+    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(&renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& triangles,

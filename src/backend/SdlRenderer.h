@@ -78,6 +78,7 @@ private:
     // the copy has no see-through corners.
     void setModulation(SDL_Texture* texture, SDL_Color color, bool seeThroughCorners);
     void drawRect(const engine::RectDraw& rect);
+    void drawUprightRoundedRect(const OutputQuad& quad, float radius, SDL_Color color);
     void pushClip(const engine::ClipPush& clip);
     void popClip();
     void applyClip();
@@ -98,6 +99,7 @@ private:
     std::vector<PixelRect> clips_;       // the canvas first, then each open ClipPush
     std::vector<FillVertex> triangles_;  // reused between draws, like vertices_
     std::vector<SDL_Vertex> vertices_;   // reused between draws
+    std::vector<SDL_Rect> rows_;         // reused between draws
 };
 
 }  // namespace backend

@@ -138,20 +138,32 @@ TextureKeyView TextRenderer::keyFor(const std::string& text, const Style& s) {
 }
 
 TextRenderer::Block TextRenderer::block(const std::string& text, const Style& style) {
-    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return {cached, 1.0f};
-    const auto last = lastStyles_.find(text);
-    if (freshBlocksLeft_ <= 0 && last != lastStyles_.end()) {
-        if (SDL_Texture* standIn = cache_.find(keyFor(text, last->second))) {
-            return {standIn, static_cast<float>(style.pixelSize) /
-                                 static_cast<float>(last->second.pixelSize)};
-        }
+    if (SDL_Texture* cached = cache_.find(keyFor(text, style))) return {cached};
+    const bool resized = lastRendered_.contains(text);
+    if (resized && resizedLeft_ <= 0) {
+        if (const std::optional<Block> scaled = standIn(text, style)) return *scaled;
     }
-    --freshBlocksLeft_;
     TexturePtr rendered = renderBlock(text, style);
-    if (!rendered) return {nullptr, 1.0f};
-    if (lastStyles_.size() > 2 * cache_.size() + kFreshBlocksPerFrame) lastStyles_.clear();
-    lastStyles_.insert_or_assign(text, style);
-    return {cache_.insert(keyFor(text, style), std::move(rendered)), 1.0f};
+    if (!rendered) return {};
+    resizedLeft_ -= resized;
+    if (lastRendered_.size() >= kRememberedTexts) lastRendered_.clear();
+    lastRendered_.insert_or_assign(text, style);
+    return {cache_.insert(keyFor(text, style), std::move(rendered))};
+}
+
+// The text as last rendered, when it still looks the same but for its size.
+std::optional<TextRenderer::Block> TextRenderer::standIn(const std::string& text,
+                                                         const Style& style) {
+    const Style& last = lastRendered_.at(text);
+    const auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (last.align != style.align || !same(last.fill, style.fill) ||
+        !same(last.outlineColor, style.outlineColor))
+        return std::nullopt;
+    SDL_Texture* texture = cache_.find(keyFor(text, last));
+    if (!texture) return std::nullopt;
+    return Block{texture, static_cast<float>(style.pixelSize) / static_cast<float>(last.pixelSize)};
 }
 
 TexturePtr TextRenderer::renderBlock(const std::string& text, const Style& style) {

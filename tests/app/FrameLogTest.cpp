@@ -39,11 +39,11 @@ std::pair<int, std::string> run(const std::string& command) {
 void writeSession(const std::filesystem::path& file) {
     app::FrameLog log(file);
     log.note("scene Map");
-    log.frame(1200.0, 80.0, 1280.0);  // start-up: reported apart
-    log.frame(1280.0, 5.0, 16.7);
+    log.frame(1200.0, 80.0, 70.0, 1280.0);  // start-up: reported apart
+    log.frame(1280.0, 5.0, 4.5, 16.7);
     log.note("popup PrePlay");
     log.note("sound Sound/sound_button_click");
-    log.frame(1297.0, 40.25, 41.5);
+    log.frame(1297.0, 40.25, 12.0, 41.5);  // waited for a processor mostly
 }
 
 TEST(FrameLog, WritesAFrameALineWithItsEventsUnderTheHeader) {
@@ -51,9 +51,9 @@ TEST(FrameLog, WritesAFrameALineWithItsEventsUnderTheHeader) {
     writeSession(file);
     EXPECT_EQ(contentOf(file), std::string(app::FrameLog::kHeader) +
                                    "\n"
-                                   "1\t1200.000\t80.000\t1280.000\tscene Map\n"
-                                   "2\t1280.000\t5.000\t16.700\t\n"
-                                   "3\t1297.000\t40.250\t41.500\tpopup PrePlay; sound "
+                                   "1\t1200.000\t80.000\t70.000\t1280.000\tscene Map\n"
+                                   "2\t1280.000\t5.000\t4.500\t16.700\t\n"
+                                   "3\t1297.000\t40.250\t12.000\t41.500\tpopup PrePlay; sound "
                                    "Sound/sound_button_click\n");
 }
 
@@ -66,11 +66,14 @@ TEST(FrameLog, TheSessionBenchReadsItBack) {
         run("python3 " BRASOVA_SOURCE_ROOT "/tools/bench-session.py --summary " + file.string());
     EXPECT_EQ(code, 1) << "one frame over 33 ms\n" << output;
     EXPECT_NE(output.find("over 33 ms: 1"), std::string::npos) << output;
-    EXPECT_NE(output.find("41.5 ms (work  40.2)  popup PrePlay; sound "
+    EXPECT_NE(output.find("41.5 ms (work  40.2, cpu  12.0)  popup PrePlay; sound "
                           "Sound/sound_button_click"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("first presented at 1280.0 ms (scene Map)"), std::string::npos) << output;
+    EXPECT_NE(output.find("frames over 33 ms of it: 0"), std::string::npos)
+        << "the slow frame's own processor time was short\n"
+        << output;
 }
 
 TEST(FrameLog, AFileThatCannotBeWrittenIsAnErrorNamingIt) {

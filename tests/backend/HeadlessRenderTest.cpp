@@ -377,6 +377,40 @@ TEST_F(HeadlessRenderTest, TheSurroundShowsWhatIsDrawnThereAndNestedClipsInterse
     EXPECT_TRUE(colourAt(px, 382, 282, kRed)) << "its corner is cut";
 }
 
+// Drawn in parts (a fill for the middle and one for each row of its rounded ends), a see-through
+// rounded rectangle still covers its inside once everywhere: no seam bare or blended twice.
+TEST_F(HeadlessRenderTest, ASeeThroughRoundedRectangleCoversItsInsideEvenly) {
+    constexpr int kLeft = 100, kTop = 80, kWidth = 700, kHeight = 400, kRadius = 60;
+    list.add(engine::RectDraw{{{kLeft + kWidth / 2.0f, kTop + kHeight / 2.0f},
+                               {static_cast<float>(kWidth), static_cast<float>(kHeight)}},
+                              Color{1, 1, 1, 0.5f},
+                              static_cast<float>(kRadius)});
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    target.present(list);
+    const Pixels px(target);
+    const Rgb half{(255 + kBackground.r) / 2, (255 + kBackground.g) / 2, (255 + kBackground.b) / 2};
+    // How far a pixel's centre lies inside the shape (negative: outside).
+    const auto inside = [&](int x, int y) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        const float nearestX =
+            std::clamp(cx, float{kLeft + kRadius}, float{kLeft + kWidth - kRadius});
+        const float nearestY =
+            std::clamp(cy, float{kTop + kRadius}, float{kTop + kHeight - kRadius});
+        return kRadius - std::hypot(cx - nearestX, cy - nearestY);
+    };
+    int wrong = 0;
+    for (int y = kTop - 4; y < kTop + kHeight + 4; ++y) {
+        for (int x = kLeft - 4; x < kLeft + kWidth + 4; ++x) {
+            const float depth = inside(x, y);
+            if (std::abs(depth) < 1.5f) continue;  // the edge's own pixels
+            if (!px.is(x, y, depth > 0 ? half : kBackground, 2) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << (depth > 0 ? "in" : "out")
+                              << "side has red " << px.at(x, y).r;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(HeadlessRenderTest, TheListsViewportTakesItsPartOfTheOutputAndTheRestIsBars) {
     list.add(sprite(red, {960, 540}, {3000, 3000}));
     list.viewport = {0.5f, 0.0f, 0.5f, 0.5f};  // the bottom-right quarter
@@ -595,38 +629,47 @@ TEST_F(HeadlessRenderTest, TheFirstFrameRasterisesAtOnceExactlyThePicturesItDraw
     EXPECT_EQ(engine::log().count(engine::LogLevel::Error, "Test/missing"), 1u);
 }
 
-TEST_F(HeadlessRenderTest, LabelsOfANewSizeBeyondAFramesAllowanceAreScaledFromTheOldMeanwhile) {
-    constexpr int kLabels = backend::TextRenderer::kFreshBlocksPerFrame + 2;
-    const auto labels = [&](float fontSize) {
+// A popup opening grows its labels every frame: only a few render anew in a frame, the others
+// show their last size scaled meanwhile, and all reach their exact size in later frames.
+TEST_F(HeadlessRenderTest, LabelsShownBeforeRenderAnewAFewAFrameAndStandInScaledMeanwhile) {
+    constexpr int kLabels = backend::TextRenderer::kResizedBlocksPerFrame + 2;
+    const auto labelsAt = [&](float fontSize) {
         list.clear();
         for (int i = 0; i < kLabels; ++i) {
             engine::TextDraw label;
-            label.text = "Label " + std::to_string(i);
-            label.box = {{960, 50.0f + 100.0f * static_cast<float>(i)}, {1800, 100}};
+            label.text = "Coins " + std::to_string(i);
+            label.box = {{960, 150.0f + 250.0f * static_cast<float>(i)}, {1600, 240}};
             label.fontSize = fontSize;
             label.color = Color::white();
             list.add(label);
         }
     };
-    backend::HeadlessTarget target(backend::AssetRoot(root), kHalfWidth, kHalfHeight);
-    const Pixels px(target);
-    // The last label's row: 25 output pixels down from its top, each label 50 high.
-    const int top = (kLabels - 1) * 50;
-    labels(40);
+    backend::HeadlessTarget target(backend::AssetRoot(root), 1920, 1080);
+    const auto& blocks = target.painter().text().cache();
+    labelsAt(60);
     target.present(list);
-    const auto small = inkColumns(px, top, top + 50, kHalfWidth);
+    ASSERT_EQ(blocks.size(), std::size_t{kLabels}) << "first shown: each renders at once";
 
-    labels(80);
+    labelsAt(120);
     target.present(list);
-    EXPECT_EQ(target.painter().text().cache().size(),
-              static_cast<std::size_t>(kLabels + backend::TextRenderer::kFreshBlocksPerFrame));
-    const auto standIn = inkColumns(px, top, top + 50, kHalfWidth);
+    EXPECT_EQ(blocks.size(), std::size_t{kLabels + backend::TextRenderer::kResizedBlocksPerFrame});
+    // The last label stands in at its old size, scaled: white as wide as the exact size's.
+    const Pixels px(target);
+    const auto whiteAcross = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < 1920; ++x) count += px.is(x, y, {255, 255, 255}, 60);
+        return count;
+    };
+    const int rowOfLast = 150 + 250 * (kLabels - 1);
+    const int scaledWhite = whiteAcross(rowOfLast);
+    EXPECT_GT(scaledWhite, 0) << "the stand-in is drawn";
+
     target.present(list);
-    EXPECT_EQ(target.painter().text().cache().size(), static_cast<std::size_t>(2 * kLabels));
-    const auto exact = inkColumns(px, top, top + 50, kHalfWidth);
-    EXPECT_GT(exact.second - exact.first, 3 * (small.second - small.first) / 2);
-    EXPECT_NEAR(standIn.first, exact.first, 3) << "the old size stands in at the new one's size";
-    EXPECT_NEAR(standIn.second, exact.second, 3);
+    EXPECT_EQ(blocks.size(), std::size_t{2 * kLabels}) << "the rest follow in the next frame";
+    const int exactWhite = whiteAcross(rowOfLast);
+    EXPECT_NEAR(scaledWhite, exactWhite, exactWhite / 4) << "drawn at the size asked for";
+    target.present(list);
+    EXPECT_EQ(blocks.size(), std::size_t{2 * kLabels});
 }
 
 TEST_F(HeadlessRenderTest, SizesBeyondAFramesRasterAllowanceFollowInTheNextFrame) {

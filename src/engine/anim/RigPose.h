@@ -20,6 +20,8 @@ public:
 
     // Nothing moved, for a rig of `parts` parts.
     void reset(std::size_t parts);
+    // Room for a rig of `parts` parts, so that a reset up to that many allocates nothing.
+    void reserve(std::size_t parts) { parts_.reserve(parts); }
     // Adds `animation` as it stands `seconds` in, scaled by `weight`; `channelParts` gives the
     // part of each of its channels.
     void add(const RigAnimation& animation, std::span<const std::size_t> channelParts,

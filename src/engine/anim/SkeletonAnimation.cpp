@@ -16,8 +16,19 @@ void SkeletonAnimation::Playing::advance(float deltaSeconds) {
 
 void SkeletonAnimation::addAnimation(RigAnimation animation) {
     std::string name = animation.name;
-    Bound& bound = animations_.insert_or_assign(std::move(name), Bound{std::move(animation), {}})
-                       .first->second;
+    // Room for every part it may need, taken now: its first play comes in a steady frame.
+    const std::size_t channels = animation.channels.size();
+    Bound& bound =
+        animations_
+            .insert_or_assign(
+                std::move(name),
+                Bound{std::move(animation), std::vector<std::size_t>(channels, RigPose::kNoPart)})
+            .first->second;
+    partsAtMost_ += channels;
+    parts_.reserve(partsAtMost_);
+    combined_.reserve(partsAtMost_);
+    trackPose_.reserve(partsAtMost_);
+    tracks_.reserve(kMaxTracks);
     // One replaced while it plays goes on with its new channels.
     for (const Track& track : tracks_) {
         if (track.current.bound == &bound || track.previous.bound == &bound) bindParts(bound);

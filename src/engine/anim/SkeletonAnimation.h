@@ -79,7 +79,8 @@ private:
 
     std::map<std::string, Bound, std::less<>> animations_;
     std::vector<Track> tracks_;
-    std::vector<Part> parts_;  // in the order animations first needed them; never shrinks
+    std::vector<Part> parts_;      // in the order animations first needed them; never shrinks
+    std::size_t partsAtMost_ = 0;  // the channels of every animation added
     std::set<std::string, std::less<>> reportedMissing_;
     // Kept from frame to frame so that posing allocates nothing.
     RigPose combined_;

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -10,38 +10,51 @@ VoiceId SilentAudioOutput::play(const std::shared_ptr<const ClipAsset>& clip, fl
     if (!clip || clip->seconds <= 0.0) return 0;
     const double length = clip->seconds / std::max(0.01f, pitch);
     const VoiceId id = next_++;
-    voices_[id] = {length, volume, loop, false};
+    voices_.push_back({id, length, volume, loop, false});
     return id;
 }
 
+const SilentAudioOutput::Voice* SilentAudioOutput::find(VoiceId voice) const {
+    const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                     [](const Voice& v, VoiceId id) { return v.id < id; });
+    return it != voices_.end() && it->id == voice ? &*it : nullptr;
+}
+
+SilentAudioOutput::Voice* SilentAudioOutput::find(VoiceId voice) {
+    return const_cast<Voice*>(std::as_const(*this).find(voice));
+}
+
 void SilentAudioOutput::pause(VoiceId voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
+    if (Voice* v = find(voice)) v->paused = true;
 }
 
 void SilentAudioOutput::resume(VoiceId voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
+    if (Voice* v = find(voice)) v->paused = false;
+}
+
+void SilentAudioOutput::stop(VoiceId voice) {
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void SilentAudioOutput::setVolume(VoiceId voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    if (Voice* v = find(voice)) v->volume = volume;
 }
 
 bool SilentAudioOutput::isPlaying(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && !it->second.paused;
+    const Voice* v = find(voice);
+    return v && !v->paused;
 }
 
 float SilentAudioOutput::volumeOf(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0f : it->second.volume;
+    const Voice* v = find(voice);
+    return v ? v->volume : 0.0f;
 }
 
 void SilentAudioOutput::update(float realDeltaSeconds) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
+    for (Voice& v : voices_) {
         if (!v.paused && !v.loop) v.remaining -= realDeltaSeconds;
-        it = v.remaining <= 0.0 ? voices_.erase(it) : std::next(it);
     }
+    std::erase_if(voices_, [](const Voice& v) { return v.remaining <= 0.0; });
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 
@@ -37,7 +37,7 @@ public:
                  bool loop) override;
     void pause(VoiceId voice) override;
     void resume(VoiceId voice) override;
-    void stop(VoiceId voice) override { voices_.erase(voice); }
+    void stop(VoiceId voice) override;
     void setVolume(VoiceId voice, float volume) override;
     bool isPlaying(VoiceId voice) const override;
     void update(float realDeltaSeconds) override;
@@ -47,12 +47,18 @@ public:
 
 private:
     struct Voice {
+        VoiceId id;
         double remaining;
         float volume;
         bool loop;
         bool paused;
     };
-    std::map<VoiceId, Voice> voices_;
+    Voice* find(VoiceId voice);
+    const Voice* find(VoiceId voice) const;
+
+    // In the order they started, which is the order of their ids; a vector keeps its room,
+    // so playing a sound in a steady frame allocates nothing.
+    std::vector<Voice> voices_;
     VoiceId next_ = 1;
 };
 

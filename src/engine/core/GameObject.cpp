@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Snapshot.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -147,12 +148,12 @@ void GameObject::refreshActive() {
     // Snapshots: hooks may add, remove or reorder components and children while we walk.
     // Components added meanwhile were delivered by addComponent; children moved away were
     // refreshed by setParent.
-    const auto components = components_;
+    const Snapshot components(components_);
     for (const auto& c : components) {
         if (activeInHierarchy_ != now) return;  // a hook flipped us back; it delivered that
         if (c->owner_ == this) now ? deliverActivation(*c) : deliverDeactivation(*c);
     }
-    const auto children = children_;
+    const Snapshot children(children_);
     for (const auto& c : children) {
         if (activeInHierarchy_ != now) return;
         if (c->parent_ == this) c->refreshActive();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/core/Snapshot.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -84,11 +85,11 @@ void World::teardown(GameObject& object) {
     tweens_.cancel(object);
     // Snapshots: hooks may add or move components and children. Those moved away from this
     // object are not part of its destruction any more.
-    const auto components = object.components_;
+    const Snapshot components(object.components_);
     for (const auto& c : components) {
         if (c->owner_ == &object) teardown(*c);
     }
-    const auto children = object.children_;
+    const Snapshot children(object.children_);
     for (const auto& child : children) {
         if (child->parent_ == &object) teardown(*child);
     }
@@ -105,7 +106,7 @@ void World::flushDestroyed() {
     constexpr int kMaxRounds = 16;
     for (int round = 0; round < kMaxRounds; ++round) {
         if (objectsToDestroy_.empty() && componentsToDestroy_.empty()) return;
-        const auto components = std::move(componentsToDestroy_);
+        const Snapshot components(componentsToDestroy_);
         componentsToDestroy_.clear();
         for (const auto& weak : components) {
             const auto c = weak.lock();
@@ -114,7 +115,7 @@ void World::flushDestroyed() {
             std::erase_if(c->owner_->components_, [&](const auto& p) { return p == c; });
             markStructureChanged();
         }
-        const auto objects = std::move(objectsToDestroy_);
+        const Snapshot objects(objectsToDestroy_);
         objectsToDestroy_.clear();
         for (const auto& weak : objects) {
             const auto o = weak.lock();
