@@ -7,23 +7,31 @@
 
 namespace game {
 
-// For components of which one lives for the whole run. From awake: the first becomes
-// `instance` and survives scene changes; a later copy removes its own object.
+// Base of components of which one lives for the whole run, such as the holders of the
+// authored tables. The first woken becomes the instance and survives scene changes; a later
+// copy removes its own object.
 template <class T>
-void claimRunInstance(T& component, engine::Handle<T>& instance) {
-    if (!instance) {
-        instance = component.template handleAs<T>();
-        component.world().dontDestroyOnLoad(component.gameObject());
-    } else if (!instance.refersTo(&component)) {
-        component.world().destroy(component.gameObject());
-    }
-}
+class RunInstance : public engine::Component {
+public:
+    // A holder has no frame hooks of its own.
+    bool runsEachFrame() const override { return false; }
 
-// From onEnable: the holder enabled last is the instance, but a copy that removed itself in
-// awake must not take over from the holder that stays.
-template <class T>
-void takeOverRunInstance(T& component, engine::Handle<T>& instance) {
-    if (!component.gameObject().isDestroyed()) instance = component.template handleAs<T>();
-}
+protected:
+    void awake() override {
+        if (!instance_) {
+            instance_ = handleAs<T>();
+            world().dontDestroyOnLoad(gameObject());
+        } else if (!instance_.refersTo(this)) {
+            world().destroy(gameObject());
+        }
+    }
+    // The holder enabled last is the instance, but a copy that removed itself in awake must
+    // not take over from the holder that stays.
+    void onEnable() override {
+        if (!gameObject().isDestroyed()) instance_ = handleAs<T>();
+    }
+
+    static inline engine::Handle<T> instance_;
+};
 
 }  // namespace game

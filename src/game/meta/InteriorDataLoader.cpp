@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/RecordTable.h"
+
 namespace game {
 namespace {
 
@@ -60,23 +62,12 @@ InteriorUpgrade readRestaurant(const nlohmann::json& value, const std::string& e
 }  // namespace
 
 LoadedData<std::vector<InteriorUpgrade>> parseInteriorTable(std::string_view jsonText) {
-    LoadedData<std::vector<InteriorUpgrade>> loaded;
-    const auto document = parseJsonDocument(jsonText, kInteriorFile, loaded.errors);
-    if (!document) return loaded;
-    JsonRecordReader reader(*document, std::string(kInteriorFile), loaded.errors);
-    const auto& restaurants = reader.array("InteriorUpgrade");
-    for (std::size_t i = 0; i < restaurants.size(); ++i) {
-        loaded.data.push_back(
-            readRestaurant(restaurants[i], entryName("", "restaurant", i), loaded.errors));
-    }
-    reader.rejectUnknownFields();
-    return loaded;
+    return parseRecordTable(jsonText, kInteriorFile, "InteriorUpgrade", "restaurant",
+                            readRestaurant);
 }
 
 LoadedData<std::vector<InteriorUpgrade>> loadInteriorTable(const std::filesystem::path& file) {
-    LoadedData<std::vector<InteriorUpgrade>> loaded;
-    const auto text = readDataFile(file, loaded.errors);
-    return text ? parseInteriorTable(*text) : loaded;
+    return loadRecordTable(file, parseInteriorTable);
 }
 
 }  // namespace game

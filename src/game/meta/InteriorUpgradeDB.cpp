@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/RunInstance.h"
 #include "game/progress/StoreKeys.h"
 
 namespace game {
@@ -34,14 +33,6 @@ int InteriorUpgradeDB::currentRestaurant() const {
     const engine::PreferenceStore* store = world().preferences();
     const int stored = store ? store->getInt(keys::currentRestaurant) : 0;
     return stored == 0 ? 1 : stored;
-}
-
-void InteriorUpgradeDB::awake() {
-    claimRunInstance(*this, _instance);
-}
-
-void InteriorUpgradeDB::onEnable() {
-    takeOverRunInstance(*this, _instance);
 }
 
 }  // namespace game

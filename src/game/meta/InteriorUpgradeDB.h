@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "game/core/RunInstance.h"
 
 namespace game {
 
@@ -42,27 +41,20 @@ struct InteriorUpgrade {
     bool operator==(const InteriorUpgrade&) const = default;
 };
 
-// Holds the interior table for the whole run: the first holder survives scene changes and a
-// later one removes its own object.
-class InteriorUpgradeDB : public engine::Component {
+// Holds the interior table for the whole run.
+class InteriorUpgradeDB : public RunInstance<InteriorUpgradeDB> {
 public:
     std::vector<game::InteriorUpgrade> InteriorUpgrade;  // entry 0 is restaurant 1
 
-    static InteriorUpgradeDB* instance() { return _instance.get(); }
+    static InteriorUpgradeDB* instance() { return instance_.get(); }
 
     // The record of `interiorName` at `level` in the current restaurant (the store's
     // "currentRestaurant", 1 when absent or 0). A name, level or restaurant the table lacks
     // gives an all-zero record and one error in the developer log.
     InteriorUpgradeInfo getInteriorUpgrade(std::string_view interiorName, int level) const;
 
-protected:
-    void awake() override;
-    void onEnable() override;
-
 private:
     int currentRestaurant() const;
-
-    static inline engine::Handle<InteriorUpgradeDB> _instance;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/RecordTable.h"
+
 namespace game {
 namespace {
 
@@ -51,24 +53,13 @@ KitchenUpgradeDB readRestaurant(const nlohmann::json& value, const std::string& 
 }  // namespace
 
 LoadedData<std::vector<KitchenUpgradeDB>> parseKitchenUpgradeTable(std::string_view jsonText) {
-    LoadedData<std::vector<KitchenUpgradeDB>> loaded;
-    const auto document = parseJsonDocument(jsonText, kKitchenUpgradesFile, loaded.errors);
-    if (!document) return loaded;
-    JsonRecordReader reader(*document, std::string(kKitchenUpgradesFile), loaded.errors);
-    const auto& restaurants = reader.array("KitchenUpgradeDB");
-    for (std::size_t i = 0; i < restaurants.size(); ++i) {
-        loaded.data.push_back(
-            readRestaurant(restaurants[i], entryName("", "restaurant", i), loaded.errors));
-    }
-    reader.rejectUnknownFields();
-    return loaded;
+    return parseRecordTable(jsonText, kKitchenUpgradesFile, "KitchenUpgradeDB", "restaurant",
+                            readRestaurant);
 }
 
 LoadedData<std::vector<KitchenUpgradeDB>> loadKitchenUpgradeTable(
     const std::filesystem::path& file) {
-    LoadedData<std::vector<KitchenUpgradeDB>> loaded;
-    const auto text = readDataFile(file, loaded.errors);
-    return text ? parseKitchenUpgradeTable(*text) : loaded;
+    return loadRecordTable(file, parseKitchenUpgradeTable);
 }
 
 }  // namespace game

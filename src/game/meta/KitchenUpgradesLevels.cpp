@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "game/core/RunInstance.h"
 
 namespace game {
 
@@ -15,14 +14,6 @@ const game::KitchenUpgradeDB* KitchenUpgradesLevels::getKitchenUpgrade(int Resta
     engine::log().error("KitchenUpgradesLevels: no entry " + std::to_string(RestaurantNumber) +
                         " among the " + std::to_string(KitchenUpgradeDB.size()) + " restaurants");
     return nullptr;
-}
-
-void KitchenUpgradesLevels::awake() {
-    claimRunInstance(*this, _instance);
-}
-
-void KitchenUpgradesLevels::onEnable() {
-    takeOverRunInstance(*this, _instance);
 }
 
 }  // namespace game

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "game/core/RunInstance.h"
 
 namespace game {
 
@@ -34,24 +33,16 @@ struct KitchenUpgradeDB {
     bool operator==(const KitchenUpgradeDB&) const = default;
 };
 
-// Holds the kitchen upgrade prices for the whole run: the first holder survives scene changes
-// and a later one removes its own object.
-class KitchenUpgradesLevels : public engine::Component {
+// Holds the kitchen upgrade prices for the whole run.
+class KitchenUpgradesLevels : public RunInstance<KitchenUpgradesLevels> {
 public:
     std::vector<game::KitchenUpgradeDB> KitchenUpgradeDB;  // entry 0 is restaurant 1
 
-    static KitchenUpgradesLevels* instance() { return _instance.get(); }
+    static KitchenUpgradesLevels* instance() { return instance_.get(); }
 
     // The table of entry `RestaurantNumber` (the restaurant number minus 1); an entry the
     // table lacks gives nullptr and one error in the developer log.
     const game::KitchenUpgradeDB* getKitchenUpgrade(int RestaurantNumber) const;
-
-protected:
-    void awake() override;
-    void onEnable() override;
-
-private:
-    static inline engine::Handle<KitchenUpgradesLevels> _instance;
 };
 
 }  // namespace game

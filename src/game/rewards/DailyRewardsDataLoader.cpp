@@ -1,5 +1,7 @@
 #include "game/rewards/DailyRewardsDataLoader.h"
 
+#include "game/core/RecordTable.h"
+
 namespace game {
 
 namespace {
@@ -31,22 +33,11 @@ std::string describe(const Reward& entry) {
 }
 
 LoadedData<std::vector<Reward>> parseDailyRewardTable(std::string_view jsonText) {
-    LoadedData<std::vector<Reward>> loaded;
-    const auto document = parseJsonDocument(jsonText, kDailyRewardsFile, loaded.errors);
-    if (!document) return loaded;
-    JsonRecordReader reader(*document, std::string(kDailyRewardsFile), loaded.errors);
-    const auto& days = reader.array("rewards");
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        loaded.data.push_back(readReward(days[i], entryName("", "day", i), loaded.errors));
-    }
-    reader.rejectUnknownFields();
-    return loaded;
+    return parseRecordTable(jsonText, kDailyRewardsFile, "rewards", "day", readReward);
 }
 
 LoadedData<std::vector<Reward>> loadDailyRewardTable(const std::filesystem::path& file) {
-    LoadedData<std::vector<Reward>> loaded;
-    const auto text = readDataFile(file, loaded.errors);
-    return text ? parseDailyRewardTable(*text) : loaded;
+    return loadRecordTable(file, parseDailyRewardTable);
 }
 
 }  // namespace game

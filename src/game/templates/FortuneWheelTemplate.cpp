@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoreKeys.h"
+#include "game/templates/TemplateArt.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
@@ -38,10 +39,6 @@ constexpr Vec2 kNeedleSize{96, 128};
 // The needle's trigger: a thin wedge at its tip, which reaches into the wheel's rim.
 constexpr float kNeedleReach = 40.0f;
 constexpr float kNeedleHalfWidth = 8.0f;
-
-std::string boosterArt(std::string_view name) {
-    return "Graphics/Boosters/" + std::string(name);
-}
 
 // The pictures that show a prize.
 std::vector<std::string> prizeIcons(const WheelPrize& prize) {

@@ -11,6 +11,7 @@
 #include "game/meta/MissionPopup.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/scenes/RestaurantScene.h"
+#include "game/templates/TemplateArt.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PopupPresenter.h"
 #include "game/ui/WidgetFactory.h"
@@ -28,10 +29,6 @@ namespace w = widgets;
 constexpr Vec2 kCardSize{280, 360};
 constexpr Vec2 kSmallButtonSize{200, 76};
 constexpr float kCardSpacing = 370.0f;
-
-std::string boosterArt(std::string_view name) {
-    return "Graphics/Boosters/" + std::string(name);
-}
 
 struct BoosterCard {
     const char* objectName;  // also the popup's field that points at it
