@@ -19,7 +19,10 @@ LEVELS = 30
 TIP = 1  # standard tip with the TV at level 0
 EXTRA_TIME_SECONDS = 30  # the extra-time offer of a timed level
 LAST_ORDER_SECONDS = 12  # a customer released later than this before the end is not served
-WORK_SECONDS_PER_DISH = 4  # a brisk player's pace in timed levels
+# Seconds of play per dish served in timed levels, per restaurant: the measured pace of the
+# player the levels are made for (tools/balance-report.py prints it).
+SECONDS_PER_DISH = (5.2, 6.0, 5.4, 6.6)
+STRICT_CLOCK_SLOWDOWN = 1.2
 
 # Unlock levels of the kitchen's ingredients and extra foods (per restaurant).
 HOTDOG = FRIES = 2
@@ -81,24 +84,39 @@ CURVES = [
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 5, "late_stars": 0.0},
+     "no_run_patience": 20, "late_stars": 0.0},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 5, "late_stars": 0.15},
+     "no_run_patience": 25, "late_stars": 0.15},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 5, "late_stars": 0.3},
+     "no_run_patience": 20, "late_stars": 0.3},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
-     "customers": (6, 26), "patience": (50, 26), "time": (70, 160),
+     "customers": (6, 26), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 14, "late_stars": 0.0},
+     "no_run_patience": 30, "late_stars": 0.0},
 ]
+
+# Twists of the later levels, where the curve alone would only add customers: at least one
+# every five levels from 14 on in each restaurant.
+#   rush          one-dish orders, half again as many customers, 30 % less patience
+#   feast         three-dish orders, 30 % fewer customers, 30 % more patience
+#   timed-no-burn the clock, and the level is lost at the first burnt food
+#   timed-no-run  the clock, and the level is lost at the first customer who walks off
+#   off-menu      the restaurant's signature dish (OFF_MENU) is not ordered
+TWISTS = [
+    {14: "rush", 18: "timed-no-burn", 22: "off-menu", 27: "feast", 29: "timed-no-run"},
+    {14: "off-menu", 17: "timed-no-burn", 21: "rush", 25: "timed-no-run", 29: "feast"},
+    {14: "rush", 18: "timed-no-run", 21: "off-menu", 25: "timed-no-burn", 29: "feast"},
+    {14: "feast", 18: "timed-no-burn", 21: "rush", 24: "off-menu", 28: "timed-no-run"},
+]
+OFF_MENU = ["burgerDish", "pastaDish", "SpringRollsDish", "SquaredWafflesDish"]
 
 STAR_SHARES = (0.5, 0.72, 0.9)  # of a perfect run with slightly unlucky orders
 
@@ -189,26 +207,49 @@ def stars(customers, mean, variance, tightening=1.0):
 
 def make_level(restaurant, level):
     kitchen, curve = KITCHENS[restaurant], CURVES[restaurant]
+    twist = TWISTS[restaurant].get(level)
     level_type = curve["types"][level - 1]
     timed = level_type == 2
+    if twist in ("timed-no-burn", "timed-no-run"):
+        timed, level_type = True, 3 if twist == "timed-no-burn" else 4
     strict = level_type in (3, 4)
     max_food_id = step_value(curve["max_food_id"], level)
     max_dishes = 1 if level < curve["two_dishes_from"] else (
         2 if level < curve["three_dishes_from"] else 3)
-    patience = round(ramp(*curve["patience"], level)) + (curve["no_run_patience"] if level_type == 4 else 0)
+    patience = round(ramp(*curve["patience"], level))
+    if level_type == 4:
+        # Nobody may walk off: orders of at most two dishes, and more patience for them.
+        patience += curve["no_run_patience"]
+        max_dishes = min(max_dishes, 2)
+    if twist in ("timed-no-burn", "timed-no-run"):
+        max_dishes = min(max_dishes, 2)  # a strict rule against the clock: smaller orders
+    customer_share = 1.0
+    if twist == "rush":
+        max_dishes, patience, customer_share = 1, round(patience * 0.7), 1.5
+    elif twist == "feast":
+        max_dishes, patience, customer_share = 3, round(patience * 1.3), 0.7
+    if twist == "off-menu":
+        # The longest recipe left bounds the steps an order can ask for.
+        max_food_id = min(max_food_id, max(len(steps) for name, steps in kitchen["dishes"].items()
+                                           if name != OFF_MENU[restaurant]))
     entries = kitchen_limits(kitchen["dishes"], level, max_food_id)
+    if twist == "off-menu":
+        entries = [e for e in entries if e["DishName"] != OFF_MENU[restaurant]]
+        entries.append(excluded(OFF_MENU[restaurant], remove=True))
     mean, variance = order_value(kitchen["dishes"], entries, max_food_id, max_dishes)
 
     if timed:
         level_time = int(round(ramp(*curve["time"], level) / 10)) * 10
         releases = (level_time - LAST_ORDER_SECONDS) // kitchen["timed_release"] + 1
-        pace = level_time / ((max_dishes + 1) / 2 * WORK_SECONDS_PER_DISH)
+        # A strict rule on top of the clock slows the player down.
+        seconds = SECONDS_PER_DISH[restaurant] * (STRICT_CLOCK_SLOWDOWN if strict else 1.0)
+        pace = level_time / ((max_dishes + 1) / 2 * seconds)
         served = min(releases, int(pace))
         # More customers than the clock can release, so only the clock ends the level.
         customers = (level_time + EXTRA_TIME_SECONDS) // kitchen["timed_release"] + 3
     else:
         level_time = 0
-        customers = round(ramp(*curve["customers"], level, power=1.2))
+        customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
             customers = max(3, round(customers * 0.85))
         served = customers

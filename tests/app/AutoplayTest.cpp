@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/achievements/AchievementRules.h"
 #include "game/achievements/Achievements.h"
 #include "game/core/GameConstant.h"
@@ -263,6 +264,15 @@ TEST(AutoplayApp, PrintsTheResultOfALevelAndRefusesOneThatIsNot) {
     const nlohmann::json line = nlohmann::json::parse(testing::internal::GetCapturedStdout());
     EXPECT_EQ(line["result"], "won");
     EXPECT_EQ(line["seed"], 3);
+
+    // The upgrades given are in the store the level played in.
+    options.upgrades = {{"BurgerPanUpgrade", 3}, {"Aquarium_1", 2}};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::GameApp(options).run(), 0);
+    testing::internal::GetCapturedStdout();
+    const engine::PreferenceStore store(*options.saveDir / engine::PreferenceStore::kFileName);
+    EXPECT_EQ(store.getInt("BurgerPanUpgrade"), 3);
+    EXPECT_EQ(store.getInt("Aquarium_1"), 2);
 
     options.autoplay = app::Options::LevelChoice{1, 31};
     testing::internal::CaptureStderr();
