@@ -19,6 +19,7 @@ tools/bootstrap.sh does). Builds build/brasova first when it is not there.
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import pathlib
 import re
@@ -408,13 +409,19 @@ def plot_levels(summary, key, title, y_max, y_label, ticks, target, scale=1.0):
     write_png([chart.svg()], target)
 
 
+def nice_step(rough):
+    """1, 2 or 5 times a power of ten, at least `rough`."""
+    power = 10 ** math.floor(math.log10(max(rough, 1)))
+    return next(m * power for m in (1, 2, 5, 10) if m * power >= rough)
+
+
 def plot_economy(campaigns, prices, target):
     charts = []
-    for unit, column, ticks in (("coins", 1, range(0, 30001, 5000)), ("gems", 2, range(0, 301, 50))):
+    for unit, column in (("coins", 1), ("gems", 2)):
         tracks = {m: wallet_track(runs[0], prices) for m, runs in campaigns.items() if runs}
         top = max([t[column] for track in tracks.values() for t in track] +
                   [t[3][column - 1] for track in tracks.values() for t in track if t[3]] + [1])
-        step = max(1, round(top / 6, -2 if unit == "coins" else -1))
+        step = nice_step(top / 6)
         chart = Chart(f"{unit} in the wallet after each level won (campaign seed 1) and the "
                       "cheapest upgrade still offered", top * 1.05, unit,
                       [step * i for i in range(int(top // step) + 1)])
@@ -482,18 +489,19 @@ def markdown(args, summary, tries, types, campaigns, prices, models, with_models
                        f'{done(e["interiorDone"])} |')
         out.append("")
 
-    if "casual" in summary:
-        out.append("The casual player's pace, seconds of play per dish served (median over the "
-                   "levels of each kind):")
-        out.append("")
-        out.append("| restaurant | customer levels | timed levels |")
-        out.append("|---|---|---|")
+    out.append("Pace: seconds of play per dish served (median over the levels of each kind; "
+               "`SECONDS_PER_DISH` of tools/make-levels.py takes the casual player's timed "
+               "figure):")
+    out.append("")
+    out.append("| model | restaurant | customer-count levels | timed levels |")
+    out.append("|---|---|---|---|")
+    for model, cells in summary.items():
         for r in range(1, RESTAURANTS + 1):
-            pace = lambda kind: statistics.median(
-                c["secondsPerDish"] for (rr, l), c in summary["casual"].items()
-                if rr == r and (types[(rr, l)]["levelType"] == 2) == kind)
-            out.append(f"| {r} | {pace(False):.2f} | {pace(True):.2f} |")
-        out.append("")
+            pace = lambda timed: statistics.median(
+                c["secondsPerDish"] for (rr, l), c in cells.items()
+                if rr == r and (types[(rr, l)]["levelTime"] > 0) == timed)
+            out.append(f"| {model} | {r} | {pace(False):.2f} | {pace(True):.2f} |")
+    out.append("")
 
     out.append("By level band (mean win rate and stars of levels 1–10, 11–20, 21–30):")
     out.append("")

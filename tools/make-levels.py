@@ -77,38 +77,40 @@ KITCHENS = [
     }},
 ]
 
-# The difficulty curve. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
+# The difficulty curve. "stars": how much more than the estimate the stars ask, at level 1 and
+# at level 30. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
 # Restaurant 1 has no no-run level before 15: until then its customers never walk off.
 CURVES = [
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 2, 1, 3, 1, 2, 1, 4, 1, 2, 3, 1,
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 20, "late_stars": 0.0},
+     "no_run_patience": 20, "stars": (1.0, 1.1)},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 25, "late_stars": 0.15},
+     "no_run_patience": 25, "stars": (1.05, 1.2)},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 20, "late_stars": 0.3},
+     "no_run_patience": 20, "stars": (1.1, 1.35)},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
      "customers": (6, 26), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 30, "late_stars": 0.0},
+     "no_run_patience": 30, "stars": (1.15, 1.35)},
 ]
 
 # Twists of the later levels, where the curve alone would only add customers: at least one
 # every five levels from 14 on in each restaurant.
 #   rush          one-dish orders, half again as many customers, 30 % less patience
 #   feast         three-dish orders, 30 % fewer customers, 30 % more patience
-#   timed-no-burn the clock, and the level is lost at the first burnt food
+#   timed-no-burn the clock, and the level is lost at the first burnt food (two-dish orders)
 #   timed-no-run  the clock, and the level is lost at the first customer who walks off
+#                 (one-dish orders)
 #   off-menu      the restaurant's signature dish (OFF_MENU) is not ordered
 TWISTS = [
     {14: "rush", 18: "timed-no-burn", 22: "off-menu", 27: "feast", 29: "timed-no-run"},
@@ -198,8 +200,11 @@ def rounded(coins):
 
 
 def stars(customers, mean, variance, tightening=1.0):
+    """The thresholds; `tightening` asks more coins of the second and third star, and half as
+    much more of the first, which is also the goal."""
     base = customers * mean - 0.5 * math.sqrt(customers * variance)
-    thresholds = [rounded(base * share * tightening) for share in STAR_SHARES]
+    factors = (1 + (tightening - 1) / 2, tightening, tightening)
+    thresholds = [rounded(base * share * f) for share, f in zip(STAR_SHARES, factors)]
     for i in (1, 2):
         thresholds[i] = max(thresholds[i], thresholds[i - 1] + 5)
     return thresholds
@@ -222,7 +227,9 @@ def make_level(restaurant, level):
         patience += curve["no_run_patience"]
         max_dishes = min(max_dishes, 2)
     if twist in ("timed-no-burn", "timed-no-run"):
-        max_dishes = min(max_dishes, 2)  # a strict rule against the clock: smaller orders
+        # A strict rule against the clock: smaller orders. Customers come faster than two-dish
+        # orders are served, so against the clock nobody leaving needs one-dish orders.
+        max_dishes = min(max_dishes, 2 if twist == "timed-no-burn" else 1)
     customer_share = 1.0
     if twist == "rush":
         max_dishes, patience, customer_share = 1, round(patience * 0.7), 1.5
@@ -253,9 +260,9 @@ def make_level(restaurant, level):
         if strict:
             customers = max(3, round(customers * 0.85))
         served = customers
-    # Restaurants whose last levels the bot found no harder than their middle ones ask more
-    # coins of each star as they go.
-    tightening = 1.0 + curve["late_stars"] * (level - 1) / (LEVELS - 1)
+    # Each restaurant asks more of the stars as it goes, and opens asking more than the one
+    # before it.
+    tightening = ramp(*curve["stars"], level)
     star1, star2, star3 = stars(served, mean, variance, tightening)
     gems = (2 + (level - 1) // 10 + (1 if restaurant >= 2 else 0) + (1 if strict else 0) +
             (2 if level == LEVELS else 0))

@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCopy{"stars out of order", both(set(R2L14 + "star1", 150), set(R2L14 + "star2", 120)),
                    "levels.json: restaurant 2, level 14: star2 (120) is below star1 (150)"},
-        BrokenCopy{"star3 below star2", set(R2L14 + "star3", 1),
-                   "levels.json: restaurant 2, level 14: star3 (1) is below star2 (175)"},
+        BrokenCopy{"star3 below star2", both(set(R2L14 + "star2", 260), set(R2L14 + "star3", 1)),
+                   "levels.json: restaurant 2, level 14: star3 (1) is below star2 (260)"},
         BrokenCopy{"no coin goal", both(set(R1L1 + "star1", 0), set(R1L1 + "star2", 0)),
                    "levels.json: restaurant 1, level 1: star1 (0) must be positive"},
         BrokenCopy{"too few gems", set(R1L1 + "gems", 1),
