@@ -48,6 +48,7 @@ std::string AutoplayResult::json() const {
     line["restaurant"] = restaurant;
     line["level"] = level;
     line["seed"] = seed;
+    line["player"] = game::playerKindName(player);
     line["result"] = won ? "won" : "lost";
     line["loseType"] = loseType;
     line["stars"] = stars;
@@ -66,7 +67,7 @@ namespace {
 // Plays the level in play with `bot` until it is decided or the frame budget runs out.
 template <typename Bot>
 AutoplayResult playLevel(engine::HeadlessRunner& runner, Bot& bot, int frameLimit,
-                         std::uint64_t seed) {
+                         const AutoplaySettings& settings) {
     using game::GameSetting;
     const auto wallStart = std::chrono::steady_clock::now();
     int frames = 0;
@@ -76,7 +77,8 @@ AutoplayResult playLevel(engine::HeadlessRunner& runner, Bot& bot, int frameLimi
     AutoplayResult result;
     result.restaurant = GameSetting::currentRestaurant;
     result.level = GameSetting::currentLevel;
-    result.seed = seed;
+    result.seed = settings.seed;
+    result.player = settings.bot.player;
     result.decided = game::GameSetting::levelDecided();
     result.won = GameSetting::_gameState == State::isGameWin;
     // The lose type of an earlier level stays behind until a level is lost.
@@ -121,16 +123,18 @@ std::vector<AutoplayResult> autoplay(engine::World& world, const AutoplaySetting
     const int frameLimit =
         static_cast<int>(std::ceil(settings.limitSeconds / runner.frameSeconds()));
 
+    game::LevelBot::Options player = settings.bot;
+    player.seed = settings.seed;
     if (settings.levels <= 1) {
-        game::LevelBot bot(world, settings.bot);
-        return {playLevel(runner, bot, frameLimit, settings.seed)};
+        game::LevelBot bot(world, player);
+        return {playLevel(runner, bot, frameLimit, settings)};
     }
     // A run of several levels goes through every result popup, the last one's too, and the
     // map between them, buying nothing, so the store holds each result as a player's would.
     std::vector<AutoplayResult> results;
-    game::CampaignBot bot(world, game::UpgradePolicy::None, settings.bot);
+    game::CampaignBot bot(world, game::UpgradePolicy::None, player);
     for (int played = 0; played < settings.levels; ++played) {
-        results.push_back(playLevel(runner, bot, frameLimit, settings.seed));
+        results.push_back(playLevel(runner, bot, frameLimit, settings));
         if (!results.back().decided) break;
         if (!goOn(runner, bot, frameLimit)) {
             results.back().wentOn = false;

@@ -18,6 +18,7 @@ struct AutoplayResult {
     int restaurant = 0;
     int level = 0;
     std::uint64_t seed = 0;
+    game::PlayerKind player = game::PlayerKind::Expert;
     bool decided = false;  // won or lost before the time limit
     bool won = false;
     // In a run of several levels: the result popup led on to the next level.
@@ -40,6 +41,7 @@ struct AutoplaySettings {
     int restaurant = 1;
     int level = 1;
     std::uint64_t seed = 1;  // for the world's random numbers
+    // How the bot plays; the player's own random numbers start from `seed` too.
     game::LevelBot::Options bot = {};
     // A level with no decision after this much play counts as lost.
     double limitSeconds = 30.0 * 60.0;

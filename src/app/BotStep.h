@@ -5,12 +5,12 @@
 
 namespace app {
 
-// One step of a bot's play: its tap (a press and a release, one frame each) or a frame
-// passing. The frames it took.
+// One step of a bot's play: its tap where its finger lands (a press and a release, one frame
+// each) or a frame passing. The frames it took.
 template <typename Bot>
 int stepWith(engine::HeadlessRunner& runner, Bot& bot) {
-    if (engine::GameObject* target = bot.nextTap()) {
-        runner.tap(*target);
+    if (bot.nextTap()) {
+        runner.tapAt(bot.tapPoint());
         return 2;
     }
     runner.frames(1);

@@ -334,6 +334,7 @@ std::string CampaignReport::summaryJson(const CampaignSettings& settings) const 
     line["summary"] = true;
     line["seed"] = settings.seed;
     line["policy"] = std::string(game::nameOf(settings.policy));
+    line["player"] = game::playerKindName(settings.player);
     line["finished"] = finished;
     if (!finished) line["stoppedBecause"] = stoppedBecause;
     int won = 0;
@@ -380,7 +381,8 @@ CampaignReport playCampaign(engine::World& world, const CampaignSettings& settin
         return run.report;
     }
     runner.frames(2);
-    game::CampaignBot bot(world, settings.policy);
+    game::CampaignBot bot(world, settings.policy,
+                          {.player = settings.player, .seed = settings.seed});
     const auto step = std::chrono::duration<double>(runner.frameSeconds());
     for (;;) {
         const int frames = stepWith(runner, bot);

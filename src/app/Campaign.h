@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/PlayerModel.h"
 #include "game/bot/UpgradePolicy.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ struct CampaignAttempt {
 struct CampaignSettings {
     std::uint64_t seed = 1;
     game::UpgradePolicy policy = game::UpgradePolicy::Balanced;
+    // Who plays the levels; its own random numbers start from `seed` too.
+    game::PlayerKind player = game::PlayerKind::Expert;
     // A level still undecided after this much play ends the campaign unfinished.
     double levelLimitSeconds = 30.0 * 60.0;
     // So does this many attempts at one level: the game cannot be won this way.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/bot/PlayerModel.h"
 #include "game/bot/UpgradePolicy.h"
 #include "game/core/GameConstant.h"
 #include "game/progress/StoreKeys.h"
@@ -99,6 +100,8 @@ std::string usage() {
            "                          none; default balanced)\n"
            "  --upgrades KEY=N,...    with --autoplay: these kitchen and interior levels (0 to\n"
            "                          3, store keys as CokeMachineUpgrade or Aquarium_1) first\n"
+           "  --player NAME           with --autoplay or --campaign: how the bot plays (expert,\n"
+           "                          casual, novice; default expert)\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
            "  --tap PATH              headless: tap the object at PATH once the scene runs\n"
            "  --wait S                headless: let S seconds pass between taps\n"
@@ -188,6 +191,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                     "levels 0 to 3, not \"" +
                     *v + "\"";
             }
+        } else if (arg == "--player") {
+            if (const auto* v = value()) {
+                o.player = *v;
+                if (!game::playerKindNamed(*v)) {
+                    result.error = "--player takes expert, casual or novice, not \"" + *v + "\"";
+                }
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (const auto* v = value(); v && !parseSeed(*v, seed)) {
@@ -245,6 +255,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
     if (!o.upgrades.empty() && !o.autoplay) result.error = "--upgrades goes with --autoplay R L";
+    if (o.player && !o.campaign && !o.autoplay)
+        result.error = "--player goes with --autoplay or --campaign";
     if ((o.tour || o.resizeStorm > 0 || o.stats) && o.headless) {
         result.error = "--tour, --resize-storm and --stats are for the window, not --headless";
     }

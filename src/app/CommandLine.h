@@ -33,6 +33,8 @@ struct Options {
     std::vector<std::pair<std::string, int>> upgrades;
     // --seed N: where the world's random numbers start (the bot's runs start from 1 without it).
     std::optional<std::uint64_t> seed;
+    // --player NAME (with --autoplay or --campaign): how the bot plays; expert without it.
+    std::optional<std::string> player;
     // --tap PATH and --wait S (repeatable, headless), in order once the scene has started:
     // tap the object at PATH, or let S seconds of play pass.
     struct ScriptStep {

@@ -22,6 +22,7 @@
 #include "engine/scene/HeadlessRunner.h"
 #include "game/GameData.h"
 #include "game/GameSetup.h"
+#include "game/bot/PlayerModel.h"
 #include "game/core/DataRoot.h"
 #include "game/core/SceneNames.h"
 #include "game/level/LevelStart.h"
@@ -33,6 +34,12 @@
 
 namespace app {
 namespace {
+
+// --player, checked by the command line; the expert without it.
+game::PlayerKind playerOf(const Options& options) {
+    return game::playerKindNamed(options.player.value_or("expert"))
+        .value_or(game::PlayerKind::Expert);
+}
 
 // Without vsync (a software renderer) the loop would spin: it sleeps to the game's 60 frames
 // a second. With vsync the display paces it, at most 144 a second, since a hidden window's
@@ -129,6 +136,7 @@ int GameApp::run() {
         settings.seed = options_.seed.value_or(1);
         settings.policy = game::upgradePolicyNamed(options_.policy.value_or("balanced"))
                               .value_or(game::UpgradePolicy::Balanced);
+        settings.player = playerOf(options_);
         const int code = runCampaign(world_, settings);
         world_.preferences()->save();
         return code;
@@ -140,6 +148,7 @@ int GameApp::run() {
         settings.level = options_.autoplay->level;
         settings.seed = options_.seed.value_or(1);
         settings.levels = options_.levels;
+        settings.bot.player = playerOf(options_);
         const int code = runAutoplay(world_, settings);
         world_.preferences()->save();
         return code;
@@ -182,7 +191,8 @@ int GameApp::autoplayInWindow(const backend::AssetRoot& assets) {
                   << " (restaurants 1 to 4, levels 1 to 30)\n";
         return 2;
     }
-    LevelWatch bot(world_, options_.levels);
+    LevelWatch bot(world_, options_.levels,
+                   {.player = playerOf(options_), .seed = options_.seed.value_or(1)});
     const int code = runWindowed(assets, &bot);
     world_.preferences()->save();
     return code;
@@ -272,8 +282,8 @@ int GameApp::runWindowed(const backend::AssetRoot& assets, WindowPlayer* bot) {
             if (pressed) {
                 world_.input().pushPointer(engine::PointerEvent::Phase::Up, *pressed);
                 pressed.reset();
-            } else if (engine::GameObject* target = bot->nextTap()) {
-                pressed = engine::canvasCentreOf(*target);
+            } else if (bot->nextTap()) {
+                pressed = bot->tapPoint();
                 world_.input().pushPointer(engine::PointerEvent::Phase::Down, *pressed);
             }
             if (bot->finished(seconds)) break;

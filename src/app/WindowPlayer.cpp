@@ -25,16 +25,21 @@ bool loading() {
 
 }  // namespace
 
-LevelWatch::LevelWatch(engine::World& world, int levels) : levels_(levels) {
+LevelWatch::LevelWatch(engine::World& world, int levels, game::LevelBot::Options player)
+    : levels_(levels) {
     if (levels > 1) {
-        campaignBot_.emplace(world, game::UpgradePolicy::None);
+        campaignBot_.emplace(world, game::UpgradePolicy::None, player);
     } else {
-        levelBot_.emplace(world, game::LevelBot::Options{});
+        levelBot_.emplace(world, player);
     }
 }
 
 engine::GameObject* LevelWatch::nextTap() {
     return campaignBot_ ? campaignBot_->nextTap() : levelBot_->nextTap();
+}
+
+engine::Vec2 LevelWatch::tapPoint() const {
+    return campaignBot_ ? campaignBot_->tapPoint() : levelBot_->tapPoint();
 }
 
 bool LevelWatch::finished(double seconds) {
@@ -57,6 +62,10 @@ void Tour::goTo(Phase phase) {
 
 engine::GameObject* Tour::nextTap() {
     return phase_ == Phase::Playing && bot_ ? bot_->nextTap() : nullptr;
+}
+
+engine::Vec2 Tour::tapPoint() const {
+    return bot_ ? bot_->tapPoint() : engine::Vec2();
 }
 
 bool Tour::finished(double seconds) {

@@ -18,16 +18,20 @@ public:
     virtual ~WindowPlayer() = default;
     // The object to tap now, or nullptr to let this frame pass.
     virtual engine::GameObject* nextTap() = 0;
+    // Where the last tap named lands, in canvas pixels.
+    virtual engine::Vec2 tapPoint() const = 0;
     // Told each frame's real seconds; true once the window should close.
     virtual bool finished(double seconds) = 0;
 };
 
 // --autoplay in a window: `levels` levels (more than one go on through the result popups
-// and the map, buying nothing), and a few seconds on the last one's end banner.
+// and the map, buying nothing) played as `player` plays, and a few seconds on the last one's
+// end banner.
 class LevelWatch final : public WindowPlayer {
 public:
-    LevelWatch(engine::World& world, int levels);
+    LevelWatch(engine::World& world, int levels, game::LevelBot::Options player = {});
     engine::GameObject* nextTap() override;
+    engine::Vec2 tapPoint() const override;
     bool finished(double seconds) override;
 
 private:
@@ -45,6 +49,7 @@ class Tour final : public WindowPlayer {
 public:
     explicit Tour(engine::World& world);
     engine::GameObject* nextTap() override;
+    engine::Vec2 tapPoint() const override;
     bool finished(double seconds) override;
 
 private:

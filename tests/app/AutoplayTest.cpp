@@ -193,6 +193,7 @@ TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {
     result.restaurant = 2;
     result.level = 7;
     result.seed = 42;
+    result.player = game::PlayerKind::Novice;
     result.decided = true;
     result.loseType = 4;
     result.coins = 33;
@@ -207,13 +208,14 @@ TEST(AutoplayResult, IsOneLineOfJsonWithEveryFigureInOrder) {
     const auto line = nlohmann::ordered_json::parse(text);
     std::vector<std::string> keys;
     for (const auto& item : line.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"restaurant", "level", "seed", "result", "loseType",
-                                              "stars", "coins", "customersServed",
+    EXPECT_EQ(keys, (std::vector<std::string>{"restaurant", "level", "seed", "player", "result",
+                                              "loseType", "stars", "coins", "customersServed",
                                               "customersLeftUnserved", "dishesServed", "foodBurned",
                                               "simulatedSeconds", "wallMilliseconds"}));
     EXPECT_EQ(line["result"], "lost");
     EXPECT_EQ(line["loseType"], 4);
     EXPECT_EQ(line["seed"], 42);
+    EXPECT_EQ(line["player"], "novice");
     EXPECT_DOUBLE_EQ(line["simulatedSeconds"].get<double>(), 61.02);
     EXPECT_EQ(line["wallMilliseconds"], 13);
     result.won = true;
@@ -229,6 +231,9 @@ TEST(AutoplayCommandLine, ReadsTheLevelAndTheSeed) {
     EXPECT_EQ(r.options.autoplay->level, 12);
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_FALSE(app::parseCommandLine({"--headless", "--autoplay", "1", "1"}).options.seed);
+    EXPECT_EQ(
+        app::parseCommandLine({"--headless", "--campaign", "--player", "novice"}).options.player,
+        "novice");
 
     const struct {
         std::vector<std::string> args;
@@ -245,6 +250,9 @@ TEST(AutoplayCommandLine, ReadsTheLevelAndTheSeed) {
          "--autoplay plays its level alone"},
         {{"--headless", "--seed", "-3"}, "--seed takes a whole number"},
         {{"--headless", "--seed", "x"}, "--seed takes a whole number"},
+        {{"--headless", "--autoplay", "1", "1", "--player", "pro"},
+         "--player takes expert, casual or novice"},
+        {{"--headless", "--player", "casual"}, "--player goes with --autoplay or --campaign"},
     };
     for (const auto& c : refused) {
         const std::string error = app::parseCommandLine(c.args).error;
@@ -264,6 +272,11 @@ TEST(AutoplayApp, PrintsTheResultOfALevelAndRefusesOneThatIsNot) {
     const nlohmann::json line = nlohmann::json::parse(testing::internal::GetCapturedStdout());
     EXPECT_EQ(line["result"], "won");
     EXPECT_EQ(line["seed"], 3);
+    EXPECT_EQ(line["player"], "expert");
+    options.player = "casual";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::GameApp(options).run(), 0);
+    EXPECT_EQ(nlohmann::json::parse(testing::internal::GetCapturedStdout())["player"], "casual");
 
     // The upgrades given are in the store the level played in.
     options.upgrades = {{"BurgerPanUpgrade", 3}, {"Aquarium_1", 2}};

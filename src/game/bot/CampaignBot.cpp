@@ -8,6 +8,7 @@
 
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
+#include "engine/scene/HeadlessRunner.h"
 #include "engine/ui/Label.h"
 #include "game/achievements/AchievementWarning.h"
 #include "game/achievements/Achievements.h"
@@ -95,7 +96,10 @@ bool CampaignBot::waitsForALife() const {
 engine::GameObject* CampaignBot::nextTap() {
     if (platform::SceneLoader::instance) return nullptr;  // the loading screen is up
     // The map's popups (and the lives popup over a lost level) come before anything else.
-    if (engine::GameObject* target = menuTap()) return target;
+    if (engine::GameObject* target = menuTap()) {
+        tapPoint_ = engine::canvasCentreOf(*target);
+        return target;
+    }
     if (RestaurantManager::instance) return levelTap();
     return nullptr;
 }
@@ -103,10 +107,14 @@ engine::GameObject* CampaignBot::nextTap() {
 engine::GameObject* CampaignBot::levelTap() {
     if (!(botLevel_ == RestaurantManager::instance)) {
         // A fresh level bot for each level: it reads each kitchen anew.
-        levelBot_.emplace(world_, levelOptions_);
+        LevelBot::Options options = levelOptions_;
+        options.seed += static_cast<std::uint64_t>(levelsStarted_++);
+        levelBot_.emplace(world_, options);
         botLevel_ = RestaurantManager::instance;
     }
-    return levelBot_->nextTap();
+    engine::GameObject* target = levelBot_->nextTap();
+    if (target) tapPoint_ = levelBot_->tapPoint();
+    return target;
 }
 
 engine::GameObject* CampaignBot::menuTap() {

@@ -40,6 +40,8 @@ public:
 
     // The object to tap now, or nullptr to let this frame pass.
     engine::GameObject* nextTap();
+    // Where the last tap named lands, in canvas pixels: off the centre only in a level.
+    engine::Vec2 tapPoint() const { return tapPoint_; }
     // No life is left for the level the player wants to play: only waiting brings one.
     bool waitsForALife() const;
     // The fortune wheel's segments whose prize it collected since the last call.
@@ -69,6 +71,8 @@ private:
     UpgradePolicy policy_;
     LevelBot::Options levelOptions_;
     std::optional<LevelBot> levelBot_;
+    int levelsStarted_ = 0;  // each level's player draws from a stream of its own
+    engine::Vec2 tapPoint_;
     engine::Handle<RestaurantManager> botLevel_;  // the level the level bot was made for
     std::optional<double> lastMenuTap_;
     std::vector<std::string> wheelPrizes_;

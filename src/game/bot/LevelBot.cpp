@@ -329,10 +329,14 @@ struct LevelBot::Choice {
     }
 };
 
-LevelBot::LevelBot(engine::World& world, Options options) : world_(world), options_(options) {}
+LevelBot::LevelBot(engine::World& world, Options options)
+    : world_(world), options_(options), player_(options.player, options.seed) {}
 
 engine::GameObject* LevelBot::nextTap() {
     const double now = world_.time().unscaledTime();
+    // The expert acts on what it sees in the very frame it shows.
+    if (!player_.expert()) watch(now);
+    if (player_.reacting(now)) return nullptr;
     if (lastTap_ && now - *lastTap_ < options_.reactionSeconds - 1e-9) return nullptr;
     if (now < nextLook_) return nullptr;
     engine::GameObject* target = decide(now);
@@ -340,12 +344,84 @@ engine::GameObject* LevelBot::nextTap() {
         nextLook_ = now + kLookSeconds;
         return nullptr;
     }
+    tapPoint_ = player_.aim(world_, *target, playTap_, now);
     lastTap_ = now;
     ++taps_;
     return target;
 }
 
+void LevelBot::watch(double now) {
+    const mainCharacter* chef = mainCharacter::instance.get();
+    const bool walking = chef && chef->isWalking();
+    if (chefWalked_ && !walking) player_.saw(now, nullptr);
+    chefWalked_ = walking;
+    std::vector<Sight> sights = sightsNow();
+    bool seen = false;
+    for (const Sight& sight : sights) {
+        const bool before = std::any_of(sights_.begin(), sights_.end(), [&](const Sight& s) {
+            return s.state == sight.state && s.object == sight.object;
+        });
+        if (!before) {
+            player_.saw(now, sight.object.get());
+            seen = true;
+        }
+    }
+    sights_ = std::move(sights);
+    // What came into sight is looked at as soon as the reaction allows.
+    if (seen) nextLook_ = 0.0;
+}
+
+std::vector<LevelBot::Sight> LevelBot::sightsNow() const {
+    enum SightState { kShown, kCooked, kBurnt };
+    std::vector<Sight> sights;
+    const auto add = [&sights](engine::GameObject* object, int state = kShown) {
+        if (shownOnScreen(object)) sights.push_back({object->handle(), state});
+    };
+    if (const TutorialController* lesson = TutorialController::instance.get())
+        add(lesson->currentOverlay());
+    const RestaurantManager* level = RestaurantManager::instance.get();
+    if (!level) return sights;
+    const std::string decline =
+        std::string(levelNames::popupWindow) + "/" + levelNames::declineExtraTime;
+    add(popupButton(level->MissionPopup, levelNames::playButton));
+    add(popupButton(level->_CusBuyTime, decline));
+    add(level->_gameWin.get());
+    add(level->_gameLose.get());
+    for (const auto& handle : level->OrderPlace) {
+        engine::GameObject* place = handle.get();
+        auto* orderPlace = place ? engine::requireComponent<OrderPlace>(*place) : nullptr;
+        if (orderPlace) add(orderPlace->Coins.get());
+    }
+    // Absent before the level is built: quietly looked for.
+    if (engine::GameObject* customers = world_.find(levelPart(levelNames::customers))) {
+        for (std::size_t i = 0; i < customers->childCount(); ++i) {
+            engine::GameObject& customer = customers->child(i);
+            const auto* order = customer.getComponent<PlayerController>();
+            if (!order || !order->isOrder) continue;
+            const engine::GameObject* bubble = order->_OrderBanner.get();
+            if (!order->hideOrderBanner && bubble && bubble->activeSelf()) add(&customer);
+            engine::GameObject* small = order->smallOrderBanner.get();
+            if (!order->hideSmallOrderBanner && small && small->activeSelf()) add(small);
+        }
+    }
+    for (const CookedPiece& piece : cooked_) {
+        TappableCookedItem* food = piece.food.get();
+        const CookingTimer* clock = food ? CookingTimer::of(food->gameObject()) : nullptr;
+        if (food && food->isBurned)
+            add(&food->gameObject(), kBurnt);
+        else if (clock && clock->isDone)
+            add(&food->gameObject(), kCooked);
+    }
+    for (const auto& handle : singleDishes_) {
+        TappableDish* cup = handle.get();
+        const CookingTimer* clock = cup ? CookingTimer::of(cup->gameObject()) : nullptr;
+        if (cup && (!clock || clock->isDone)) add(&cup->gameObject(), kCooked);
+    }
+    return sights;
+}
+
 engine::GameObject* LevelBot::decide(double now) {
+    playTap_ = false;
     if (GameSetting::levelDecided()) {
         return options_.playOn ? goOnTap() : nullptr;
     }
@@ -375,6 +451,7 @@ engine::GameObject* LevelBot::decide(double now) {
         }
     }
     if (GameSetting::_gameState != State::isPlaying || !chef) return nullptr;
+    playTap_ = true;
     if (engine::GameObject* target = handsFreeTap(now)) return target;
     if (chef->isWalking()) return nullptr;
     const Choice choice = chefTap(look(*chef));
@@ -510,7 +587,8 @@ void LevelBot::readOrders(Snapshot& now) const {
 
 void LevelBot::addOrder(Snapshot& now, engine::GameObject& customer,
                         const PlayerController& order) const {
-    const float patience = static_cast<float>(GameSetting::TIME_CUS) - order._timeLeft;
+    const float patience =
+        player_.reads(customer, static_cast<float>(GameSetting::TIME_CUS) - order._timeLeft);
     const std::size_t dishes = std::min(order.randomDish.size(), order.randomFoodStage.size());
     for (std::size_t d = 0; d < dishes; ++d) {
         const ItemStage& stage = order.randomFoodStage[d];
@@ -525,12 +603,13 @@ void LevelBot::addOrder(Snapshot& now, engine::GameObject& customer,
         !order.smallFoodStage) {
         return;
     }
-    now.wants.push_back({.customer = &customer,
-                         .dish = &*order.smallDish,
-                         .stage = &*order.smallFoodStage,
-                         .chain = itemChain(order.smallFoodStage->comboName, restaurant_),
-                         .patience = static_cast<float>(GameConstant::TIME_SMALL_BANNER) -
-                                     order.timeLeftSmallOrderBanner});
+    now.wants.push_back(
+        {.customer = &customer,
+         .dish = &*order.smallDish,
+         .stage = &*order.smallFoodStage,
+         .chain = itemChain(order.smallFoodStage->comboName, restaurant_),
+         .patience = player_.reads(*small, static_cast<float>(GameConstant::TIME_SMALL_BANNER) -
+                                               order.timeLeftSmallOrderBanner)});
 }
 
 void LevelBot::addWrongPlate(Snapshot& now, engine::GameObject& customer,
@@ -538,7 +617,8 @@ void LevelBot::addWrongPlate(Snapshot& now, engine::GameObject& customer,
     if (!now.restaurant) return;
     // The shortest dish the kitchen can make now that this customer did not order.
     Want wrong{.customer = &customer,
-               .patience = static_cast<float>(GameSetting::TIME_CUS) - order._timeLeft};
+               .patience = player_.reads(
+                   customer, static_cast<float>(GameSetting::TIME_CUS) - order._timeLeft)};
     const auto ordered = [&](const ItemStage& stage) {
         return std::any_of(order.randomFoodStage.begin(), order.randomFoodStage.end(),
                            [&](const ItemStage& s) { return s.stageImage == stage.stageImage; });
@@ -613,7 +693,7 @@ void LevelBot::readHolders(Snapshot& now) const {
         // A clock put away after cooking (a drink, the no-burn booster) never burns the food.
         if (holder.ready && clock->gameObject().activeSelf() &&
             clock->_foodOption == CookingTimer::FoodOption::CookedFood) {
-            holder.burnIn = clock->_timeNum - clock->_timeCook;
+            holder.burnIn = player_.reads(food->gameObject(), clock->_timeNum - clock->_timeCook);
         }
         now.holders.push_back(std::move(holder));
     }

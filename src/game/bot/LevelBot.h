@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "game/bot/PlayerModel.h"
 
 namespace engine {
 class World;
@@ -63,6 +66,9 @@ public:
         // Once the level is decided: on to the next level after a win, the same again after
         // a loss, as a player goes on.
         bool playOn = false;
+        // Who plays, and the seed of the player's own random numbers (not the world's).
+        PlayerKind player = PlayerKind::Expert;
+        std::uint64_t seed = 1;
     };
 
     LevelBot(engine::World& world, Options options);
@@ -70,8 +76,11 @@ public:
     // The object to tap now, or nullptr to let this frame pass. Asked once a frame; an
     // answer counts as tapped.
     engine::GameObject* nextTap();
+    // Where the last tap named lands, in canvas pixels: the object's centre for the expert.
+    engine::Vec2 tapPoint() const { return tapPoint_; }
 
     int taps() const { return taps_; }
+    const PlayerModel& player() const { return player_; }
 
 private:
     struct CookedPiece {
@@ -82,7 +91,16 @@ private:
     struct Snapshot;
     struct Choice;
 
+    // Something it sees that shows in a frame, and what it shows then.
+    struct Sight {
+        engine::Handle<engine::GameObject> object;
+        int state = 0;
+    };
+
     void readKitchen();
+    // Tells the player what has come into sight since it last looked.
+    void watch(double now);
+    std::vector<Sight> sightsNow() const;
     engine::GameObject* decide(double now);
     // The result popup's button that goes on, once it is there.
     engine::GameObject* goOnTap() const;
@@ -131,6 +149,11 @@ private:
     engine::Handle<engine::GameObject> throwing_;
     double throwStarted_ = 0.0;
     int taps_ = 0;
+    PlayerModel player_;
+    engine::Vec2 tapPoint_;
+    bool playTap_ = false;  // the tap decided is one in play, not on a popup or a lesson
+    bool chefWalked_ = false;
+    std::vector<Sight> sights_;
 };
 
 }  // namespace game

@@ -16,9 +16,13 @@ bool shownOnScreen(const engine::GameObject* object) {
 }
 
 bool tapReaches(engine::World& world, engine::GameObject& target) {
+    return tapReachesAt(world, target, engine::canvasCentreOf(target));
+}
+
+bool tapReachesAt(engine::World& world, engine::GameObject& target, engine::Vec2 canvasPixels) {
     // A popup coming in or going moves under the finger between press and release.
     if (!PopupPresenter::settledAround(target)) return false;
-    const engine::Vec2 at = engine::space::canvasToWorld(engine::canvasCentreOf(target));
+    const engine::Vec2 at = engine::space::canvasToWorld(canvasPixels);
     const engine::GameObject* hit = world.input().hitTest(world, at);
     return hit && (hit == &target || hit->isChildOf(target));
 }
