@@ -70,10 +70,22 @@ def knows_player_models():
 
 # --- the game's upgrade tables --------------------------------------------------------------
 
+def spelled_keys():
+    return dict(re.findall(r'constexpr const char\* (\w+) = "(\w+)";',
+                           (ROOT / "src/game/progress/StoreKeys.h").read_text()))
+
+
+def kitchen_keys():
+    """Every appliance's store key (keys::kitchenUpgrades), the cream blender's included."""
+    text = (ROOT / "src/game/progress/StoreKeys.h").read_text()
+    listed = re.search(r"kitchenUpgrades\{([^}]*)\}", text).group(1)
+    spelled = spelled_keys()
+    return [spelled[name] for name in re.findall(r"\w+", listed)]
+
+
 def kitchen_appliances():
     """(restaurant, record index) by store key, read from the game's own table."""
-    spelled = dict(re.findall(r'constexpr const char\* (\w+) = "(\w+)";',
-                              (ROOT / "src/game/progress/StoreKeys.h").read_text()))
+    spelled = spelled_keys()
     table = (ROOT / "src/game/meta/KitchenUpgrades.h").read_text()
     return {spelled[name]: (int(r), int(record))
             for r, name, record in re.findall(r"\{(\d), keys::(\w+), (\d),", table)}
@@ -157,15 +169,17 @@ def play_level(model, restaurant, level, seed, upgrades, saves, with_models):
 
 
 def owned_on_arrival(runs, prices):
-    """Per (restaurant, level): the lowest level of each upgrade of that restaurant over the
-    campaigns when they first reached it."""
+    """Per (restaurant, level): the lowest level of each upgrade over the campaigns when they
+    first reached it. Every appliance is given, at 1 or more: the store seeds its kitchen only
+    when it holds none."""
     reached = {}
+    seeded = {key: 1 for key in kitchen_keys()}
     for run in runs:
-        owned = {}
+        owned = dict(seeded)
         for attempt in run["attempts"]:
             where = (attempt["restaurant"], attempt["level"])
             if attempt["attempt"] == 1:
-                mine = {k: owned.get(k, 0) for k in prices.keys_of(where[0])}
+                mine = {k: owned.get(k, 0) for k in set(seeded) | set(prices.keys_of(where[0]))}
                 reached.setdefault(where, []).append(mine)
             for bought in attempt["upgrades"]:
                 key, new_level = bought.rsplit(" ", 1)

@@ -21,7 +21,7 @@ EXTRA_TIME_SECONDS = 30  # the extra-time offer of a timed level
 LAST_ORDER_SECONDS = 12  # a customer released later than this before the end is not served
 # Seconds of play per dish served in timed levels, per restaurant: the measured pace of the
 # player the levels are made for (tools/balance-report.py prints it).
-SECONDS_PER_DISH = (5.2, 6.0, 5.4, 6.6)
+SECONDS_PER_DISH = (9.3, 8.2, 8.6, 10.8)
 STRICT_CLOCK_SLOWDOWN = 1.2
 
 # Unlock levels of the kitchen's ingredients and extra foods (per restaurant).
@@ -78,30 +78,30 @@ KITCHENS = [
 ]
 
 # The difficulty curve. "stars": how much more than the estimate the stars ask, at level 1 and
-# at level 30. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
+# at level 30; "no_burn_dishes": the largest order of a no-burn level. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
 # Restaurant 1 has no no-run level before 15: until then its customers never walk off.
 CURVES = [
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 2, 1, 3, 1, 2, 1, 4, 1, 2, 3, 1,
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 20, "stars": (1.0, 1.1)},
+     "no_run_patience": 20, "stars": (0.9, 1.4), "no_burn_dishes": 1},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 25, "stars": (1.05, 1.2)},
+     "no_run_patience": 20, "stars": (1.15, 1.3), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 20, "stars": (1.1, 1.35)},
+     "no_run_patience": 20, "stars": (1.25, 1.4), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
-     "customers": (6, 26), "patience": (55, 32), "time": (70, 160),
+     "customers": (6, 24), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 30, "stars": (1.15, 1.35)},
+     "no_run_patience": 30, "stars": (1.3, 1.35), "no_burn_dishes": 1},
 ]
 
 # Twists of the later levels, where the curve alone would only add customers: at least one
@@ -113,10 +113,10 @@ CURVES = [
 #                 (one-dish orders)
 #   off-menu      the restaurant's signature dish (OFF_MENU) is not ordered
 TWISTS = [
-    {14: "rush", 18: "timed-no-burn", 22: "off-menu", 27: "feast", 29: "timed-no-run"},
-    {14: "off-menu", 17: "timed-no-burn", 21: "rush", 25: "timed-no-run", 29: "feast"},
-    {14: "rush", 18: "timed-no-run", 21: "off-menu", 25: "timed-no-burn", 29: "feast"},
-    {14: "feast", 18: "timed-no-burn", 21: "rush", 24: "off-menu", 28: "timed-no-run"},
+    {14: "rush", 18: "timed-no-run", 22: "off-menu", 27: "feast", 30: "rush"},
+    {14: "off-menu", 17: "timed-no-burn", 21: "rush", 25: "timed-no-run", 28: "feast"},
+    {14: "rush", 18: "timed-no-run", 21: "off-menu", 25: "timed-no-burn", 30: "feast"},
+    {15: "feast", 18: "timed-no-burn", 21: "rush", 24: "off-menu", 28: "timed-no-run"},
 ]
 OFF_MENU = ["burgerDish", "pastaDish", "SpringRollsDish", "SquaredWafflesDish"]
 
@@ -226,10 +226,13 @@ def make_level(restaurant, level):
         # Nobody may walk off: orders of at most two dishes, and more patience for them.
         patience += curve["no_run_patience"]
         max_dishes = min(max_dishes, 2)
+    elif level_type == 3:
+        # Fewer pans at once: a burn loses the level, and a bought kitchen has more pans.
+        max_dishes = min(max_dishes, curve["no_burn_dishes"])
     if twist in ("timed-no-burn", "timed-no-run"):
         # A strict rule against the clock: smaller orders. Customers come faster than two-dish
         # orders are served, so against the clock nobody leaving needs one-dish orders.
-        max_dishes = min(max_dishes, 2 if twist == "timed-no-burn" else 1)
+        max_dishes = min(max_dishes, curve["no_burn_dishes"] if twist == "timed-no-burn" else 1)
     customer_share = 1.0
     if twist == "rush":
         max_dishes, patience, customer_share = 1, round(patience * 0.7), 1.5
@@ -258,7 +261,7 @@ def make_level(restaurant, level):
         level_time = 0
         customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
-            customers = max(3, round(customers * 0.85))
+            customers = max(3, round(customers * (0.85 if level_type == 4 else 0.7)))
         served = customers
     # Each restaurant asks more of the stars as it goes, and opens asking more than the one
     # before it.
