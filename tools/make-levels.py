@@ -85,17 +85,17 @@ CURVES = [
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 20, "stars": (0.9, 1.4), "no_burn_dishes": 1},
+     "no_run_patience": 20, "stars": (0.9, 1.6), "no_burn_dishes": 1},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 20, "stars": (1.15, 1.3), "no_burn_dishes": 2},
+     "no_run_patience": 20, "stars": (1.15, 1.45), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 20, "stars": (1.25, 1.4), "no_burn_dishes": 2},
+     "no_run_patience": 25, "stars": (1.25, 1.4), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
      "customers": (6, 24), "patience": (55, 32), "time": (70, 160),
@@ -223,8 +223,9 @@ def make_level(restaurant, level):
         2 if level < curve["three_dishes_from"] else 3)
     patience = round(ramp(*curve["patience"], level))
     if level_type == 4:
-        # Nobody may walk off: orders of at most two dishes, and more patience for them.
-        patience += curve["no_run_patience"]
+        # Nobody may walk off: orders of at most two dishes, and more patience for them, a
+        # little less of it as the restaurant goes on.
+        patience += round(curve["no_run_patience"] * ramp(1.5, 0.95, level))
         max_dishes = min(max_dishes, 2)
     elif level_type == 3:
         # Fewer pans at once: a burn loses the level, and a bought kitchen has more pans.
@@ -261,7 +262,7 @@ def make_level(restaurant, level):
         level_time = 0
         customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
-            customers = max(3, round(customers * (0.85 if level_type == 4 else 0.7)))
+            customers = max(3, round(customers * 0.7))
         served = customers
     # Each restaurant asks more of the stars as it goes, and opens asking more than the one
     # before it.
