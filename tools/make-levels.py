@@ -90,7 +90,7 @@ CURVES = [
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 20, "stars": (1.15, 1.45), "no_burn_dishes": 2},
+     "no_run_patience": 24, "stars": (1.15, 1.45), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
@@ -98,10 +98,10 @@ CURVES = [
      "no_run_patience": 25, "stars": (1.25, 1.4), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
-     "customers": (6, 24), "patience": (55, 32), "time": (70, 160),
+     "customers": (6, 22), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 30, "stars": (1.3, 1.35), "no_burn_dishes": 1},
+     "no_run_patience": 26, "stars": (1.3, 1.3), "no_burn_dishes": 1},
 ]
 
 # Twists of the later levels, where the curve alone would only add customers: at least one
@@ -118,6 +118,7 @@ TWISTS = [
     {14: "rush", 18: "timed-no-run", 21: "off-menu", 25: "timed-no-burn", 30: "feast"},
     {15: "feast", 18: "timed-no-burn", 21: "rush", 24: "off-menu", 28: "timed-no-run"},
 ]
+TWIST_KINDS = ("rush", "feast", "timed-no-burn", "timed-no-run", "off-menu")
 OFF_MENU = ["burgerDish", "pastaDish", "SpringRollsDish", "SquaredWafflesDish"]
 
 STAR_SHARES = (0.5, 0.72, 0.9)  # of a perfect run with slightly unlucky orders
@@ -262,7 +263,7 @@ def make_level(restaurant, level):
         level_time = 0
         customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
-            customers = max(3, round(customers * 0.7))
+            customers = max(3, round(customers * (0.6 if level_type == 3 else 0.7)))
         served = customers
     # Each restaurant asks more of the stars as it goes, and opens asking more than the one
     # before it.
@@ -277,7 +278,18 @@ def make_level(restaurant, level):
             "maxDishesPerCustomer": max_dishes, "ExcludedFood": entries}
 
 
+def check_twists():
+    """Fails when five later levels in a row of a restaurant have no twist."""
+    for r, twists in enumerate(TWISTS):
+        levels = [13] + sorted(twists) + [LEVELS + 1]
+        gaps = [(a, b) for a, b in zip(levels, levels[1:]) if b - a > 5]
+        if gaps or any(t not in TWIST_KINDS for t in twists.values()):
+            sys.exit(f"restaurant {r + 1}: a twist at least every five levels from 14, of "
+                     f"{', '.join(TWIST_KINDS)} (levels {gaps} apart)")
+
+
 def render():
+    check_twists()
     lines = ['{', '  "restaurantDB": [']
     for r, kitchen in enumerate(KITCHENS):
         lines.append('    {')

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -156,6 +157,7 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
     // achievements alone.
     store.setInt(game::keys::wheelFreeSpinDay, std::numeric_limits<int>::max());
     const int coinsBefore = game::GlobalFunctions::GetCoins(world);
+    const int xpLevelBefore = std::max(1, store.getInt(game::keys::playerXpLevel));
     app::AutoplaySettings settings;
     settings.levels = 5;
     const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
@@ -182,6 +184,9 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
         }
     }
     EXPECT_EQ(store.getInt(game::keys::achievement(0)), game::Achievements::kClaimedState);
+    // Each experience level reached on the way paid its bonus on the map.
+    for (int level = xpLevelBefore + 1; level <= store.getInt(game::keys::playerXpLevel); ++level)
+        paid += level * game::GameConstant::XPCoinsLevelBonus;
     // Arriving at level 5, the map opened the daily calendar: its first day was claimed.
     ASSERT_EQ(store.getInt(game::keys::lastReward), 1);
     const int daily = game::DailyRewardTable::instance->rewards.at(0).reward;

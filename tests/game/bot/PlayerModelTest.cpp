@@ -212,7 +212,7 @@ TEST_F(PlayerModelTest, WrongTapsAndReactionsComeOutNearTheStatedFigures) {
         int taps = 0;
         int offCentre = 0;
         int missing = 0;
-        for (int at = 0; at < 20; ++at) {
+        for (int at = 0; at < 30; ++at) {
             const Played played = play(kind, 11 + at, 1 + at / 10, 21 + at % 10);
             reactions.insert(reactions.end(), played.reactions.begin(), played.reactions.end());
             for (const game::PlayerModel::Tap& tap : played.modelTaps) {
