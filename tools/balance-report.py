@@ -294,9 +294,9 @@ def economy(runs, prices):
         kitchen, interior = prices.whole(r, "kitchen"), prices.whole(r, "interior")
         paid_coins, paid_gems, done_kitchen, done_interior = [], [], [], []
         for run in runs:
+            if r not in (e["restaurant"] for e in run["summary"]["restaurantEnds"]):
+                continue  # a campaign that stopped before the restaurant's end
             mine = [a for a in run["attempts"] if a["restaurant"] == r]
-            if not mine:
-                continue
             paid_coins.append(sum(a["coins"] for a in mine))
             paid_gems.append(sum(a["gems"] for a in mine))
             owned, k_done, i_done = {}, None, None
@@ -488,8 +488,9 @@ def markdown(args, summary, tries, types, campaigns, prices, models, with_models
     for model, runs in campaigns.items():
         if not runs:
             continue
-        out.append(f"The {model} campaigns' economy per restaurant (median over seeds; "
-                   "\"complete after\" lists the level per seed, - for never):")
+        out.append(f"The {model} campaigns' economy per restaurant (median over the seeds that "
+                   "finished the restaurant; \"complete after\" lists the level per seed, - for "
+                   "never):")
         out.append("")
         out.append("| restaurant | paid: coins / gems | whole kitchen: coins / gems | "
                    "whole interior: coins / gems | kitchen complete after | interior complete "

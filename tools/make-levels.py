@@ -85,7 +85,9 @@ CURVES = [
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 20, "stars": (0.9, 1.6), "no_burn_dishes": 1},
+     "no_run_patience": 20, "stars": (0.9, 1.6), "no_burn_dishes": 1,
+     # The hot dogs' pans stay cold in the later no-burn levels: one set of pans to watch.
+     "no_burn_off_menu": "hotdogDish"},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
@@ -101,7 +103,7 @@ CURVES = [
      "customers": (6, 22), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 26, "stars": (1.3, 1.3), "no_burn_dishes": 1},
+     "no_run_patience": 20, "stars": (1.4, 1.25), "no_burn_dishes": 1},
 ]
 
 # Twists of the later levels, where the curve alone would only add customers: at least one
@@ -240,14 +242,17 @@ def make_level(restaurant, level):
         max_dishes, patience, customer_share = 1, round(patience * 0.7), 1.5
     elif twist == "feast":
         max_dishes, patience, customer_share = 3, round(patience * 1.3), 0.7
-    if twist == "off-menu":
+    off_menu = OFF_MENU[restaurant] if twist == "off-menu" else None
+    if level_type == 3 and level >= 15 and "no_burn_off_menu" in curve:
+        off_menu = curve["no_burn_off_menu"]
+    if off_menu:
         # The longest recipe left bounds the steps an order can ask for.
         max_food_id = min(max_food_id, max(len(steps) for name, steps in kitchen["dishes"].items()
-                                           if name != OFF_MENU[restaurant]))
+                                           if name != off_menu))
     entries = kitchen_limits(kitchen["dishes"], level, max_food_id)
-    if twist == "off-menu":
-        entries = [e for e in entries if e["DishName"] != OFF_MENU[restaurant]]
-        entries.append(excluded(OFF_MENU[restaurant], remove=True))
+    if off_menu:
+        entries = [e for e in entries if e["DishName"] != off_menu]
+        entries.append(excluded(off_menu, remove=True))
     mean, variance = order_value(kitchen["dishes"], entries, max_food_id, max_dishes)
 
     if timed:
@@ -263,7 +268,7 @@ def make_level(restaurant, level):
         level_time = 0
         customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
-            customers = max(3, round(customers * (0.6 if level_type == 3 else 0.7)))
+            customers = max(3, round(customers * (0.5 if level_type == 3 else 0.7)))
         served = customers
     # Each restaurant asks more of the stars as it goes, and opens asking more than the one
     # before it.
