@@ -347,7 +347,7 @@ class Chart:
         self.y_max = y_max
         w, h = self.W, self.H
         self.parts.append(f'<rect width="{w}" height="{h}" fill="#fffaf0"/>')
-        self.parts.append(f'<text x="{w / 2}" y="28" font-size="20" text-anchor="middle" '
+        self.parts.append(f'<text x="{w / 2}" y="24" font-size="18" text-anchor="middle" '
                           f'font-family="sans-serif" fill="#4a2c1a">{title}</text>')
         for tick in y_ticks:
             y = self.y(tick)
@@ -390,11 +390,11 @@ class Chart:
 
     def svg(self):
         for i, (name, colour, dashed) in enumerate(self.legend):
-            x = self.LEFT + 10 + i * 260
+            x = self.LEFT + 10 + i * (self.W - self.LEFT - 20) // max(len(self.legend), 4)
             dash = ' stroke-dasharray="6 4"' if dashed else ""
-            self.parts.append(f'<line x1="{x}" x2="{x + 30}" y1="{self.TOP - 8}" '
+            self.parts.append(f'<line x1="{x}" x2="{x + 28}" y1="{self.TOP - 8}" '
                               f'y2="{self.TOP - 8}" stroke="{colour}" stroke-width="3"{dash}/>')
-            self.parts.append(f'<text x="{x + 38}" y="{self.TOP - 3}" font-size="14" '
+            self.parts.append(f'<text x="{x + 34}" y="{self.TOP - 3}" font-size="12" '
                               f'font-family="sans-serif">{name}</text>')
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.W}" height="{self.H}">'
                 + "".join(self.parts) + "</svg>")
@@ -432,12 +432,15 @@ def nice_step(rough):
 def plot_economy(campaigns, prices, target):
     charts = []
     for unit, column in (("coins", 1), ("gems", 2)):
-        tracks = {m: wallet_track(runs[0], prices) for m, runs in campaigns.items() if runs}
+        shown = {m: next((r for r in runs if r["summary"]["finished"]), None)
+                 for m, runs in campaigns.items()}
+        tracks = {m: wallet_track(run, prices) for m, run in shown.items() if run}
         top = max([t[column] for track in tracks.values() for t in track] +
                   [t[3][column - 1] for track in tracks.values() for t in track if t[3]] + [1])
         step = nice_step(top / 6)
-        chart = Chart(f"{unit} in the wallet after each level won (campaign seed 1) and the "
-                      "cheapest upgrade still offered", top * 1.05, unit,
+        seeds = ", ".join(f"{m} {run['seed']}" for m, run in shown.items() if run)
+        chart = Chart(f"{unit} in the wallet after each level won and the cheapest upgrade still "
+                      f"offered (campaign seeds: {seeds})", top * 1.05, unit,
                       [step * i for i in range(int(top // step) + 1)])
         for model, track in tracks.items():
             colour = COLOURS.get(model, "#444")
