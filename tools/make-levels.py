@@ -19,8 +19,8 @@ LEVELS = 30
 TIP = 1  # standard tip with the TV at level 0
 EXTRA_TIME_SECONDS = 30  # the extra-time offer of a timed level
 LAST_ORDER_SECONDS = 12  # a customer released later than this before the end is not served
-# Seconds of play per dish served in timed levels, per restaurant: the measured pace of the
-# player the levels are made for (tools/balance-report.py prints it).
+# Seconds of play per dish served in timed levels, per restaurant: the casual player's measured
+# pace there with nothing bought (tools/balance-report.py prints it with a campaign's upgrades).
 SECONDS_PER_DISH = (9.3, 8.2, 8.6, 10.8)
 STRICT_CLOCK_SLOWDOWN = 1.2
 
