@@ -273,6 +273,9 @@ def make_level(restaurant, level):
     # Each restaurant asks more of the stars as it goes, and opens asking more than the one
     # before it.
     tightening = ramp(*curve["stars"], level)
+    if level_type == 4:
+        # Its patience makes a late no-run level easy to finish well: its stars ask more.
+        tightening *= ramp(0.95, 1.1, level)
     star1, star2, star3 = stars(served, mean, variance, tightening)
     gems = (2 + (level - 1) // 10 + (1 if restaurant >= 2 else 0) + (1 if strict else 0) +
             (2 if level == LEVELS else 0))
