@@ -29,9 +29,12 @@ def play(restaurant, level, seed, player, saves):
          "--player", player, "--save-dir", str(store)],
         capture_output=True, text=True, timeout=600, check=False)
     lines = [line for line in out.stdout.splitlines() if line.startswith("{")]
-    if out.returncode != 0 or not lines:
+    # A level still undecided at the limit comes back as lost, with its line.
+    if out.returncode not in (0, 1) or not lines:
         sys.exit(f"level {level} of restaurant {restaurant}: the bot did not finish ({out.stderr.strip()})")
-    return json.loads(lines[-1])
+    result = json.loads(lines[-1])
+    result["undecided"] = out.returncode == 1
+    return result
 
 
 def one_seed_table(levels, results):
@@ -41,6 +44,8 @@ def one_seed_table(levels, results):
         r = runs[0]
         record = levels[restaurant - 1]["levelDB"][level - 1]
         result = r["result"] if r["result"] == "won" else f"lost ({r['loseType']})"
+        if r["undecided"]:
+            result = "undecided"
         print(f"| {restaurant} | {level} | {result} | {r['stars']} | "
               f"{r['coins']} / {record['star1']} / {record['star3']} | {r['customersServed']} | "
               f"{r['customersLeftUnserved']} | {r['foodBurned']} | {r['simulatedSeconds']:.0f} |")
@@ -55,7 +60,9 @@ def seeds_table(levels, results, player):
         won = sum(r["result"] == "won" for r in runs)
         stars = sum(r["stars"] for r in runs) / len(runs)
         seconds = sum(r["simulatedSeconds"] for r in runs) / len(runs)
-        print(f"| {restaurant} | {level} | {record['levelType']} | {won}/{len(runs)} | "
+        undecided = sum(r["undecided"] for r in runs)
+        note = f" ({undecided} undecided)" if undecided else ""
+        print(f"| {restaurant} | {level} | {record['levelType']} | {won}/{len(runs)}{note} | "
               f"{stars:.1f} | {seconds:.0f} |")
         if record["levelType"] == TIMED:
             played, dishes = pace.get(restaurant, (0.0, 0))

@@ -79,6 +79,8 @@ struct Holder {
     bool ready = true;  // a cup full, food cooked
     float burnIn = kNever;
     int want = -1;  // the want it is planned for
+    // A station can add to it where it is: not so for a plate picked up before it was done.
+    bool takesMore = true;
 };
 
 // The choice among the taps on offer: the lowest step first, then the lowest key.
@@ -175,6 +177,7 @@ const Restaurant* restaurantInPlay(int restaurant) {
 }
 
 bool fits(const Holder& holder, const Want& want) {
+    if (!holder.takesMore && holder.chain.size() < want.chain.size()) return false;
     return !holder.chain.empty() && holder.dishName == want.dish->DishName &&
            holder.chain.size() <= want.chain.size() &&
            std::equal(holder.chain.begin(), holder.chain.end(), want.chain.begin());
@@ -653,11 +656,19 @@ void LevelBot::readHolders(Snapshot& now) const {
         engine::GameObject* over = handDish->DishOver.get();
         TappableDish* carried = over ? engine::requireComponent<TappableDish>(*over) : handDish;
         if (!carried) continue;
+        // Only a person's wrong tap picks a plate up half made; the expert plays as fitted.
+        const engine::GameObject* row = carried->gameObject().parent();
+        const bool takesMore =
+            player_.expert() ||
+            std::any_of(ingredients_.begin(), ingredients_.end(), [row](const auto& station) {
+                return station && station->DishContainer.get() == row;
+            });
         now.holders.push_back({.spot = Spot::Hand,
                                .object = &carried->gameObject(),
                                .plate = carried,
                                .dishName = carried->foodID,
-                               .chain = itemChain(carried->foodStage.comboName, restaurant_)});
+                               .chain = itemChain(carried->foodStage.comboName, restaurant_),
+                               .takesMore = takesMore});
     }
     for (const auto& handle : counterPlates_) {
         TappableDish* plate = handle.get();
@@ -825,6 +836,10 @@ void LevelBot::offerToppings(const Snapshot& now, Choice& choice) const {
             if (wanted && *wanted == *next && reachable(target)) {
                 choice.offer(&target, kTopping,
                              walkSeconds(now, spotOf(target, station->invisiblePosition)));
+            } else if (!player_.expert() && taker != now.holders.end() && taker->want < 0 &&
+                       hiddenHands(*now.chef) > 0 && reachable(*taker->object)) {
+                // A plate a wrong tap spoilt would take the item: it is carried off first.
+                choice.offer(taker->object, kClearAway, 0.0f);
             }
             break;
         }

@@ -53,7 +53,9 @@ std::optional<ItemSource> findItemSource(engine::GameObject& kitchen, std::strin
 // the extra-time offer and, when asked to play on, the result popup's way on. It reads the scene
 // and never changes it; the caller taps what it names and steps the world. Each dish is planned as
 // a chain of items; it cooks ahead for the orders waiting, keeps up to two dishes going in the
-// chef's hands, throws burnt food and dishes nobody wants away, and picks up the coins.
+// chef's hands, throws burnt food and dishes nobody wants away, and picks up the coins. Its
+// PlayerModel says when it may tap after what came into sight, how it reads the bars and
+// dials, and where its finger lands; it plans greedily from what the screen shows.
 class LevelBot {
 public:
     enum class Strategy {

@@ -69,8 +69,8 @@ public:
     bool expert() const { return traits_.kind == PlayerKind::Expert; }
 
     // `object` showed at `now` (an order, cooked food, coins, a popup's button, or the chef
-    // arriving when it is null): a reaction is drawn before the next tap, and a fresh reading
-    // error for the object.
+    // arriving when it is null): a reaction is drawn, and no tap comes before it and every
+    // earlier one have passed; the object gets a fresh reading error.
     void saw(double now, engine::GameObject* object);
     // Still reacting to something seen: no tap yet.
     bool reacting(double now) const { return now < readyAt_; }

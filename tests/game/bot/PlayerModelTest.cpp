@@ -117,7 +117,7 @@ protected:
                 ++frame;
         };
         if (cues.newCueIn()) played.cueFrames.push_back(frame);
-        constexpr int kFrameLimit = 60 * 60 * 20;
+        constexpr int kFrameLimit = 60 * 60 * 10;
         while (!GameSetting::levelDecided() && frame < kFrameLimit) {
             engine::GameObject* target = bot.nextTap();
             if (!target) {
@@ -235,6 +235,23 @@ TEST_F(PlayerModelTest, WrongTapsAndReactionsComeOutNearTheStatedFigures) {
         EXPECT_NEAR(reactions[reactions.size() / 2], traits.reactionMedian, 0.05) << name;
         EXPECT_GE(*std::min_element(reactions.begin(), reactions.end()), traits.reactionFloor)
             << name;
+    }
+}
+
+// Wrong taps at these seeds spoil a plate on the counter that the next topping would land on
+// (1-8), or pick a hot dog up before its last sauce (1-11, 1-12): the player clears it away and
+// the level goes on to its end.
+TEST_F(PlayerModelTest, AWrongTapNeverLeavesTheLevelStuck) {
+    const struct {
+        int level;
+        std::uint64_t seed;
+    } cases[] = {{8, 1}, {11, 2}, {11, 3}, {12, 1}};
+    for (const auto& c : cases) {
+        const Played played = play(PlayerKind::Casual, c.seed, 1, c.level);
+        EXPECT_TRUE(GameSetting::levelDecided()) << c.level << " at seed " << c.seed;
+        EXPECT_TRUE(std::any_of(played.modelTaps.begin(), played.modelTaps.end(),
+                                [](const game::PlayerModel::Tap& tap) { return tap.wrong; }))
+            << c.level << " at seed " << c.seed;
     }
 }
 
