@@ -19,7 +19,10 @@ LEVELS = 30
 TIP = 1  # standard tip with the TV at level 0
 EXTRA_TIME_SECONDS = 30  # the extra-time offer of a timed level
 LAST_ORDER_SECONDS = 12  # a customer released later than this before the end is not served
-WORK_SECONDS_PER_DISH = 4  # a brisk player's pace in timed levels
+# Seconds of play per dish served in timed levels, per restaurant: the casual player's measured
+# pace there with nothing bought (tools/balance-report.py prints it with a campaign's upgrades).
+SECONDS_PER_DISH = (9.3, 8.2, 8.6, 10.8)
+STRICT_CLOCK_SLOWDOWN = 1.2
 
 # Unlock levels of the kitchen's ingredients and extra foods (per restaurant).
 HOTDOG = FRIES = 2
@@ -74,31 +77,51 @@ KITCHENS = [
     }},
 ]
 
-# The difficulty curve. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
+# The difficulty curve. "stars": how much more than the estimate the stars ask, at level 1 and
+# at level 30; "no_burn_dishes": the largest order of a no-burn level. Level types: 1 customers, 2 timed, 3 no burning, 4 no one leaves.
 # Restaurant 1 has no no-run level before 15: until then its customers never walk off.
 CURVES = [
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 2, 1, 3, 1, 2, 1, 4, 1, 2, 3, 1,
                4, 2, 1, 3, 4, 2, 1, 3, 4, 2],
      "customers": (3, 20), "patience": (60, 30), "time": (60, 150),
      "two_dishes_from": 5, "three_dishes_from": 18, "max_food_id": {1: 1, 3: 2, 10: 3},
-     "no_run_patience": 5, "late_stars": 0.0},
+     "no_run_patience": 20, "stars": (0.9, 1.6), "no_burn_dishes": 1,
+     # The hot dogs' pans stay cold in the later no-burn levels: one set of pans to watch.
+     "no_burn_off_menu": "hotdogDish"},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 1, 4, 2, 1, 3, 2, 4, 1, 3, 2, 1, 4,
                2, 3, 1, 4, 2, 3, 4, 1, 3, 2],
      "customers": (5, 22), "patience": (55, 28), "time": (60, 140),
      "two_dishes_from": 5, "three_dishes_from": 14, "max_food_id": {1: 2, 6: 3},
-     "no_run_patience": 5, "late_stars": 0.15},
+     "no_run_patience": 24, "stars": (1.15, 1.45), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 3, 1, 4, 2, 1, 3, 2, 4, 1, 2, 3, 4, 1, 2,
                3, 4, 2, 1, 3, 4, 2, 3, 4, 1],
      "customers": (6, 24), "patience": (52, 27), "time": (70, 150),
      "two_dishes_from": 5, "three_dishes_from": 13, "max_food_id": {1: 2, 3: 3, 12: 4},
-     "no_run_patience": 5, "late_stars": 0.3},
+     "no_run_patience": 25, "stars": (1.25, 1.4), "no_burn_dishes": 2},
     {"types": [1, 1, 1, 1, 1, 2, 1, 3, 4, 2, 1, 3, 2, 4, 1, 3, 2, 4, 2, 3,
                1, 4, 2, 3, 4, 2, 3, 4, 2, 1],
-     "customers": (6, 26), "patience": (50, 26), "time": (70, 160),
+     "customers": (6, 22), "patience": (55, 32), "time": (70, 160),
      "two_dishes_from": 4, "three_dishes_from": 12, "max_food_id": {1: 2, 2: 3, 5: 4, 14: 5},
      # Waffles of four and five steps take longest: a no-run level waits longer for them.
-     "no_run_patience": 14, "late_stars": 0.0},
+     "no_run_patience": 20, "stars": (1.4, 1.25), "no_burn_dishes": 1},
 ]
+
+# Twists of the later levels, where the curve alone would only add customers: at least one
+# every five levels from 14 on in each restaurant.
+#   rush          one-dish orders, half again as many customers, 30 % less patience
+#   feast         three-dish orders, 30 % fewer customers, 30 % more patience
+#   timed-no-burn the clock, and the level is lost at the first burnt food (two-dish orders)
+#   timed-no-run  the clock, and the level is lost at the first customer who walks off
+#                 (one-dish orders)
+#   off-menu      the restaurant's signature dish (OFF_MENU) is not ordered
+TWISTS = [
+    {14: "rush", 18: "timed-no-run", 22: "off-menu", 27: "feast", 30: "rush"},
+    {14: "off-menu", 17: "timed-no-burn", 21: "rush", 25: "timed-no-run", 28: "feast"},
+    {14: "rush", 18: "timed-no-run", 21: "off-menu", 25: "timed-no-burn", 30: "feast"},
+    {15: "feast", 18: "timed-no-burn", 21: "rush", 24: "off-menu", 28: "timed-no-run"},
+]
+TWIST_KINDS = ("rush", "feast", "timed-no-burn", "timed-no-run", "off-menu")
+OFF_MENU = ["burgerDish", "pastaDish", "SpringRollsDish", "SquaredWafflesDish"]
 
 STAR_SHARES = (0.5, 0.72, 0.9)  # of a perfect run with slightly unlucky orders
 
@@ -180,8 +203,11 @@ def rounded(coins):
 
 
 def stars(customers, mean, variance, tightening=1.0):
+    """The thresholds; `tightening` asks more coins of the second and third star, and half as
+    much more of the first, which is also the goal."""
     base = customers * mean - 0.5 * math.sqrt(customers * variance)
-    thresholds = [rounded(base * share * tightening) for share in STAR_SHARES]
+    factors = (1 + (tightening - 1) / 2, tightening, tightening)
+    thresholds = [rounded(base * share * f) for share, f in zip(STAR_SHARES, factors)]
     for i in (1, 2):
         thresholds[i] = max(thresholds[i], thresholds[i - 1] + 5)
     return thresholds
@@ -189,32 +215,67 @@ def stars(customers, mean, variance, tightening=1.0):
 
 def make_level(restaurant, level):
     kitchen, curve = KITCHENS[restaurant], CURVES[restaurant]
+    twist = TWISTS[restaurant].get(level)
     level_type = curve["types"][level - 1]
     timed = level_type == 2
+    if twist in ("timed-no-burn", "timed-no-run"):
+        timed, level_type = True, 3 if twist == "timed-no-burn" else 4
     strict = level_type in (3, 4)
     max_food_id = step_value(curve["max_food_id"], level)
     max_dishes = 1 if level < curve["two_dishes_from"] else (
         2 if level < curve["three_dishes_from"] else 3)
-    patience = round(ramp(*curve["patience"], level)) + (curve["no_run_patience"] if level_type == 4 else 0)
+    patience = round(ramp(*curve["patience"], level))
+    if level_type == 4:
+        # Nobody may walk off: orders of at most two dishes, and more patience for them, a
+        # little less of it as the restaurant goes on.
+        patience += round(curve["no_run_patience"] * ramp(1.5, 0.95, level))
+        max_dishes = min(max_dishes, 2)
+    elif level_type == 3:
+        # Fewer pans at once: a burn loses the level, and a bought kitchen has more pans.
+        max_dishes = min(max_dishes, curve["no_burn_dishes"])
+    if twist in ("timed-no-burn", "timed-no-run"):
+        # A strict rule against the clock: smaller orders. Customers come faster than two-dish
+        # orders are served, so against the clock nobody leaving needs one-dish orders.
+        max_dishes = min(max_dishes, curve["no_burn_dishes"] if twist == "timed-no-burn" else 1)
+    customer_share = 1.0
+    if twist == "rush":
+        max_dishes, patience, customer_share = 1, round(patience * 0.7), 1.5
+    elif twist == "feast":
+        max_dishes, patience, customer_share = 3, round(patience * 1.3), 0.7
+    off_menu = OFF_MENU[restaurant] if twist == "off-menu" else None
+    if level_type == 3 and level >= 15 and "no_burn_off_menu" in curve:
+        off_menu = curve["no_burn_off_menu"]
+    if off_menu:
+        # The longest recipe left bounds the steps an order can ask for.
+        max_food_id = min(max_food_id, max(len(steps) for name, steps in kitchen["dishes"].items()
+                                           if name != off_menu))
     entries = kitchen_limits(kitchen["dishes"], level, max_food_id)
+    if off_menu:
+        entries = [e for e in entries if e["DishName"] != off_menu]
+        entries.append(excluded(off_menu, remove=True))
     mean, variance = order_value(kitchen["dishes"], entries, max_food_id, max_dishes)
 
     if timed:
         level_time = int(round(ramp(*curve["time"], level) / 10)) * 10
         releases = (level_time - LAST_ORDER_SECONDS) // kitchen["timed_release"] + 1
-        pace = level_time / ((max_dishes + 1) / 2 * WORK_SECONDS_PER_DISH)
+        # A strict rule on top of the clock slows the player down.
+        seconds = SECONDS_PER_DISH[restaurant] * (STRICT_CLOCK_SLOWDOWN if strict else 1.0)
+        pace = level_time / ((max_dishes + 1) / 2 * seconds)
         served = min(releases, int(pace))
         # More customers than the clock can release, so only the clock ends the level.
         customers = (level_time + EXTRA_TIME_SECONDS) // kitchen["timed_release"] + 3
     else:
         level_time = 0
-        customers = round(ramp(*curve["customers"], level, power=1.2))
+        customers = round(ramp(*curve["customers"], level, power=1.2) * customer_share)
         if strict:
-            customers = max(3, round(customers * 0.85))
+            customers = max(3, round(customers * (0.5 if level_type == 3 else 0.7)))
         served = customers
-    # Restaurants whose last levels the bot found no harder than their middle ones ask more
-    # coins of each star as they go.
-    tightening = 1.0 + curve["late_stars"] * (level - 1) / (LEVELS - 1)
+    # Each restaurant asks more of the stars as it goes, and opens asking more than the one
+    # before it.
+    tightening = ramp(*curve["stars"], level)
+    if level_type == 4:
+        # Its patience makes a late no-run level easy to finish well: its stars ask more.
+        tightening *= ramp(0.95, 1.1, level)
     star1, star2, star3 = stars(served, mean, variance, tightening)
     gems = (2 + (level - 1) // 10 + (1 if restaurant >= 2 else 0) + (1 if strict else 0) +
             (2 if level == LEVELS else 0))
@@ -225,7 +286,18 @@ def make_level(restaurant, level):
             "maxDishesPerCustomer": max_dishes, "ExcludedFood": entries}
 
 
+def check_twists():
+    """Fails when five later levels in a row of a restaurant have no twist."""
+    for r, twists in enumerate(TWISTS):
+        levels = [13] + sorted(twists) + [LEVELS + 1]
+        gaps = [(a, b) for a, b in zip(levels, levels[1:]) if b - a > 5]
+        if gaps or any(t not in TWIST_KINDS for t in twists.values()):
+            sys.exit(f"restaurant {r + 1}: a twist at least every five levels from 14, of "
+                     f"{', '.join(TWIST_KINDS)} (levels {gaps} apart)")
+
+
 def render():
+    check_twists()
     lines = ['{', '  "restaurantDB": [']
     for r, kitchen in enumerate(KITCHENS):
         lines.append('    {')

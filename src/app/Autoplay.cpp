@@ -118,8 +118,9 @@ bool goOn(engine::HeadlessRunner& runner, game::CampaignBot& bot, int frameLimit
 bool startChosenLevel(engine::World& world, int restaurant, int level) {
     const game::GameLevelsDB* levels = game::GameLevelsDB::instance(world);
     if (!levels || !levels->level(restaurant, level)) return false;
-    // Nor is it a first launch, whose map would take a new player into the diner's first level.
-    world.preferences()->setInt(game::keys::alreadyStarted, 1);
+    // Past the very first level it is no first launch either, whose map would take a new
+    // player into the diner's first level.
+    if (restaurant != 1 || level != 1) world.preferences()->setInt(game::keys::alreadyStarted, 1);
     game::GlobalFunctions::UnlockRestaurant(world, restaurant);
     return game::startLevel(world, restaurant, level);
 }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "backend/AssetRoot.h"
@@ -7,6 +8,8 @@
 #include "game/bot/PlayerModel.h"
 #include "game/bot/UpgradePolicy.h"
 #include "game/core/DataRoot.h"
+#include "game/core/GameConstant.h"
+#include "game/progress/StoreKeys.h"
 
 namespace app {
 namespace {
@@ -52,6 +55,36 @@ bool parseSize(const std::string& text, int& w, int& h) {
            second.ptr == end && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
+// A kitchen appliance's key or an interior item's ("Aquarium_2").
+bool isUpgradeKey(std::string_view key) {
+    if (std::ranges::find(game::keys::kitchenUpgrades, key) != game::keys::kitchenUpgrades.end())
+        return true;
+    for (std::string_view item : game::keys::interiorItems) {
+        for (int r = 1; r <= game::GameConstant::RestaurantsNumber; ++r) {
+            if (key == game::keys::interior(item, r)) return true;
+        }
+    }
+    return false;
+}
+
+// "BurgerPanUpgrade=2,Aquarium_1=1": levels 0 to 3.
+bool parseUpgrades(const std::string& text, std::vector<std::pair<std::string, int>>& out) {
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find(',', begin), text.size());
+        const std::string_view item(text.data() + begin, end - begin);
+        const std::size_t eq = item.find('=');
+        if (eq == std::string_view::npos || !isUpgradeKey(item.substr(0, eq))) return false;
+        int level = 0;
+        const char* last = item.data() + item.size();
+        auto [ptr, ec] = std::from_chars(item.data() + eq + 1, last, level);
+        if (ec != std::errc{} || ptr != last || level < 0 || level > 3) return false;
+        out.emplace_back(std::string(item.substr(0, eq)), level);
+        begin = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -68,6 +101,9 @@ std::string usage() {
            "                          store through the map, a JSON line a level and a summary\n"
            "  --policy NAME           with --campaign: the upgrades it buys (balanced, kitchen,\n"
            "                          none; default balanced)\n"
+           "  --upgrades KEY=N,...    with --autoplay: these kitchen and interior levels (0 to\n"
+           "                          3, store keys as CokeMachineUpgrade or Aquarium_1) first;\n"
+           "                          a fresh store seeds no appliance once one is given\n"
            "  --player NAME           with --autoplay or --campaign: how the bot plays (expert,\n"
            "                          casual, novice; default expert)\n"
            "  --seed N                random numbers start from N (1 for --autoplay without it)\n"
@@ -179,6 +215,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                     result.error = "--policy takes balanced, kitchen or none, not \"" + *v + "\"";
                 }
             }
+        } else if (arg == "--upgrades") {
+            if (const auto* v = value(); v && !parseUpgrades(*v, o.upgrades)) {
+                result.error =
+                    "--upgrades takes KEY=LEVEL,... with kitchen or interior keys and "
+                    "levels 0 to 3, not \"" +
+                    *v + "\"";
+            }
         } else if (arg == "--player") {
             if (const auto* v = value()) {
                 o.player = *v;
@@ -250,6 +293,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             "--scene, --screenshot, --tap or --wait";
     }
     if (o.policy && !o.campaign) result.error = "--policy goes with --campaign";
+    if (!o.upgrades.empty() && !o.autoplay) result.error = "--upgrades goes with --autoplay R L";
     if (o.player && !o.campaign && !o.autoplay)
         result.error = "--player goes with --autoplay or --campaign";
     if ((o.tour || o.resizeStorm > 0 || o.stats) && o.headless) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -27,6 +28,9 @@ struct Options {
     bool campaign = false;
     // --policy NAME (with --campaign): which upgrades the bot buys; balanced without it.
     std::optional<std::string> policy;
+    // --upgrades KEY=N,... (with --autoplay): kitchen and interior levels put in the store
+    // before the level, as if bought; the balance report plays levels with a campaign's.
+    std::vector<std::pair<std::string, int>> upgrades;
     // --seed N: where the world's random numbers start (the bot's runs start from 1 without it).
     std::optional<std::uint64_t> seed;
     // --player NAME (with --autoplay or --campaign): how the bot plays; expert without it.

@@ -180,6 +180,7 @@ int GameApp::play() {
         world_.preferences()->save();
         return code;
     }
+    for (const auto& [key, level] : options_.upgrades) world_.preferences()->setInt(key, level);
     if (options_.autoplay && options_.headless) {
         AutoplaySettings settings;
         settings.restaurant = options_.autoplay->restaurant;

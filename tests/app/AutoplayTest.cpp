@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/achievements/AchievementRules.h"
 #include "game/achievements/Achievements.h"
 #include "game/core/GameConstant.h"
@@ -155,6 +157,7 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
     // achievements alone.
     store.setInt(game::keys::wheelFreeSpinDay, std::numeric_limits<int>::max());
     const int coinsBefore = game::GlobalFunctions::GetCoins(world);
+    const int xpLevelBefore = std::max(1, store.getInt(game::keys::playerXpLevel));
     app::AutoplaySettings settings;
     settings.levels = 5;
     const std::vector<app::AutoplayResult> results = app::autoplay(world, settings);
@@ -181,6 +184,9 @@ TEST_F(AutoplayTest, PlaysOnThroughTheResultPopupsAndTheStoreKeepsEveryLevel) {
         }
     }
     EXPECT_EQ(store.getInt(game::keys::achievement(0)), game::Achievements::kClaimedState);
+    // Each experience level reached on the way paid its bonus on the map.
+    for (int level = xpLevelBefore + 1; level <= store.getInt(game::keys::playerXpLevel); ++level)
+        paid += level * game::GameConstant::XPCoinsLevelBonus;
     // Arriving at level 5, the map opened the daily calendar: its first day was claimed.
     ASSERT_EQ(store.getInt(game::keys::lastReward), 1);
     const int daily = game::DailyRewardTable::instance->rewards.at(0).reward;
@@ -296,6 +302,15 @@ TEST(AutoplayApp, PrintsTheResultOfALevelAndRefusesOneThatIsNot) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::GameApp(options).run(), 0);
     EXPECT_EQ(nlohmann::json::parse(testing::internal::GetCapturedStdout())["player"], "casual");
+
+    // The upgrades given are in the store the level played in.
+    options.upgrades = {{"BurgerPanUpgrade", 3}, {"Aquarium_1", 2}};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::GameApp(options).run(), 0);
+    testing::internal::GetCapturedStdout();
+    const engine::PreferenceStore store(*options.saveDir / engine::PreferenceStore::kFileName);
+    EXPECT_EQ(store.getInt("BurgerPanUpgrade"), 3);
+    EXPECT_EQ(store.getInt("Aquarium_1"), 2);
 
     options.autoplay = app::Options::LevelChoice{1, 31};
     testing::internal::CaptureStderr();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -113,6 +117,12 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         {{"--headless", "--campaign", "--start", "1", "1"}, "--campaign plays alone"},
         {{"--headless", "--campaign", "--policy", "greedy"}, "--policy takes balanced, kitchen"},
         {{"--headless", "--policy", "none"}, "--policy goes with --campaign"},
+        {{"--headless", "--upgrades", "Aquarium_1=1"}, "--upgrades goes with --autoplay R L"},
+        {{"--headless", "--autoplay", "1", "1", "--upgrades", "Sofa_1=1"}, "--upgrades takes"},
+        {{"--headless", "--autoplay", "1", "1", "--upgrades", "Aquarium_5=1"}, "--upgrades takes"},
+        {{"--headless", "--autoplay", "1", "1", "--upgrades", "FryUpgrade=4"}, "--upgrades takes"},
+        {{"--headless", "--autoplay", "1", "1", "--upgrades", "FryUpgrade"}, "--upgrades takes"},
+        {{"--headless", "--autoplay", "1", "1", "--upgrades", "FryUpgrade=2,"}, "--upgrades takes"},
         {{"--headless", "--tour"}, "--tour, --resize-storm and --stats are for the window"},
         {{"--headless", "--stats"}, "--tour, --resize-storm and --stats are for the window"},
         {{"--resize-storm", "0"}, "--resize-storm takes a whole number above 0"},
@@ -152,6 +162,15 @@ TEST(CommandLine, CampaignTakesASeedAndAPolicy) {
     EXPECT_TRUE(r.options.campaign);
     EXPECT_EQ(r.options.seed, 4u);
     EXPECT_EQ(r.options.policy, "none");
+}
+
+TEST(CommandLine, UpgradesTakeKitchenAndInteriorKeysWithTheirLevels) {
+    const auto r = app::parseCommandLine(
+        {"--headless", "--autoplay", "3", "4", "--upgrades", "TeaUpgrade=3,Plants_3=0,TV_4=2"});
+    ASSERT_EQ(r.error, "");
+    const std::vector<std::pair<std::string, int>> expected{
+        {"TeaUpgrade", 3}, {"Plants_3", 0}, {"TV_4", 2}};
+    EXPECT_EQ(r.options.upgrades, expected);
 }
 
 TEST(CommandLine, AutoplayAlsoPlaysInAWindowToWatch) {

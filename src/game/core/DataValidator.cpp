@@ -229,6 +229,16 @@ void checkExcludedFood(const LevelDB& level, const std::string& entry, Report& r
             report.add(ruleEntry, "maxFoodStageNumber (" + std::to_string(rule.maxFoodStageNumber) +
                                       ") must not be negative");
         }
+        // A dish taken off the menu or limited by a level's twist: a rule that does nothing, or
+        // limits a dish the level removes, is an authoring slip.
+        if (!rule.removeAllLevels && rule.maxLevelNumber == 0 && rule.maxFoodStageNumber == 0) {
+            report.add(ruleEntry,
+                       "limits " + shortenedText(rule.DishName) +
+                           " in nothing: removeAllLevels is false and both limits are 0");
+        } else if (!rule.removeAllLevels && isRemoved(level, rule.DishName)) {
+            report.add(ruleEntry, "limits " + shortenedText(rule.DishName) +
+                                      ", which the level removes (removeAllLevels)");
+        }
     }
 }
 

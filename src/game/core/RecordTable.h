@@ -14,8 +14,8 @@ namespace game {
 // `readRecord(value, entry, errors)` with the entry named "<kind> N" ("restaurant 2"). The
 // document may hold no other field.
 template <class ReadRecord>
-auto parseRecordTable(std::string_view jsonText, std::string_view fileName,
-                      std::string_view field, std::string_view kind, ReadRecord readRecord) {
+auto parseRecordTable(std::string_view jsonText, std::string_view fileName, std::string_view field,
+                      std::string_view kind, ReadRecord readRecord) {
     using Record = std::invoke_result_t<ReadRecord&, const nlohmann::json&, const std::string&,
                                         std::vector<std::string>&>;
     LoadedData<std::vector<Record>> loaded;

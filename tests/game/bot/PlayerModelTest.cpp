@@ -212,7 +212,7 @@ TEST_F(PlayerModelTest, WrongTapsAndReactionsComeOutNearTheStatedFigures) {
         int taps = 0;
         int offCentre = 0;
         int missing = 0;
-        for (int at = 0; at < 20; ++at) {
+        for (int at = 0; at < 30; ++at) {
             const Played played = play(kind, 11 + at, 1 + at / 10, 21 + at % 10);
             reactions.insert(reactions.end(), played.reactions.begin(), played.reactions.end());
             for (const game::PlayerModel::Tap& tap : played.modelTaps) {
@@ -238,14 +238,14 @@ TEST_F(PlayerModelTest, WrongTapsAndReactionsComeOutNearTheStatedFigures) {
     }
 }
 
-// Wrong taps at these seeds spoil a plate on the counter that the next topping would land on
-// (1-8), or pick a hot dog up before its last sauce (1-11, 1-12): the player clears it away and
-// the level goes on to its end.
+// Wrong taps at these seeds spoil a plate on the counter that the next topping would land on,
+// or pick a dish up before it is made: the player clears it away and the level goes on to its
+// end.
 TEST_F(PlayerModelTest, AWrongTapNeverLeavesTheLevelStuck) {
     const struct {
         int level;
         std::uint64_t seed;
-    } cases[] = {{8, 1}, {11, 2}, {11, 3}, {12, 1}};
+    } cases[] = {{8, 3}, {11, 2}, {11, 3}, {12, 2}};
     for (const auto& c : cases) {
         const Played played = play(PlayerKind::Casual, c.seed, 1, c.level);
         EXPECT_TRUE(GameSetting::levelDecided()) << c.level << " at seed " << c.seed;

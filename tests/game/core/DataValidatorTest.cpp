@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCopy{"stars out of order", both(set(R2L14 + "star1", 150), set(R2L14 + "star2", 120)),
                    "levels.json: restaurant 2, level 14: star2 (120) is below star1 (150)"},
-        BrokenCopy{"star3 below star2", set(R2L14 + "star3", 1),
+        BrokenCopy{"star3 below star2", both(set(R2L14 + "star2", 260), set(R2L14 + "star3", 1)),
                    "levels.json: restaurant 2, level 14: star3 (1) is below star2 (260)"},
         BrokenCopy{"no coin goal", both(set(R1L1 + "star1", 0), set(R1L1 + "star2", 0)),
                    "levels.json: restaurant 1, level 1: star1 (0) must be positive"},
@@ -215,6 +215,20 @@ INSTANTIATE_TEST_SUITE_P(
                    set("/restaurantDB/0/levelDB/2/ExcludedFood/0/maxFoodStageNumber", -1),
                    "levels.json: restaurant 1, level 3, ExcludedFood 1: maxFoodStageNumber (-1) "
                    "must not be negative"},
+        BrokenCopy{"a rule that does nothing",
+                   append(R1L1 + "ExcludedFood", {{"DishName", "burgerDish"},
+                                                  {"maxLevelNumber", 0},
+                                                  {"maxFoodStageNumber", 0},
+                                                  {"removeAllLevels", false}}),
+                   "levels.json: restaurant 1, level 1, ExcludedFood 3: limits burgerDish in "
+                   "nothing: removeAllLevels is false and both limits are 0"},
+        BrokenCopy{"a removed dish limited too",
+                   append(R1L1 + "ExcludedFood", {{"DishName", "hotdogDish"},
+                                                  {"maxLevelNumber", 1},
+                                                  {"maxFoodStageNumber", 0},
+                                                  {"removeAllLevels", false}}),
+                   "levels.json: restaurant 1, level 1, ExcludedFood 3: limits hotdogDish, which "
+                   "the level removes (removeAllLevels)"},
         BrokenCopy{"hot dogs before their kitchen", erase(R1L1 + "ExcludedFood/0"),
                    "levels.json: restaurant 1, level 1: orders may ask for hotdogDish at step 1, "
                    "stage 1, which this kitchen offers from level 2 (its Sausage)"},

@@ -1,11 +1,11 @@
-#include "game/core/RecordTable.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "game/core/RecordTable.h"
 
 namespace game {
 namespace {

@@ -201,7 +201,8 @@ TEST_F(LevelLostTest, LostPopupShowsTheLevelAndWhatItReachedWithNoGemsAndCostsOn
     EXPECT_EQ(text("Canvas/GameLost/Window/Coins/Value"), "12");
     EXPECT_EQ(text("Canvas/GameLost/Window/Ribbon/Title"), "Level 8");
     EXPECT_EQ(text("Canvas/GameLost/Window/GoalRow/coinsLevel"), "12");
-    EXPECT_EQ(text("Canvas/GameLost/Window/GoalRow/goalCoins"), "/40");
+    EXPECT_EQ(text("Canvas/GameLost/Window/GoalRow/goalCoins"),
+              "/" + std::to_string(levelRecord(1, 8).star1));
     EXPECT_TRUE(shown("Canvas/GameLost/Window/GoalRow/LevelType/noBurn"));
     EXPECT_EQ(text("Canvas/GameLost/Window/Wallet/coinsGlobal"),
               game::GlobalFunctions::FormatAmount(game::GlobalFunctions::GetCoins(world)));

@@ -31,7 +31,11 @@ protected:
         for (const char* booster : {"noBurnBoost", "profitBoost", "fastCookBoost"}) {
             world.preferences()->setInt(booster, 1);
         }
-        levelRecord(1, 8).ExcludedFood = {{"FryDish", 0, 0, true}};
+        // Two-dish orders for enough customers that the bot's serving builds a combo.
+        game::LevelDB& record = levelRecord(1, 8);
+        record.ExcludedFood = {{"FryDish", 0, 0, true}};
+        record.maxDishesPerCustomer = 2;
+        record.customerNbr = 5;
         openLevel(1, 8);
         for (const char* card : {"noBurnBoost", "profitBoost", "fastCooking"}) {
             ASSERT_TRUE(run.tap(std::string("Canvas/MissionPopup/") + card + "/btn-use"));
