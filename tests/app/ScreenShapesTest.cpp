@@ -301,10 +301,12 @@ TEST_F(PopupTextSizeWalk, AtTheLargestSizeNoPopupLabelLeavesItsBox) {
     for (const std::string& path : world.resources().templatePaths()) {
         if (path.rfind("Game/", 0) != 0) continue;
         SCOPED_TRACE(path);
-        engine::GameObject& popup = game::GlobalFunctions::openPopup(world, path);
+        const engine::Handle<engine::GameObject> popup =
+            game::GlobalFunctions::openPopup(world, path).handle();
         secondsUntil([] { return false; }, 0.5);
         walk.expectInsideTheirBoxes(world);
-        world.destroy(popup);
+        // Effects end by themselves.
+        if (engine::GameObject* open = popup.get()) world.destroy(*open);
         run.frames(1);
         ++popups;
     }
