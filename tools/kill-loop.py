@@ -122,6 +122,10 @@ def run_round(program, store, term, rng):
         raise Broken(f"the game did not quit within {QUIT_TIMEOUT} s of SIGTERM")
     if game.returncode in (0, 1):
         return "finished", before  # the run was over before the signal came
+    if term and game.returncode == -signal.SIGTERM:
+        # It came while the process was still starting (a loaded machine, a sanitizer build),
+        # before the game listens for it: as good as a kill, and nothing of the run to save.
+        return "early", before
     if term:
         if game.returncode != 128 + signal.SIGTERM or "SIGTERM: saved the game" not in errors:
             raise Broken(f"after SIGTERM the game exited with {game.returncode}: {errors}")
@@ -152,7 +156,7 @@ def main():
         folder = Path(scratch.name)
     store = folder / STORE
     rng = random.Random(args.seed)
-    ends = {"SIGKILL": 0, "SIGTERM": 0, "finished": 0}
+    ends = {"SIGKILL": 0, "SIGTERM": 0, "early": 0, "finished": 0}
     started = time.monotonic()
     kept = {}
     try:
@@ -175,8 +179,9 @@ def main():
         if scratch:
             scratch.cleanup()
     print(f"kill-loop: {args.rounds} rounds in {time.monotonic() - started:.1f} s "
-          f"({ends['SIGKILL']} killed, {ends['SIGTERM']} terminated, {ends['finished']} over "
-          f"before the signal); {len(records(kept))} level results stored, every store sound")
+          f"({ends['SIGKILL']} killed, {ends['SIGTERM']} terminated, {ends['early']} terminated "
+          f"while starting, {ends['finished']} over before the signal); "
+          f"{len(records(kept))} level results stored, every store sound")
     return 0
 
 
