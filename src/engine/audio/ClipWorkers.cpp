@@ -5,6 +5,9 @@
 #ifdef __linux__
 #include <sys/resource.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -49,6 +52,11 @@ void ClipWorkers::work() {
             queue_.pop_front();
         }
         task();
+#ifdef __GLIBC__
+        // A clip's scratch is freed into this thread's own heap, which keeps it resident until
+        // trimmed: hand it back now rather than carry it for the run.
+        malloc_trim(0);
+#endif
     }
 }
 

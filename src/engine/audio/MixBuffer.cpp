@@ -7,21 +7,32 @@
 
 namespace engine {
 
-MixBuffer::MixBuffer(std::size_t frames, int channels, bool loops)
+MixBuffer::MixBuffer(std::size_t frames, int channels, std::size_t loopFrames,
+                     std::size_t firstFrame)
     : frames_(frames),
       channels_(channels),
-      loops_(loops),
+      loopFrames_(loopFrames),
+      firstFrame_(firstFrame),
       samples_(frames * static_cast<std::size_t>(channels), 0.0f) {
     if (channels != 1 && channels != 2) throw std::invalid_argument("MixBuffer is mono or stereo");
-    if (loops && frames == 0) throw std::invalid_argument("a looping MixBuffer needs a length");
+    if (loopFrames > 0 && (frames == 0 || firstFrame + frames > loopFrames)) {
+        throw std::invalid_argument("a looping MixBuffer needs a length within its loop");
+    }
 }
 
 MixBuffer MixBuffer::growing(int channels) {
-    return {0, channels, false};
+    return {0, channels, 0, 0};
 }
 
 MixBuffer MixBuffer::looping(std::size_t frames, int channels) {
-    return {frames, channels, true};
+    if (frames == 0) throw std::invalid_argument("a looping MixBuffer needs a length");
+    return {frames, channels, frames, 0};
+}
+
+MixBuffer MixBuffer::loopWindow(std::size_t loopFrames, std::size_t firstFrame, std::size_t frames,
+                                int channels) {
+    if (loopFrames == 0) throw std::invalid_argument("a looping MixBuffer needs a length");
+    return {frames, channels, loopFrames, firstFrame};
 }
 
 const SoftLimiter& MixBuffer::defaultLimiter() {
@@ -48,7 +59,7 @@ void MixBuffer::mixAtFrame(std::span<const float> mono, std::ptrdiff_t startFram
     const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
     const float left = channels_ == 1 ? gain : gain * std::cos(angle);
     const float right = gain * std::sin(angle);
-    if (!loops_) {
+    if (loopFrames_ == 0) {
         // Sound before the start of a growing buffer has nowhere to go.
         const auto skip = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, -startFrame));
         if (skip >= mono.size()) return;
@@ -57,11 +68,17 @@ void MixBuffer::mixAtFrame(std::span<const float> mono, std::ptrdiff_t startFram
         addRun(mono.subspan(skip), firstFrame, left, right);
         return;
     }
-    const auto loopFrames = static_cast<std::ptrdiff_t>(frames_);
+    // Each pass over the loop adds what falls inside the window; the sums run in the order the
+    // sounds come, so a loop mixed a window at a time has the very samples of one mixed whole.
+    const auto loopFrames = static_cast<std::ptrdiff_t>(loopFrames_);
     auto frame = static_cast<std::size_t>(((startFrame % loopFrames) + loopFrames) % loopFrames);
+    const std::size_t windowEnd = firstFrame_ + frames_;
     while (!mono.empty()) {
-        const std::size_t run = std::min(mono.size(), frames_ - frame);
-        addRun(mono.first(run), frame, left, right);
+        const std::size_t run = std::min(mono.size(), loopFrames_ - frame);
+        const std::size_t from = std::max(frame, firstFrame_);
+        const std::size_t to = std::min(frame + run, windowEnd);
+        if (from < to)
+            addRun(mono.subspan(from - frame, to - from), from - firstFrame_, left, right);
         mono = mono.subspan(run);
         frame = 0;
     }
@@ -89,12 +106,17 @@ AudioClipData MixBuffer::toClip(float gain, const SoftLimiter& limiter) const {
     AudioClipData clip;
     clip.channels = channels_;
     clip.samples.reserve(samples_.size());
+    appendTo(clip, gain, limiter);
+    return clip;
+}
+
+void MixBuffer::appendTo(AudioClipData& clip, float gain, const SoftLimiter& limiter) const {
+    if (clip.channels != channels_) throw std::invalid_argument("a clip takes its own channels");
     for (float sample : samples_) {
         const float limited = limiter.apply(sample * gain);
         const float scaled = limited * 32767.0f;
         clip.samples.push_back(static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f)));
     }
-    return clip;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/audio/Sequencer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -50,6 +52,59 @@ private:
     std::map<std::tuple<Instrument, int, float>, std::vector<float>> cache_;
 };
 
+// One sound of the song at its place in the loop.
+struct Placement {
+    std::span<const float> sound;
+    std::ptrdiff_t startFrame;
+    float gain;
+    float pan;
+};
+
+// Every note and echo of the tracks, in the order they are mixed.
+std::vector<Placement> place(const std::vector<Track>& tracks, float secondsPerBeat,
+                             NoteCache& cache) {
+    const double framesPerBeat = static_cast<double>(secondsPerBeat) * kAudioSampleRate;
+    auto frameOf = [&](float beat) {
+        return static_cast<std::ptrdiff_t>(std::llround(static_cast<double>(beat) * framesPerBeat));
+    };
+    std::vector<Placement> placements;
+    for (const Track& track : tracks) {
+        for (const Note& note : track.notes) {
+            const std::vector<float>& sound = cache.get(track.instrument, note);
+            const float gain = track.gain * note.velocity;
+            placements.push_back({sound, frameOf(note.beat), gain, track.pan});
+            float echoGain = gain;
+            for (int repeat = 1; repeat <= track.echo.repeats; ++repeat) {
+                echoGain *= track.echo.feedback;
+                const float side = repeat % 2 == 1 ? -0.5f : 0.5f;
+                placements.push_back(
+                    {sound, frameOf(note.beat + track.echo.delayBeats * static_cast<float>(repeat)),
+                     echoGain, side});
+            }
+        }
+    }
+    return placements;
+}
+
+// A whole loop as floats is several times the clip it makes: it is mixed a window at a time
+// straight into the clip.
+AudioClipData mixInWindows(const std::vector<Placement>& placements, std::size_t loopFrames,
+                           float masterGain) {
+    constexpr std::size_t kWindowFrames = 8192;
+    AudioClipData clip;
+    clip.channels = 2;
+    clip.samples.reserve(loopFrames * 2);
+    for (std::size_t first = 0; first < loopFrames; first += kWindowFrames) {
+        MixBuffer window = MixBuffer::loopWindow(loopFrames, first,
+                                                 std::min(kWindowFrames, loopFrames - first), 2);
+        for (const Placement& placed : placements) {
+            window.mixAtFrame(placed.sound, placed.startFrame, placed.gain, placed.pan);
+        }
+        window.appendTo(clip, masterGain);
+    }
+    return clip;
+}
+
 }  // namespace
 
 std::vector<Note> stepPattern(std::string_view steps, float stepBeats, float startBeat, int midi) {
@@ -81,28 +136,8 @@ std::size_t Sequencer::loopFrames() const {
 }
 
 AudioClipData Sequencer::renderLoop(float masterGain) const {
-    MixBuffer bus = MixBuffer::looping(loopFrames(), 2);
-    const double framesPerBeat = static_cast<double>(secondsPerBeat()) * kAudioSampleRate;
-    auto frameOf = [&](float beat) {
-        return static_cast<std::ptrdiff_t>(std::llround(static_cast<double>(beat) * framesPerBeat));
-    };
     NoteCache cache(secondsPerBeat());
-    for (const Track& track : tracks_) {
-        for (const Note& note : track.notes) {
-            const std::vector<float>& sound = cache.get(track.instrument, note);
-            const float gain = track.gain * note.velocity;
-            bus.mixAtFrame(sound, frameOf(note.beat), gain, track.pan);
-            float echoGain = gain;
-            for (int repeat = 1; repeat <= track.echo.repeats; ++repeat) {
-                echoGain *= track.echo.feedback;
-                const float side = repeat % 2 == 1 ? -0.5f : 0.5f;
-                bus.mixAtFrame(
-                    sound, frameOf(note.beat + track.echo.delayBeats * static_cast<float>(repeat)),
-                    echoGain, side);
-            }
-        }
-    }
-    return bus.toClip(masterGain);
+    return mixInWindows(place(tracks_, secondsPerBeat(), cache), loopFrames(), masterGain);
 }
 
 }  // namespace engine

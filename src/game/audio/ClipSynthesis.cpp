@@ -37,7 +37,14 @@ std::shared_ptr<const engine::ClipAsset> ClipSynthesis::submit(const Synthesized
     auto clip = std::make_shared<engine::ClipAsset>();
     clip->path = recipe.path;
     clip->seconds = static_cast<double>(recipe.frames) / engine::kAudioSampleRate;
-    clip->samples = workers_.submit(recipe.synthesize);
+    if (recipe.kind == ClipKind::Music) {
+        clip->samples = workers_.submit([this, make = recipe.synthesize] {
+            std::lock_guard lane(musicLane_);
+            return make();
+        });
+    } else {
+        clip->samples = workers_.submit(recipe.synthesize);
+    }
     return clip;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ namespace game {
 // its samples follow when their worker is done.
 // Effects are small and asked for again and again: kept for the process. A music loop is
 // megabytes and belongs to a scene: once handed out it is kept only while something holds
-// it, and made again, on a worker, when a later scene asks.
+// it, and made again, on a worker, when a later scene asks. Music loops are made one at a
+// time, so that two loops' notes are never held at once.
 class ClipSynthesis {
 public:
     static constexpr unsigned kWorkers = 3;
@@ -37,6 +39,7 @@ private:
     };
     std::map<std::string, std::shared_ptr<const engine::ClipAsset>, std::less<>> effects_;
     std::map<std::string, Music, std::less<>> music_;
+    std::mutex musicLane_;         // held while a worker makes a music loop
     engine::ClipWorkers workers_;  // last: it goes first, before the clips it fills
 };
 

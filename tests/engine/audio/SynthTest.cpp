@@ -359,6 +359,44 @@ TEST(MixBufferTest, ClipIsSixteenBitAndLimitedBelowFullScale) {
     EXPECT_THROW(MixBuffer::looping(0, 1), std::invalid_argument);
 }
 
+TEST(MixBufferTest, LoopMixedAWindowAtATimeGivesTheSameClipAsMixedWhole) {
+    constexpr std::size_t kLoop = 1000;
+    struct Placed {
+        std::vector<float> sound;
+        std::ptrdiff_t startFrame;
+        float gain;
+        float pan;
+    };
+    // Loud enough for the limiter to bend them: across the seam, from before the start and
+    // round the loop twice, inside the loop, and starting a loop later.
+    const std::vector<Placed> placed{{sineWave(440.0f, 0.001f), 990, 3.0f, -0.4f},
+                                     {sineWave(110.0f, 0.06f), -130, 0.8f, 0.0f},
+                                     {sineWave(1760.0f, 0.005f), 420, 1.5f, 0.7f},
+                                     {sineWave(220.0f, 0.002f), 5 * kLoop + 17, 1.0f, 1.0f}};
+    const auto mixInto = [&](MixBuffer& mix) {
+        for (const Placed& p : placed) mix.mixAtFrame(p.sound, p.startFrame, p.gain, p.pan);
+    };
+    MixBuffer whole = MixBuffer::looping(kLoop, 2);
+    mixInto(whole);
+    const AudioClipData expected = whole.toClip(0.9f);
+
+    for (std::size_t window : {1u, 7u, 300u, 1000u}) {
+        SCOPED_TRACE(window);
+        AudioClipData clip;
+        clip.channels = 2;
+        for (std::size_t first = 0; first < kLoop; first += window) {
+            MixBuffer part =
+                MixBuffer::loopWindow(kLoop, first, std::min(window, kLoop - first), 2);
+            mixInto(part);
+            part.appendTo(clip, 0.9f);
+        }
+        EXPECT_EQ(clip.samples, expected.samples);
+    }
+    EXPECT_THROW(MixBuffer::loopWindow(kLoop, 900, 101, 2), std::invalid_argument);
+    AudioClipData mono;
+    EXPECT_THROW(whole.appendTo(mono, 1.0f), std::invalid_argument);
+}
+
 TEST(ToneTest, LastsAsLongAsItsEnvelopeAndStartsAndEndsSilent) {
     const Tone tone{.waveform = Waveform::Saw,
                     .pitch = Sweep::exponential(200.0f, 800.0f, 0.1f),
