@@ -848,12 +848,14 @@ TEST_F(HeadlessRenderTest, ASteadyFrameOfAnExtendedBackdropMakesNoTexture) {
         Vec2 size;
         int width;
         int height;
+        bool stripsShown;  // the canvas is 810 pixels high there, from y 135
     };
     const auto scenery = asset("Test/scenery", 1920, 1080, "#FF0000");
-    for (const Case& c : {Case{"a level's, the canvas's shape", scenery, {1920, 1080}, 1920, 1080},
-                          Case{"a level's, taller", scenery, {1920, 1080}, 1440, 1080},
-                          Case{"a map's, the canvas's shape", halves, {3840, 1080}, 1920, 1080},
-                          Case{"a map's, taller", halves, {3840, 1080}, 1440, 1080}}) {
+    for (const Case& c :
+         {Case{"a level's, the canvas's shape", scenery, {1920, 1080}, 1920, 1080, false},
+          Case{"a level's, taller", scenery, {1920, 1080}, 1440, 1080, true},
+          Case{"a map's, the canvas's shape", halves, {3840, 1080}, 1920, 1080, false},
+          Case{"a map's, taller", halves, {3840, 1080}, 1440, 1080, true}}) {
         list.clear();
         addExtendedBackdrop(list, sprite(c.picture, {960, 540}, c.size));
         backend::HeadlessTarget target(backend::AssetRoot(root), c.width, c.height);
@@ -861,6 +863,13 @@ TEST_F(HeadlessRenderTest, ASteadyFrameOfAnExtendedBackdropMakesNoTexture) {
         const std::uint64_t settled = target.painter().sprites().cache().inserts();
         for (int frame = 0; frame < 30; ++frame) target.present(list);
         EXPECT_EQ(target.painter().sprites().cache().inserts(), settled) << c.name;
+        if (!c.stripsShown) continue;
+        const Pixels px(target);
+        EXPECT_TRUE(colourAt(px, 100, 60, kRed)) << c.name << ": the strip above";
+        EXPECT_TRUE(colourAt(px, 100, 1020, kRed)) << c.name << ": the strip below";
+        if (c.picture == halves) {
+            EXPECT_TRUE(colourAt(px, 1400, 60, kBlue)) << c.name;
+        }
     }
 }
 
