@@ -11,6 +11,15 @@ constexpr double kMostCornerDrift = 0.5;
 // A pixel of room on each side for the antialiased edges.
 constexpr int kEdgeRoom = 1;
 
+// A half turn within this many degrees is one: a placement mirrored in y comes as a half
+// turn mirrored in x.
+constexpr float kHalfTurnSlack = 1e-3f;
+
+// A half turn is both mirrorings: drawn as them, the box copies upright rather than turned.
+bool isHalfTurn(float rotation) {
+    return std::abs(std::abs(std::remainder(rotation, 360.0f)) - 180.0f) <= kHalfTurnSlack;
+}
+
 // Padding on each side that holds `extent` pixels centred on a side of `side` pixels; the
 // same on both sides keeps the centre where it was.
 int padding(double extent, int side) {
@@ -20,11 +29,11 @@ int padding(double extent, int side) {
 }  // namespace
 
 OutputQuad::OutputQuad(const engine::Placement& place, const Letterbox& letterbox)
-    : rotation_(place.rotation),
-      flipX_(place.flipX),
-      flipY_(place.flipY),
-      cos_(std::cos(place.rotation * std::numbers::pi_v<float> / 180.0f)),
-      sin_(std::sin(place.rotation * std::numbers::pi_v<float> / 180.0f)) {
+    : rotation_(isHalfTurn(place.rotation) ? 0.0f : place.rotation),
+      flipX_(place.flipX != isHalfTurn(place.rotation)),
+      flipY_(place.flipY != isHalfTurn(place.rotation)),
+      cos_(std::cos(rotation_ * std::numbers::pi_v<float> / 180.0f)),
+      sin_(std::sin(rotation_ * std::numbers::pi_v<float> / 180.0f)) {
     const engine::Vec2 centre = letterbox.toOutput(place.centre);
     const int w = static_cast<int>(std::lround(place.size.x * letterbox.scale()));
     const int h = static_cast<int>(std::lround(place.size.y * letterbox.scale()));

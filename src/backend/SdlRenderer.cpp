@@ -43,6 +43,14 @@ int rasterSide(int shown, float uvSpan, int longest) {
                       longest);
 }
 
+// The part from..to of a picture's side of `side` pixels, in its own (maybe mirrored) pixels.
+std::pair<int, int> shownSpan(float from, float to, bool mirrored, int side) {
+    const auto at = [side](float uv) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(side)));
+    };
+    return mirrored ? std::pair{at(1.0f - to), at(1.0f - from)} : std::pair{at(from), at(to)};
+}
+
 // The software renderer reports no limit.
 int longestTextureSide(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -171,10 +179,22 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     if (turned && turn && drawTurnedRaster(s, quad, *turn)) return;
 
     const SDL_Color color = toSdlColor(s.color);
-    if (!turned && !filled && whole && !s.sprite->placeholder &&
-        sprites_.tiled(quad.box().w, quad.box().h)) {
-        drawTiled(s.sprite->path, quad, color);
-        return;
+    if (!turned && !filled && !s.sprite->placeholder) {
+        // A part of a large picture (a strip mirrored past the canvas) comes from its tiles
+        // too: made whole, it would take the budget of the tiles on the screen.
+        const SpriteTextures::Mirror mirror{quad.flipX(), quad.flipY()};
+        const PixelRect& box = quad.box();
+        const int width = rasterSide(box.w, span.x, longestRasterSide_);
+        const int height = rasterSide(box.h, span.y, longestRasterSide_);
+        if (sprites_.tiled(width, height)) {
+            const int x0 = shownSpan(s.uvMin.x, s.uvMax.x, mirror.horizontally, width).first;
+            const int y0 = shownSpan(s.uvMin.y, s.uvMax.y, mirror.vertically, height).first;
+            clips_.push_back(intersect(clips_.back(), box));
+            applyClip();
+            drawTiled(s.sprite->path, {box.x - x0, box.y - y0, width, height}, box, mirror, color);
+            popClip();
+            return;
+        }
     }
     // Mirroring alone goes into the texture, so that the copy stays a plain one.
     SpriteTextures::Mirror baked{};
@@ -204,15 +224,8 @@ void SdlRenderer::drawSprite(const engine::SpriteDraw& s) {
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    // The part shown, in the texture's own (maybe mirrored) pixels.
-    const auto span1D = [](float from, float to, bool mirrored, int side) {
-        const auto at = [side](float uv) {
-            return static_cast<int>(std::lround(uv * static_cast<float>(side)));
-        };
-        return mirrored ? std::pair{at(1.0f - to), at(1.0f - from)} : std::pair{at(from), at(to)};
-    };
-    const auto [x0, x1] = span1D(s.uvMin.x, s.uvMax.x, baked.horizontally, tw);
-    const auto [y0, y1] = span1D(s.uvMin.y, s.uvMax.y, baked.vertically, th);
+    const auto [x0, x1] = shownSpan(s.uvMin.x, s.uvMax.x, baked.horizontally, tw);
+    const auto [y0, y1] = shownSpan(s.uvMin.y, s.uvMax.y, baked.vertically, th);
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
     const SDL_Rect destination = toSdl(quad.box());
     const bool flipX = quad.flipX() != baked.horizontally;
@@ -239,16 +252,16 @@ void SdlRenderer::copyUpright(SDL_Texture* texture, const SDL_Rect* source,
     }
 }
 
-void SdlRenderer::drawTiled(const std::string& path, const OutputQuad& quad, SDL_Color color) {
+void SdlRenderer::drawTiled(const std::string& path, const PixelRect& box, const PixelRect& drawn,
+                            SpriteTextures::Mirror mirror, SDL_Color color) {
     constexpr int kSide = SpriteTextures::kTileSide;
-    const PixelRect& box = quad.box();
-    const SpriteTextures::Mirror mirror{quad.flipX(), quad.flipY()};
-    // In the picture's own pixels: what the clip shows, and a tile's width around it.
+    // In the picture's own pixels: what the clip shows, and a tile's width around it within
+    // the part drawn (a strip scrolls with its picture: no more of it comes on the screen).
     const PixelRect clip = intersect(box, clips_.back());
     const PixelRect shown{clip.x - box.x, clip.y - box.y, clip.w, clip.h};
-    const PixelRect near =
-        intersect({shown.x - kSide, shown.y - kSide, shown.w + 2 * kSide, shown.h + 2 * kSide},
-                  {0, 0, box.w, box.h});
+    const PixelRect near = intersect(
+        {shown.x - kSide, shown.y - kSide, shown.w + 2 * kSide, shown.h + 2 * kSide},
+        intersect({drawn.x - box.x, drawn.y - box.y, drawn.w, drawn.h}, {0, 0, box.w, box.h}));
     const auto eachTile = [&](const auto& visit) {
         for (int row = near.y / kSide; row * kSide < near.y + near.h; ++row) {
             for (int column = near.x / kSide; column * kSide < near.x + near.w; ++column) {

@@ -25,8 +25,10 @@ public:
     struct Budgets {
         // Sprite textures of this many screens of the output's size, at least
         // `leastSpriteBytes`: a busy level shows about one and a half with its many small
-        // parts, the map a screen of its worlds' tiles and a tile's width about it.
-        double spriteScreens = 2.5;
+        // parts, the map a screen of its worlds' tiles and a tile's width about it. On an
+        // output of another shape than the canvas the strips extending a backdrop show too,
+        // each from a copy of its picture mirrored: a level's backdrop then holds two screens.
+        double spriteScreens = 3.0;
         std::size_t leastSpriteBytes = 16u << 20;
         std::size_t textBytes = 6u << 20;
         // Fresh rasterising a frame may do; nullptr for a count of pixels, the same on every run.
@@ -65,9 +67,11 @@ private:
     // Copies the picture's tinted copy when there is one (or one may be made this frame).
     bool drawTinted(const std::string& path, const OutputQuad& quad, SpriteTextures::Mirror mirror,
                     SDL_Color color);
-    // A large upright picture, the tiles on the screen and made ahead those near it; a
-    // tile not made yet is drawn from the picture's preview.
-    void drawTiled(const std::string& path, const OutputQuad& quad, SDL_Color color);
+    // The part `drawn` (in output pixels) of a large upright picture whole at `box`, mirrored
+    // as asked: the tiles the clip shows, and made ahead those near them; a tile not made yet
+    // is drawn from the picture's preview.
+    void drawTiled(const std::string& path, const PixelRect& box, const PixelRect& drawn,
+                   SpriteTextures::Mirror mirror, SDL_Color color);
     // Copies a modulated texture (or its `source` part) upright and unflipped.
     void copyUpright(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& destination,
                      SDL_Color color);

@@ -24,6 +24,7 @@ SDL_Texture* TextureCache::insert(const TextureKeyView& key, TexturePtr texture)
     entries_.push_front({TextureKey(key), std::move(texture), bytes, frame_});
     index_.emplace(entries_.front().key.view(), entries_.begin());
     bytes_ += bytes;
+    ++inserts_;
     evictBeyondBudget();
     return entries_.front().texture.get();
 }

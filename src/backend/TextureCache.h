@@ -38,6 +38,8 @@ public:
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
     std::size_t budget() const { return byteBudget_; }
+    // Textures stored since the cache was made: a steady frame stores none.
+    std::uint64_t inserts() const { return inserts_; }
 
 private:
     struct Entry {
@@ -55,6 +57,7 @@ private:
     std::size_t byteBudget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t inserts_ = 0;
     Recency entries_;
     // Keyed by views of the entries' own keys: list nodes never move.
     std::unordered_map<TextureKeyView, Recency::iterator, TextureKeyHash> index_;

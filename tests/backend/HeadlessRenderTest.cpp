@@ -821,6 +821,58 @@ TEST_F(HeadlessRenderTest, PicturesOffTheOutputOrClippedAwayAreNotRasterised) {
     EXPECT_TRUE(colourAt(Pixels(target), 10, 270, kRed));
 }
 
+// A backdrop with the strips that extend it, mirrored, past the canvas: a strip mirrored in y
+// comes as a half turn mirrored in x.
+void addExtendedBackdrop(engine::DrawList& list, engine::SpriteDraw backdrop) {
+    const float reach = 200;
+    const float share = reach / backdrop.place.size.y;
+    list.add(backdrop);
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::SpriteDraw strip = backdrop;
+        strip.place.centre.y += side * (backdrop.place.size.y + reach) * 0.5f;
+        strip.place.size.y = reach;
+        strip.uvMin = {0, side < 0 ? 0.0f : 1 - share};
+        strip.uvMax = {1, side < 0 ? share : 1.0f};
+        strip.place.flipX = true;
+        strip.place.rotation = -180;
+        list.add(strip);
+    }
+}
+
+TEST_F(HeadlessRenderTest, ASteadyFrameOfAnExtendedBackdropMakesNoTexture) {
+    // Strips off the output are not drawn; those on it are upright copies of the picture
+    // mirrored, all within the budget whatever the output's shape.
+    struct Case {
+        const char* name;
+        std::shared_ptr<const SpriteAsset> picture;
+        Vec2 size;
+        int width;
+        int height;
+        bool stripsShown;  // the canvas is 810 pixels high there, from y 135
+    };
+    const auto scenery = asset("Test/scenery", 1920, 1080, "#FF0000");
+    for (const Case& c :
+         {Case{"a level's, the canvas's shape", scenery, {1920, 1080}, 1920, 1080, false},
+          Case{"a level's, taller", scenery, {1920, 1080}, 1440, 1080, true},
+          Case{"a map's, the canvas's shape", halves, {3840, 1080}, 1920, 1080, false},
+          Case{"a map's, taller", halves, {3840, 1080}, 1440, 1080, true}}) {
+        list.clear();
+        addExtendedBackdrop(list, sprite(c.picture, {960, 540}, c.size));
+        backend::HeadlessTarget target(backend::AssetRoot(root), c.width, c.height);
+        for (int frame = 0; frame < 60; ++frame) target.present(list);
+        const std::uint64_t settled = target.painter().sprites().cache().inserts();
+        for (int frame = 0; frame < 30; ++frame) target.present(list);
+        EXPECT_EQ(target.painter().sprites().cache().inserts(), settled) << c.name;
+        if (!c.stripsShown) continue;
+        const Pixels px(target);
+        EXPECT_TRUE(colourAt(px, 100, 60, kRed)) << c.name << ": the strip above";
+        EXPECT_TRUE(colourAt(px, 100, 1020, kRed)) << c.name << ": the strip below";
+        if (c.picture == halves) {
+            EXPECT_TRUE(colourAt(px, 1400, 60, kBlue)) << c.name;
+        }
+    }
+}
+
 TEST_F(HeadlessRenderTest, SavesWhatItShowsAsPng) {
     list.add(sprite(red, {960, 540}, {400, 400}));
     backend::HeadlessTarget target(backend::AssetRoot(root), 320, 180);
